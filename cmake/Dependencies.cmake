@@ -1,0 +1,21 @@
+# Every outside library, found once, as imported targets.
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(PNG REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)   # Debian's config has a broken version string: no version here
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(LAME REQUIRED IMPORTED_TARGET lame)
+find_package(Threads REQUIRED)
+
+if(NOT JAVA_HOME AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
+  set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)
+endif()
+find_package(Java 17 COMPONENTS Development)
+find_package(JNI COMPONENTS JVM)

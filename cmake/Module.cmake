@@ -1,0 +1,18 @@
+# tarvelle_module(<target> DIRS <dir>... [LIBS <lib>...])
+# A static, position-independent archive of every .cpp in the given
+# directories (not recursive), with the repository root as include root.
+function(tarvelle_module target)
+  cmake_parse_arguments(M "" "" "DIRS;LIBS" ${ARGN})
+  set(srcs)
+  foreach(d IN LISTS M_DIRS)
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${TARVELLE_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${M_LIBS})
+endfunction()

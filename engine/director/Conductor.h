@@ -1,0 +1,140 @@
+// The conductor runs stages: it holds the stage stack, the clock, the
+// tweens and timers of every node, the input handlers, the viewport that
+// maps window pixels to design units, and the devices (textures, text,
+// audio) that nodes use. There is one current conductor per process
+// (conductor()); tests create their own.
+//
+// A frame: frame(dt) advances the clock, runs timers, then tweens, then
+// applies the stage changes asked for during the frame (replace, push, pop,
+// end), in that order. Input is dispatched when the platform delivers it,
+// before frame(). Nothing here reads a clock: dt comes from the caller.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+class SceneNode;
+class Stage;
+class Tween;
+class TweenRunner;
+class TimerQueue;
+class InputRouter;
+class TextureCache;
+class TextRasterizer;
+class Audio;
+class DrawList;
+
+// Window pixels <-> design units with the exact-fit policy: the design area
+// is stretched over the whole window in both directions.
+class Viewport {
+public:
+    void setWindowSize(Extent pixels) { window_ = pixels; }
+    void setDesignSize(Extent design) { design_ = design; }
+    Extent windowSize() const { return window_; }
+    Extent designSize() const { return design_; }
+    float scaleX() const { return design_.w > 0 ? window_.w / design_.w : 1.f; }
+    float scaleY() const { return design_.h > 0 ? window_.h / design_.h : 1.f; }
+    // View: pixels, origin top-left, y down. Design: origin bottom-left, y up.
+    Point viewToDesign(Point view) const;
+    Point designToView(Point design) const;
+
+private:
+    Extent window_{768, 1024};
+    Extent design_{768, 1024};
+};
+
+class Conductor {
+public:
+    Conductor();
+    ~Conductor();
+    Conductor(const Conductor&) = delete;
+    Conductor& operator=(const Conductor&) = delete;
+
+    // ---- stages ----
+    void runStage(Ref<Stage> stage);                 // the first stage
+    void replaceStage(Ref<Stage> stage);             // at the end of the frame
+    // Fades the running stage out to `colour` over half the time, then the
+    // new stage in over the other half. The new stage enters (its timers and
+    // tweens start) when the fade starts; no touch reaches either stage until
+    // the fade is over.
+    void replaceStageFaded(Ref<Stage> stage, double seconds = 1.0, Rgb colour = Rgb::black());
+    void pushStage(Ref<Stage> stage);                // the stage below is suspended
+    void popStage();                                 // the one below resumes as it was
+    void end();                                      // releases every stage
+    bool ended() const;
+
+    Stage* runningStage() const;                     // top of the stack (a fade while fading)
+    const std::vector<Ref<Stage>>& stack() const;    // bottom first
+    bool inTransition() const;
+
+    // Pause stops the clock for timers and tweens; drawing and input go on.
+    void pause();
+    void resume();
+    bool paused() const;
+
+    // ---- the main loop ----
+    void frame(double dt);
+    double time() const;                             // seconds of frames run
+    uint64_t frameCount() const;
+    void setFrameInterval(double seconds);           // what the platform should hand in
+    double frameInterval() const;
+    void setShowStats(bool on);
+    bool showStats() const;
+
+    // Draws the running stage (and a fade's overlay) into a draw list.
+    void render(DrawList& out);
+
+    // ---- the GL view ----
+    // The platform registers how a view is made; the game asks for one at
+    // launch when none exists yet.
+    void setViewFactory(std::function<bool(const std::string& title)> factory);
+    bool hasView() const;
+    bool createView(const std::string& title);
+    void setHasView(bool on);
+
+    // ---- viewport ----
+    Viewport& viewport();
+    const Viewport& viewport() const;
+    Extent designSize() const;
+
+    // ---- input (called by the platform) ----
+    void touchDown(int id, Point view);
+    void touchMove(int id, Point view);
+    void touchUp(int id, Point view);
+    void touchCancel(int id, Point view);
+    void keyReleased(KeyCode key);
+    void keyPressed(KeyCode key);
+
+    // ---- devices (not owned; null back-ends when none is set) ----
+    void setTextures(TextureCache* cache);
+    TextureCache& textures();
+    void setText(TextRasterizer* text);
+    TextRasterizer& text();
+    void setAudio(Audio* audio);
+    Audio& audio();
+
+    // ---- internals used by nodes ----
+    TweenRunner& tweens();
+    TimerQueue& timers();
+    InputRouter& input();
+    void forgetNode(SceneNode* node);                // tweens, timers, handlers of a dying node
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The current conductor. Created on first use; resetConductor() destroys it
+// and every stage (tests).
+Conductor& conductor();
+void resetConductor();
+
+}  // namespace eng

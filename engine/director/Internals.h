@@ -1,0 +1,72 @@
+// Conductor-owned registries. Nodes reach them through SceneNode; game code
+// does not use them directly.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/actions/Tween.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+class SceneNode;
+
+class TweenRunner {
+public:
+    Tween* add(SceneNode* target, TweenRef tween);
+    void remove(Tween* tween);
+    void removeAll(SceneNode* target);
+    int count(const SceneNode* target) const;
+    int total() const;
+    void advance(double dt);  // tweens added during the call wait for the next one
+
+private:
+    struct Entry { SceneNode* target; TweenRef tween; bool alive; };
+    std::vector<Entry> entries_;
+    bool advancing_ = false;
+};
+
+class TimerQueue {
+public:
+    void add(SceneNode* owner, const std::string& key, std::function<void(float)> fn,
+             float interval, uint32_t repeats, float delay);
+    void remove(SceneNode* owner, const std::string& key);
+    void removeAll(SceneNode* owner);
+    bool has(const SceneNode* owner, const std::string& key) const;
+    int total() const;
+    void advance(double dt);
+
+private:
+    struct Entry {
+        SceneNode* owner; std::string key; std::function<void(float)> fn;
+        double interval, delay, elapsed; uint32_t repeats; bool fired, alive;
+    };
+    std::vector<Entry> entries_;
+};
+
+class InputRouter {
+public:
+    void addTouch(SceneNode* node, Ref<TouchHandler> h);
+    void addKey(SceneNode* node, Ref<KeyHandler> h);
+    void removeAll(SceneNode* node);
+    int touchHandlerCount() const;
+    // `blocked`: true during a fade; touches are dropped.
+    void touchDown(const Touch& t, bool blocked);
+    void touchMove(const Touch& t);
+    void touchUp(const Touch& t);
+    void touchCancel(const Touch& t);
+    void keyPressed(KeyCode k);
+    void keyReleased(KeyCode k);
+
+private:
+    struct TouchEntry { SceneNode* node; Ref<TouchHandler> h; };
+    struct KeyEntry { SceneNode* node; Ref<KeyHandler> h; };
+    std::vector<TouchEntry> touch_;
+    std::vector<KeyEntry> keys_;
+    struct Claim { int id; Ref<TouchHandler> h; SceneNode* node; };
+    std::vector<Claim> claims_;
+};
+
+}  // namespace eng

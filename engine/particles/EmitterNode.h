@@ -1,0 +1,50 @@
+// A particle system loaded from a particle editor's property list (gravity
+// or radius emitter). Particles are emitted at the node's position and then
+// live in the stage's space (they stay where they were born while the node
+// moves). A missing or malformed file gives one log line and an inert
+// emitter. All randomness comes from randomSource().
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/nodes/SceneNode.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+struct EmitterConfig;  // parsed property list, engine/particles/EmitterConfig.h
+
+class EmitterNode : public SceneNode {
+public:
+    explicit EmitterNode(const std::string& plistFile);
+    ~EmitterNode() override;
+
+    const std::string& plist() const { return plist_; }
+    bool loaded() const;          // false: the file was missing or malformed
+    bool active() const;          // emitting
+    int particleCount() const;    // alive now
+
+    void setDuration(float seconds);  // -1: for ever
+    void setStartColor(Rgba c);
+    void setStartColorVariance(Rgba c);
+    void setEndColor(Rgba c);
+    void setEndColorVariance(Rgba c);
+    void setTotalParticles(int n);
+    void setAutoRemoveOnFinish(bool on);  // removes itself when done and empty
+    const EmitterConfig& config() const;
+
+    void stopSystem();            // no new particles; alive ones finish
+    void resetSystem();           // clears particles and starts emitting again
+
+    void onEnter() override;      // starts the per-frame update
+    void update(float dt) override;
+    const char* typeName() const override { return "particles"; }
+    void draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string plist_;
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+// The static-method bridge to the host application: static methods of host
+// classes, looked up by class path, name and JNI signature. A method that
+// does not exist is skipped: the call returns false and nothing else
+// happens. Back-ends: JNI (platform/host/jni) and the desktop host
+// (platform/host/desktop), whose methods the runner registers.
+// Every call that reaches a method is reported to the engine observers.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class HostBridge {
+public:
+    virtual ~HostBridge() = default;
+    // "()V" methods, and "(Ljava/lang/String;)V" with `arg`.
+    virtual bool callVoid(const std::string& cls, const std::string& method,
+                          const std::string& signature, const std::string* arg = nullptr) = 0;
+    // "()Z" methods; `result` is set only when the method exists.
+    virtual bool callBool(const std::string& cls, const std::string& method,
+                          const std::string& signature, bool& result) = 0;
+};
+
+// The process's bridge (a desktop host with no methods until one is set).
+HostBridge& hostBridge();
+void setHostBridge(std::unique_ptr<HostBridge> bridge);
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+// What nodes draw into. Positions are in stage (design) units; the renderer
+// maps them to its target. Colours are straight-alpha 8-bit; the renderer
+// premultiplies. Consecutive quads with the same texture and blend belong
+// to one draw call.
+#pragma once
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+
+namespace eng {
+
+class Texture;
+
+struct Vertex {
+    float x, y;
+    float u, v;
+    uint8_t r, g, b, a;
+};
+
+// GL blend factors as numbers (1 ONE, 770 SRC_ALPHA, 771 ONE_MINUS_SRC_ALPHA,
+// 772 DST_ALPHA, 0 ZERO). Textures are premultiplied, so the normal blend is
+// {1, 771}.
+struct BlendFunc {
+    uint32_t src = 1, dst = 771;
+    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+    bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+};
+
+class DrawList {
+public:
+    virtual ~DrawList() = default;
+    // `count` vertices, four per quad (bottom-left, bottom-right, top-right,
+    // top-left). texture == nullptr draws a solid colour.
+    virtual void quads(Texture* texture, const Vertex* v, int count, BlendFunc blend) = 0;
+
+    // Helper: one textured quad for a rectangle in node space through `world`.
+    void quad(Texture* texture, const Affine& world, Rect local, Rect uv, uint8_t r, uint8_t g,
+              uint8_t b, uint8_t a, BlendFunc blend = BlendFunc());
+};
+
+// Counts what a renderer would draw; tests and the null back-end use it.
+class CountingDrawList : public DrawList {
+public:
+    void quads(Texture* texture, const Vertex* v, int count, BlendFunc blend) override;
+    int drawCalls = 0;
+    int vertices = 0;
+    void reset() { drawCalls = 0; vertices = 0; last_ = nullptr; lastBlend_ = BlendFunc(); started_ = false; }
+
+private:
+    Texture* last_ = nullptr;
+    BlendFunc lastBlend_;
+    bool started_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+// The renderer seam: a frame into the current target, offscreen targets
+// with read-back, and per-frame statistics. The GLES 2 back-end lives in
+// render/gles2; render/null counts and draws nothing.
+#pragma once
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+class SceneNode;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int vertices = 0;
+};
+
+class OffscreenTarget {
+public:
+    virtual ~OffscreenTarget() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Draws a tree into the target; design units map to the target's pixels
+    // over `designSize`.
+    virtual void begin(Rgba clear = Rgba(0, 0, 0, 0)) = 0;
+    virtual void draw(SceneNode* root, Extent designSize) = 0;
+    virtual void end() = 0;
+    virtual Image read() = 0;  // upright RGBA, straight alpha
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual TextureCache& textures() = 0;
+    // Draws the conductor's running stage into the default target, whose size
+    // is the window's pixel size.
+    virtual void renderFrame(Extent windowPixels, Rgba clear = Rgba(0, 0, 0, 1)) = 0;
+    virtual Image readFrame() = 0;  // the last frame, upright RGBA
+    virtual std::unique_ptr<OffscreenTarget> createTarget(int width, int height) = 0;
+    virtual void flush() = 0;
+    virtual FrameStats lastFrame() const = 0;
+};
+
+// No GPU: textures carry only their sizes, frames are counted, read-backs are
+// transparent images of the right size.
+std::unique_ptr<Renderer> makeNullRenderer();
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+// Textures and the texture cache seam. The GL back-end makes real textures;
+// the null back-end makes size-only ones (it reads a PNG's size from its
+// header), so scenes lay out the same without a GPU.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // straight (not premultiplied) alpha, top row first
+};
+
+bool loadPng(const std::string& path, Image& out, std::string* error = nullptr);
+bool decodePng(const std::string& bytes, Image& out, std::string* error = nullptr);
+bool savePng(const std::string& path, const Image& image);
+bool pngSize(const std::string& path, int& width, int& height);
+
+class Texture : public RefCounted {
+public:
+    Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) {}
+    ~Texture() override;
+    const std::string& name() const { return name_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool placeholder() const { return placeholder_; }
+    void markPlaceholder() { placeholder_ = true; }
+    // Back-end handle (a GL texture name); 0 in the null back-end.
+    uint32_t handle() const { return handle_; }
+    void setHandle(uint32_t h) { handle_ = h; }
+    // Called once when the last reference goes (the cache forgets the name).
+    void setOnRelease(void (*fn)(Texture*, void*), void* ctx) { onRelease_ = fn; ctx_ = ctx; }
+
+private:
+    std::string name_;
+    int w_, h_;
+    bool placeholder_ = false;
+    uint32_t handle_ = 0;
+    void (*onRelease_)(Texture*, void*) = nullptr;
+    void* ctx_ = nullptr;
+};
+
+// Textures by file name. An entry lives while something references it; the
+// cache itself does not keep textures alive. A missing or unreadable image,
+// or one larger than the device allows, gives a 64 x 64 magenta checker
+// placeholder and one warning naming the file.
+class TextureCache {
+public:
+    virtual ~TextureCache() = default;
+    virtual Ref<Texture> get(const std::string& file) = 0;
+    // An image made in memory (labels, embedded particle textures).
+    virtual Ref<Texture> fromImage(const std::string& name, const Image& image) = 0;
+    virtual int liveCount() const = 0;
+};
+
+}  // namespace eng
