@@ -5,6 +5,7 @@
 // A missing or corrupt file gives a warning and no sound.
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 namespace eng {
@@ -56,10 +57,14 @@ public:
     AudioBackend& backend() { return *backend_; }
 
 private:
+    // Full path of a sound, or "" with one warning per missing name.
+    std::string resolveOrWarn(const std::string& file);
+
     std::unique_ptr<AudioBackend> backend_;
     std::string musicFile_;
     bool playing_ = false, paused_ = false, effectsPaused_ = false, down_ = false;
     float musicVolume_ = 1.f, effectsVolume_ = 1.f;
+    std::set<std::string> warnedMissing_;
 };
 
 }  // namespace eng
