@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,16 @@ public:
     bool playMusic(const std::string& path, bool loop) override {
         if (down_) return false;
         stopMusic();
+        if (unreadable_.count(path)) return false;
         if (!Files::exists(path)) {
             logWarn("music file not found: %s", path.c_str());
+            unreadable_.insert(path);
             return false;
         }
         music_ = Mix_LoadMUS(path.c_str());
         if (!music_) {
             logWarn("could not read music %s: %s", path.c_str(), Mix_GetError());
+            unreadable_.insert(path);
             return false;
         }
         if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
@@ -149,7 +153,8 @@ private:
     }
 
     Mix_Music* music_ = nullptr;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be read
+    std::set<std::string> unreadable_;          // music files that failed once
     std::vector<float> gains_;
     float effectsVolume_ = 1.f;
     bool down_ = false;
