@@ -89,8 +89,14 @@ public:
     void setShowStats(bool on);
     bool showStats() const;
 
-    // Draws the running stage (and a fade's overlay) into a draw list.
+    // Draws the running stage (and a fade's overlay) into a draw list, then
+    // the overlay tree, if any.
     void render(DrawList& out);
+    // A tree drawn above every stage (the desktop host's cards). It takes no
+    // touches, runs its tweens and timers like a stage, and is not part of
+    // the stage stack.
+    void setOverlay(Ref<SceneNode> overlay);
+    SceneNode* overlay() const;
 
     // ---- the GL view ----
     // The platform registers how a view is made; the game asks for one at

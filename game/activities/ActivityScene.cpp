@@ -1,0 +1,180 @@
+#include "game/activities/ActivityScene.h"
+
+#include "engine/actions/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/director/Conductor.h"
+#include "engine/nodes/Pane.h"
+#include "engine/store/KeyStore.h"
+#include "game/app/BridgeClass.h"
+#include "game/app/Globals.h"
+#include "game/app/SceneHelpers.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/LoadingVideo.h"
+#include "game/screens/Routes.h"
+
+using eng::Point;
+namespace tw = eng::tw;
+
+namespace {
+
+const char* const kPollingKey = "updateCheckForVideo";
+const char* const kEnableTouchKey = "EnableTouch";
+
+}  // namespace
+
+ActivityScene::ActivityScene(const ActivityFacts& facts) : facts_(facts) {}
+
+void ActivityScene::build() {
+    if (facts_.writesLevel) whichLevel = facts_.level;
+    applyPhoneAdaptation(this);
+    nextAd_ = true;
+    background_ = createSpriteBG(this, backgroundImage(), designCentre(), 0, 1, 1);
+    createContent();
+    addLocks();
+
+    const auto z = static_cast<unsigned>(facts_.clusterZ);
+    menu_ = createSprite(this, "setting_Menu.png",
+                         byOrientation(Point(60, 708 + phonePosChange), Point(60, 964 + phonePosChange)), z, 1, 1);
+    if (facts_.nextRoute != 0) {
+        next_ = createSprite(this, "setting_next.png",
+                             byOrientation(Point(964, 708 + phonePosChange), Point(708, 964 + phonePosChange)), z, 1, 1);
+    }
+    if (facts_.camera) {
+        camera_ = createSprite(this, "Setting_Camera.png",
+                               byOrientation(Point(60, 608 + phonePosChange), Point(60, 864 + phonePosChange)), z, 1, 1);
+    }
+    scheduleTouchRegister(facts_.listenerDelay);
+}
+
+std::string ActivityScene::lockKey(int slot) const {
+    return facts_.lockKeyFormat ? eng::strFormat(facts_.lockKeyFormat, slot) : std::string();
+}
+
+bool ActivityScene::checkIsToolLock(int slot) const {
+    if (!facts_.lockKeyFormat) return false;
+    return eng::keyStore().getBool(lockKey(slot));
+}
+
+void ActivityScene::addToolLock(eng::SceneNode* node, int slot) {
+    const eng::Extent size = node->contentSize();
+    eng::ImageNode* overlay = createSprite(node, "VideoLock.png", Point(size.w / 2, size.h / 2), 0, 1, 1);
+    lockOverlays_[slot] = overlay;
+    const bool locked = checkIsToolLock(slot);
+    overlay->setVisible(locked);
+    // A scene that still has a locked item opens its next loading screen
+    // without an advertisement, even after the item is unlocked.
+    if (locked) nextAd_ = false;
+}
+
+void ActivityScene::beginVideoUnlock(int slot) {
+    // A reward left over from an earlier video must not unlock this item:
+    // only a video watched from here on counts.
+    eng::keyStore().setBool("isVideoCompleted", false);
+    eng::keyStore().flush();
+    eng::conductor().pushStage(LoadingVideo::createScene(kRouteReturn, true));
+    pendingSlot_ = slot;
+    checkForVideoCompletion();
+}
+
+void ActivityScene::checkForVideoCompletion() {
+    schedule(kPollingKey, [this](float) { updateCheckForVideo(); });
+}
+
+void ActivityScene::updateCheckForVideo() {
+    if (!BridgeClass::checkRewardedVideoCompleted()) return;
+    unschedule(kPollingKey);
+    auto it = lockOverlays_.find(pendingSlot_);
+    if (it != lockOverlays_.end()) it->second->setOpacity(0);
+    eng::keyStore().setBool(lockKey(pendingSlot_), false);
+    eng::keyStore().flush();
+}
+
+void ActivityScene::HoldTouchOFF(float seconds) {
+    DisableTouch();
+    unschedule(kEnableTouchKey);
+    scheduleOnce(kEnableTouchKey, [this] { EnableTouch(); }, seconds);
+}
+
+void ActivityScene::DisableTouch() {
+    if (touchListener_) touchListener_->setEnabled(false);
+}
+
+void ActivityScene::EnableTouch() {
+    if (touchListener_) touchListener_->setEnabled(true);
+}
+
+void ActivityScene::pressButton(eng::ImageNode* button, std::function<void()> then) {
+    if (then) {
+        button->runTween(tw::chain(tw::scaleTo(0.2, 0.9f), tw::scaleTo(0.2, 1.0f), tw::call(std::move(then))));
+    } else {
+        button->runTween(tw::chain(tw::scaleTo(0.2, 0.9f), tw::scaleTo(0.2, 1.0f)));
+    }
+}
+
+void ActivityScene::giveCompletionSignal(float pulseScale, double pulseSeconds) {
+    if (completed_ != 0) return;
+    setParticle(this, designCentre(), true);
+    if (next_) {
+        next_->runTween(tw::forever(tw::chain(tw::scaleTo(pulseSeconds, pulseScale), tw::scaleTo(pulseSeconds, 1.0f))));
+    }
+    completed_ = 1;
+}
+
+void ActivityScene::menuAction() {
+    eng::conductor().replaceStageFaded(LoadingScreen::createScene(kRouteLevelMap, true), 1.0);
+}
+
+void ActivityScene::nextAction() {
+    if (facts_.nextLevel != 0) whichLevel = facts_.nextLevel;
+    eng::conductor().replaceStageFaded(LoadingScreen::createScene(facts_.nextRoute, nextAd_), 1.0);
+}
+
+void ActivityScene::cameraAction() {
+    TapButton();
+    menu_->setOpacity(254);
+    menu_->runTween(tw::fadeIn(1.0));
+    pressButton(camera_, nullptr);
+    playSound("camera.mp3");
+    auto flash = eng::make<eng::ColorPane>(eng::Rgb::white(), 255);
+    addChild(flash, 1000);
+    flash->setScale(5);
+    flash->runTween(tw::chain({tw::fadeOut(0.1), tw::fadeIn(0.05), tw::fadeOut(0.09), tw::fadeIn(0.11),
+                               tw::fadeOut(0.07), tw::fadeIn(0.1), tw::removeSelf()}));
+}
+
+bool ActivityScene::onTouchBegan(const eng::Touch& touch) {
+    touchPoint_ = toNodeSpace(touch.location);
+    if (menu_->opacity() != 255) return false;
+    const Point p = touchPoint_;
+    if (menu_->boundingBox().contains(p)) {
+        TapButton();
+        menu_->setOpacity(254);
+        pressButton(menu_, [this] { menuAction(); });
+        return true;
+    }
+    if (next_ && next_->boundingBox().contains(p)) {
+        TapButton();
+        menu_->setOpacity(254);
+        pressButton(next_, [this] { nextAction(); });
+        return true;
+    }
+    if (camera_ && camera_->boundingBox().contains(p)) {
+        cameraAction();
+        return true;
+    }
+    return touchItems(p);
+}
+
+void ActivityScene::onTouchMoved(const eng::Touch& touch) {
+    touchPoint_ = toNodeSpace(touch.location);
+    if (dragged_ && dragged_->parent()) {
+        dragged_->setPosition(dragged_->parent()->toNodeSpace(toWorldSpace(touchPoint_)));
+    }
+}
+
+void ActivityScene::onTouchEnded(const eng::Touch& touch) {
+    touchPoint_ = toNodeSpace(touch.location);
+    if (dragged_ && dragged_->parent()) {
+        touchPoint_ = dragged_->parent()->toNodeSpace(toWorldSpace(touchPoint_));
+    }
+}

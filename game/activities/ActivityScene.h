@@ -1,0 +1,79 @@
+// The activity scene frame: the one skeleton of all ten level scenes.
+// It builds in a fixed order (layer set-up, background, the scene's own
+// content, its tool locks, the settings cluster, the delayed listener
+// registration) and gives the settings cluster, the busy marker (the menu
+// button below opacity 255 takes no touch), the touch hold-off, the tool
+// locks with their overlays and the video-unlock polling, the completion
+// signal, dragging, and the hand-over to the next level or the level map.
+// A level scene fills in its content and its item taps.
+#pragma once
+#include <map>
+
+#include "engine/nodes/ImageNode.h"
+#include "game/activities/ActivityFacts.h"
+#include "game/app/GameLayer.h"
+
+class ActivityScene : public GameLayer {
+public:
+    explicit ActivityScene(const ActivityFacts& facts);
+    std::string className() const override { return facts_.className; }
+    const ActivityFacts& facts() const { return facts_; }
+
+    // Frame operations.
+    void addToolLock(eng::SceneNode* node, int slot);
+    bool checkIsToolLock(int slot) const;
+    void checkForVideoCompletion();
+    void updateCheckForVideo();
+    void HoldTouchOFF(float seconds);
+    void DisableTouch();
+    void EnableTouch();
+
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchMoved(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+
+    eng::ImageNode* menuButton() const { return menu_; }
+    eng::ImageNode* nextButton() const { return next_; }
+    bool nextAd() const { return nextAd_; }
+    int completionFlag() const { return completed_; }
+    int pendingLockSlot() const { return pendingSlot_; }
+
+protected:
+    // Builds the scene in the frame's order; call at the end of the scene's
+    // constructor.
+    void build();
+    virtual const char* backgroundImage() const = 0;
+    virtual void createContent() = 0;
+    virtual void addLocks() {}
+    // The scene's own items: step 6 of the touch-down dispatch. Returns
+    // whether the touch is claimed.
+    virtual bool touchItems(eng::Point p) = 0;
+    // The scene's lock slot for an item; 0 when it has no lock.
+    virtual int getToolNo(int panel, int item) const { (void)panel; (void)item; return 0; }
+
+    // A locked item was tapped: push the loading video and wait for its
+    // reward. The scene plays its own item sound.
+    void beginVideoUnlock(int slot);
+    // Once per visit: the phase celebration and the next button's pulse.
+    void giveCompletionSignal(float pulseScale, double pulseSeconds);
+    // The press of a settings button, then `then` (may be empty).
+    void pressButton(eng::ImageNode* button, std::function<void()> then);
+    std::string lockKey(int slot) const;
+
+    eng::ImageNode* background_ = nullptr;
+    eng::ImageNode* menu_ = nullptr;
+    eng::ImageNode* next_ = nullptr;
+    eng::ImageNode* camera_ = nullptr;
+    eng::SceneNode* dragged_ = nullptr;
+    int completed_ = 0;
+    bool nextAd_ = true;
+    std::map<int, eng::ImageNode*> lockOverlays_;
+    int pendingSlot_ = 0;
+
+private:
+    void menuAction();
+    void nextAction();
+    void cameraAction();
+
+    const ActivityFacts& facts_;
+};

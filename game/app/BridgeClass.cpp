@@ -1,0 +1,108 @@
+#include "game/app/BridgeClass.h"
+
+#include <cstdlib>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/director/Conductor.h"
+#include "engine/nodes/Stage.h"
+#include "engine/platform/host/HostBridge.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/KeyStore.h"
+#include "game/app/Globals.h"
+#include "game/app/TarvelleApp.h"
+#include "game/screens/LoadingScreen.h"
+
+namespace {
+
+const char* const kVideoCompletedKey = "isVideoCompleted";
+const char* const kCaptureFile = "imageNameToSave.png";
+
+void callHost(const char* method) { eng::hostBridge().callVoid(AppActivityClassName, method, "()V"); }
+
+std::function<void(int)>& exitHook() {
+    static std::function<void(int)> hook = [](int status) { std::exit(status); };
+    return hook;
+}
+
+}  // namespace
+
+void BridgeClass::showBannerAd() { callHost("showBannerAd"); }
+void BridgeClass::showFullScreenAd() { callHost("ShowFullScreenAd"); }
+void BridgeClass::requestFullScreenAd() { callHost("requestFullScreenAd"); }
+void BridgeClass::requestRewardedVideo() { callHost("requestRewardedVideo"); }
+void BridgeClass::moreApps() { callHost("moreApps"); }
+void BridgeClass::rateUs() { callHost("rateUs"); }
+void BridgeClass::exitGameAdPopup() { callHost("exitGameAdPopup"); }
+
+void BridgeClass::showRewardedVideo() {
+    // Cleared before the host is asked, so only a reward earned from this
+    // video can set it again.
+    eng::keyStore().setBool(kVideoCompletedKey, false);
+    eng::keyStore().flush();
+    callHost("ShowRewardedVideo");
+}
+
+bool BridgeClass::checkRewardedVideoCompleted() {
+    return eng::keyStore().getBool(kVideoCompletedKey);
+}
+
+void BridgeClass::requestTrakingPermission() {}
+
+bool BridgeClass::isConnectedToInternet() {
+    bool online = false;
+    if (!eng::hostBridge().callBool(ConnectivityClassName, "isConnectedToInternet", "()Z", online)) {
+        return false;
+    }
+    return online;
+}
+
+void BridgeClass::shareImage() {
+    eng::Conductor& c = eng::conductor();
+    eng::Stage* scene = c.runningStage();
+    eng::Renderer* renderer = TarvelleApp::renderer();
+    const bool landscape = c.viewport().windowSize().w > c.viewport().windowSize().h;
+    const int w = landscape ? 1024 : 768;
+    const int h = landscape ? 768 : 1024;
+    if (scene && renderer) {
+        auto target = renderer->createTarget(w, h);
+        const float savedScaleY = scene->scaleY();
+        scene->setScaleY(1.0f);
+        renderer->flush();
+        target->begin();
+        target->draw(scene, c.designSize());
+        target->end();
+        renderer->flush();
+        scene->setScaleY(savedScaleY);
+        const std::string path = eng::Files::writableDir() + kCaptureFile;
+        if (!eng::savePng(path, target->read())) {
+            eng::logWarn("share: could not write the capture %s", path.c_str());
+        }
+    } else {
+        eng::logWarn("share: no renderer to capture the screen with");
+    }
+    const std::string name = kCaptureFile;  // the host gets the bare file name
+    eng::hostBridge().callVoid(AppActivityClassName, "shareImage", "(Ljava/lang/String;)V", &name);
+}
+
+void BridgeClass::callSetRewardedVideoCompleted() {
+    eng::keyStore().setBool(kVideoCompletedKey, true);
+    eng::keyStore().flush();
+}
+
+void BridgeClass::callBackOnKeyBack() {
+    eng::Conductor& c = eng::conductor();
+    if (keyBackPopupAction == -1) {
+        c.end();
+        exitHook()(0);
+    } else if (keyBackPopupAction == 0) {
+        c.replaceStageFaded(LoadingScreen::createScene(0, false), 1.0);
+    } else {
+        // From a level: through a loading screen to the level map.
+        c.replaceStageFaded(LoadingScreen::createScene(kRouteBackToMap, true), 1.0);
+    }
+}
+
+void BridgeClass::callScaleMyView() {}
+
+void BridgeClass::setExitHook(std::function<void(int)> hook) { exitHook() = std::move(hook); }

@@ -1,0 +1,34 @@
+// The helpers every scene uses to place sprites, lay the background and
+// play the common sounds and completion particles. They keep no state and
+// never look at the Music switch: sound on and off is done with volumes.
+#pragma once
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/nodes/ImageNode.h"
+
+// Orientation of the design: landscape when the window is wider than tall.
+bool isLandscape();
+// Centre of the design size: (512, 384) landscape, (384, 512) portrait.
+eng::Point designCentre();
+// The landscape or the portrait value, by orientation.
+template <class T>
+T byOrientation(T landscape, T portrait) { return isLandscape() ? landscape : portrait; }
+
+// A sprite from an image file (an empty name gives a texture-less sprite),
+// added to the parent with z, placed and scaled. The parent owns it.
+eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, eng::Point position,
+                             unsigned z, float scaleX, float scaleY);
+// The main background with mirrored copies beyond its edges on the long axis.
+eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file,
+                               eng::Point position, unsigned z, float scaleX, float scaleY);
+void TapItem();
+void TapButton();
+void playSound(const std::string& file);
+// Completion sound and particles: phase true for a whole phase (confetti
+// above the top edge, position unused), false for one item (sparkle at it).
+void setParticle(eng::SceneNode* parent, eng::Point position, bool phase);
+
+// Applies the phone adaptation to a screen's root layer: scales the long
+// axis by phoneScale on phones.
+void applyPhoneAdaptation(eng::SceneNode* layer);

@@ -1,0 +1,116 @@
+#include "game/app/TarvelleApp.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/director/Conductor.h"
+#include "engine/nodes/Stage.h"
+#include "engine/store/KeyStore.h"
+#include "game/app/BridgeClass.h"
+#include "game/app/Globals.h"
+#include "game/screens/LoadingScreen.h"
+
+namespace {
+
+eng::Renderer* gRenderer = nullptr;
+
+// Lock keys written true on the very first launch, with the slots they lock.
+struct LockSeed {
+    const char* format;
+    int first, last;
+};
+constexpr LockSeed kLockSeeds[] = {
+    {"MakeupView_%d", 1, 30},   {"GajraView_%d", 1, 2},     {"HandMehndi_%d", 1, 3},
+    {"HandDecoration_%d", 1, 2}, {"LegMehndi_%d", 1, 4},     {"LegDecoration_%d", 1, 2},
+    {"KamarBandh_%d", 1, 2},     {"DressupView_%d", 1, 4},   {"MenDressup_%d", 1, 10},
+};
+
+void seedToolLocks() {
+    eng::KeyStore& store = eng::keyStore();
+    // One transaction with "isFirstLoad" last: a launch killed half way
+    // leaves no lock seeded and seeds them all again next time.
+    store.beginBatch();
+    for (int i = 1; i <= 30; ++i) {
+        for (const LockSeed& seed : kLockSeeds) {
+            if (i >= seed.first && i <= seed.last) {
+                store.setBool(eng::strFormat(seed.format, i), true);
+            }
+        }
+    }
+    store.setBool("isFirstLoad", true);
+    store.commitBatch();
+    store.flush();
+}
+
+}  // namespace
+
+TarvelleApp::TarvelleApp(eng::Renderer* renderer) {
+    if (renderer) gRenderer = renderer;
+}
+
+TarvelleApp::~TarvelleApp() { eng::conductor().audio().shutdown(); }
+
+eng::Renderer* TarvelleApp::renderer() { return gRenderer; }
+void TarvelleApp::setRenderer(eng::Renderer* renderer) { gRenderer = renderer; }
+
+eng::ContextAttributes TarvelleApp::contextAttributes() {
+    eng::ContextAttributes a;
+    a.red = a.green = a.blue = a.alpha = 8;
+    a.depth = 24;
+    a.stencil = 8;
+    a.samples = 0;
+    return a;
+}
+
+bool TarvelleApp::launched() {
+    eng::Conductor& c = eng::conductor();
+    if (!c.hasView()) c.createView("Tarvelle");
+    c.setShowStats(false);
+    c.setFrameInterval(1.0f / 60);
+
+    const eng::Extent window = c.viewport().windowSize();
+    float ratio;
+    if (window.w > window.h) {
+        ratio = window.h / window.w;
+        c.viewport().setDesignSize(eng::Extent(1024, 768));
+    } else {
+        ratio = window.h > 0 ? window.w / window.h : 1.0f;
+        c.viewport().setDesignSize(eng::Extent(768, 1024));
+    }
+    if (ratio < 0.75f) {
+        isPhone = true;
+        phoneScale = ratio / 0.75f;
+        phonePosChange = (1024 - 1024 * phoneScale) * 0.5f;
+    }
+
+    BridgeClass::requestRewardedVideo();
+    BridgeClass::requestFullScreenAd();
+
+    eng::KeyStore& store = eng::keyStore();
+    if (!store.getBool("isFirstLoad")) seedToolLocks();
+    store.setFloat("AdScaleRatio", 1.0f);
+    store.flush();
+
+    c.audio().playMusic("music.mp3", true);
+    c.runStage(LoadingScreen::createScene(0, false));
+    return true;
+}
+
+void TarvelleApp::enteredBackground() {
+    eng::Conductor& c = eng::conductor();
+    c.pause();
+    c.audio().pauseMusic();
+    c.audio().pauseAllEffects();
+    c.audio().setMusicVolume(kMinimumVolume);
+    c.audio().setEffectsVolume(kMinimumVolume);
+}
+
+void TarvelleApp::willEnterForeground() {
+    eng::Conductor& c = eng::conductor();
+    c.resume();
+    c.audio().resumeMusic();
+    c.audio().resumeAllEffects();
+    if (Music == 1) {
+        c.audio().setMusicVolume(1.0f);
+        c.audio().setEffectsVolume(1.0f);
+    }
+}

@@ -1,0 +1,77 @@
+#include "game/screens/LoadingLayer.h"
+
+#include "engine/actions/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/director/Conductor.h"
+#include "game/app/BridgeClass.h"
+#include "game/app/SceneHelpers.h"
+#include "game/screens/Routes.h"
+
+using eng::Point;
+
+namespace {
+
+// The three dots vanish together every 0.8 s and come back one by one.
+struct Dot {
+    Point landscape, portrait;
+    double hidden, shown;
+};
+constexpr Dot kDots[] = {
+    {{597, 247}, {469, 332}, 0.2, 0.6},
+    {{612, 247}, {484, 332}, 0.4, 0.4},
+    {{627, 247}, {499, 332}, 0.6, 0.2},
+};
+
+}  // namespace
+
+LoadingLayer::LoadingLayer() {
+    applyPhoneAdaptation(this);
+    createSpriteBG(this, "LoadingScreen.png", designCentre(), 0, 1, 1);
+
+    auto label = eng::make<eng::TextNode>("", "arial", 50.0f);
+    addChild(label);
+    label->setPosition(byOrientation(Point(512, 316), Point(384, 401)));
+    label->setAlignment(eng::HAlign::Centre, eng::VAlign::Centre);
+    label->enableShadow(eng::Rgb::black(), 255, Point(2, -2));
+    label_ = label.get();
+
+    createSprite(this, "LoadingText.png", byOrientation(Point(487, 256), Point(359, 341)), 0, 1, 1);
+    for (const Dot& d : kDots) {
+        eng::ImageNode* dot = createSprite(this, "LoadingTextDot.png", byOrientation(d.landscape, d.portrait), 0, 1, 1);
+        dot->runTween(eng::tw::forever(eng::tw::chain(eng::tw::fadeOut(0), eng::tw::delay(d.hidden),
+                                                      eng::tw::fadeIn(0), eng::tw::delay(d.shown))));
+    }
+    routeCode_ = 0;
+    withAd_ = false;
+    runTween(eng::tw::chain(eng::tw::delay(1.0), eng::tw::call([this] { removalStep(); })));
+}
+
+void LoadingLayer::removalStep() {
+    beforeRemoval();
+    label_->runTween(eng::tw::scaleTo(1.0, 0.0f));
+    double wait = 1.0;
+    if (withAd_) {
+        showAdvertisement();
+        for (const auto& child : children()) child->setVisible(false);
+        wait = 0.08;
+    }
+    scheduleOnce("routingStep", [this] { routingStep(); }, static_cast<float>(wait));
+}
+
+void LoadingLayer::routingStep() {
+    eng::Conductor& c = eng::conductor();
+    if (withAd_) {
+        BridgeClass::showBannerAd();
+        requestNextAdvertisement();
+    }
+    if (routeCode_ == kRouteReturn && returnsOnCode11()) {
+        c.popStage();
+        return;
+    }
+    SceneFactory factory = sceneForRoute(routeCode_);
+    if (!factory) {
+        eng::logWarn("loading screen: unknown route code %d, going to the level map", routeCode_);
+        factory = sceneForRoute(kRouteLevelMap);
+    }
+    c.replaceStageFaded(factory(), 1.0);
+}

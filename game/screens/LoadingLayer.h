@@ -1,0 +1,34 @@
+// What both loading screens share: the background, the two-line loading
+// text with its blinking dots, the route code and the with-ad flag, the
+// 1 s wait before the removal step and the routing step after it.
+#pragma once
+#include <string>
+
+#include "engine/nodes/Pane.h"
+#include "engine/nodes/TextNode.h"
+
+class LoadingLayer : public eng::Pane {
+public:
+    LoadingLayer();
+
+    int routeCode() const { return routeCode_; }
+    bool withAd() const { return withAd_; }
+    eng::TextNode* loadingLabel() const { return label_; }
+
+protected:
+    // The advertisement of this variant (interstitial or rewarded video).
+    virtual void showAdvertisement() = 0;
+    // The preload asked for after the banner.
+    virtual void requestNextAdvertisement() = 0;
+    // Work the variant does first in the removal step.
+    virtual void beforeRemoval() {}
+    // Code 11 means "back to the scene below" only for the loading video.
+    virtual bool returnsOnCode11() const { return false; }
+
+    void removalStep();
+    void routingStep();
+
+    eng::TextNode* label_ = nullptr;
+    int routeCode_ = 0;
+    bool withAd_ = false;
+};
