@@ -6,11 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -18,8 +16,7 @@
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-
-namespace fs = std::filesystem;
+#include "tests/base/TempDir.h"
 
 namespace {
 
@@ -33,7 +30,7 @@ std::vector<int16_t> tone(double seconds) {
     return pcm;
 }
 
-void writeBytes(const fs::path& path, const std::string& bytes) {
+void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -42,7 +39,7 @@ void put(std::string& out, T v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-void writeWav(const fs::path& path, const std::vector<int16_t>& pcm) {
+void writeWav(const std::string& path, const std::vector<int16_t>& pcm) {
     auto data = static_cast<uint32_t>(pcm.size() * 2);
     std::string b = "RIFF";
     put<uint32_t>(b, 36 + data);
@@ -60,7 +57,7 @@ void writeWav(const fs::path& path, const std::vector<int16_t>& pcm) {
     writeBytes(path, b);
 }
 
-void writeMp3(const fs::path& path, std::vector<int16_t> pcm) {
+void writeMp3(const std::string& path, std::vector<int16_t> pcm) {
     lame_t lame = lame_init();
     lame_set_in_samplerate(lame, kRate);
     lame_set_num_channels(lame, 1);
@@ -78,19 +75,13 @@ void writeMp3(const fs::path& path, std::vector<int16_t> pcm) {
 
 class MixerAudioTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / ("tarvelle-audio-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
+    void SetUp() override {
         writeMp3(dir_ / "tone.mp3", tone(0.3));
         writeWav(dir_ / "tone.wav", tone(0.3));
         std::string garbage;
         for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) % 251);
         writeBytes(dir_ / "garbage.mp3", garbage);
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
-
-    void SetUp() override {
-        eng::Files::setSearchPaths({dir_.string()});
+        eng::Files::setSearchPaths({dir_.path()});
         eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
             if (level == eng::LogLevel::Warn) warnings.push_back(line);
         });
@@ -110,13 +101,12 @@ protected:
         return n;
     }
 
-    static fs::path dir_;
+    testing_support::TempDir dir_;
     std::unique_ptr<eng::Audio> audio;
     std::vector<std::string> warnings;
     std::vector<eng::EngineEvent> events;
     int observer_ = 0;
 };
-fs::path MixerAudioTest::dir_;
 
 TEST_F(MixerAudioTest, VolumesKeepTheirFloatAndMapOntoTheMixerScale) {
     struct Case {
