@@ -13,6 +13,8 @@ class Texture;
 
 struct Vertex {
     float x, y;
+    // 0..1 over the texture; v = 0 is the image's top row (images are
+    // uploaded top row first, as Image holds them).
     float u, v;
     uint8_t r, g, b, a;
 };

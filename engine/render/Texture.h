@@ -18,6 +18,8 @@ struct Image {
 bool loadPng(const std::string& path, Image& out, std::string* error = nullptr);
 bool decodePng(const std::string& bytes, Image& out, std::string* error = nullptr);
 bool savePng(const std::string& path, const Image& image);
+// As above, with the reason for a failure in `error` instead of a warning.
+bool savePng(const std::string& path, const Image& image, std::string* error);
 bool pngSize(const std::string& path, int& width, int& height);
 
 class Texture : public RefCounted {
