@@ -16,9 +16,17 @@ public:
     // "()V" methods, and "(Ljava/lang/String;)V" with `arg`.
     virtual bool callVoid(const std::string& cls, const std::string& method,
                           const std::string& signature, const std::string* arg = nullptr) = 0;
-    // "()Z" methods; `result` is set only when the method exists.
+    // "()Z" methods; `result` is set only when the method exists (and, on
+    // JNI, returned without throwing); the call returns whether it was set.
     virtual bool callBool(const std::string& cls, const std::string& method,
                           const std::string& signature, bool& result) = 0;
+
+protected:
+    // For back-ends: a call that found its method (reported as a Host event)
+    // and a lookup that found none (one debug line, no event).
+    static void reportCall(const std::string& method, const std::string* arg);
+    static void reportMissing(const std::string& cls, const std::string& method,
+                              const std::string& signature);
 };
 
 // The process's bridge (a desktop host with no methods until one is set).
