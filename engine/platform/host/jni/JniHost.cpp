@@ -1,0 +1,192 @@
+#include "engine/platform/host/jni/JniHost.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/host/desktop/DesktopHost.h"
+
+#if __has_include(<jni.h>)
+#include <jni.h>
+
+#include <cstring>
+
+namespace eng {
+namespace {
+
+// The JNIEnv of the calling thread; attaches the thread for the scope when
+// it was not attached, and detaches only what it attached.
+class ThreadEnv {
+public:
+    explicit ThreadEnv(JavaVM* vm) : vm_(vm) {
+        if (!vm_) return;
+        void* env = nullptr;
+        jint rc = vm_->GetEnv(&env, JNI_VERSION_1_6);
+        if (rc == JNI_EDETACHED) {
+            if (vm_->AttachCurrentThread(&env, nullptr) != JNI_OK) {
+                logWarn("host: could not attach this thread to the Java VM");
+                return;
+            }
+            attached_ = true;
+        } else if (rc != JNI_OK) {
+            logWarn("host: the Java VM does not offer JNI 1.6 (GetEnv %d)", static_cast<int>(rc));
+            return;
+        }
+        env_ = static_cast<JNIEnv*>(env);
+    }
+    ~ThreadEnv() {
+        if (attached_) vm_->DetachCurrentThread();
+    }
+    ThreadEnv(const ThreadEnv&) = delete;
+    ThreadEnv& operator=(const ThreadEnv&) = delete;
+    JNIEnv* get() const { return env_; }
+
+private:
+    JavaVM* vm_;
+    JNIEnv* env_ = nullptr;
+    bool attached_ = false;
+};
+
+// A local reference released at the end of the scope.
+template <typename T>
+class LocalRef {
+public:
+    LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
+    ~LocalRef() {
+        if (ref_) env_->DeleteLocalRef(ref_);
+    }
+    LocalRef(const LocalRef&) = delete;
+    LocalRef& operator=(const LocalRef&) = delete;
+    T get() const { return ref_; }
+    explicit operator bool() const { return ref_ != nullptr; }
+
+private:
+    JNIEnv* env_;
+    T ref_;
+};
+
+// Clears a pending exception; its text ("java.lang.X: message") when asked.
+std::string takeException(JNIEnv* env, bool describe) {
+    if (!env->ExceptionCheck()) return std::string();
+    LocalRef<jthrowable> thrown(env, env->ExceptionOccurred());
+    env->ExceptionClear();
+    if (!describe || !thrown) return std::string();
+    std::string text = "an exception";
+    LocalRef<jclass> objectClass(env, env->FindClass("java/lang/Object"));
+    jmethodID toString =
+        objectClass ? env->GetMethodID(objectClass.get(), "toString", "()Ljava/lang/String;")
+                    : nullptr;
+    if (toString) {
+        LocalRef<jstring> s(env, static_cast<jstring>(env->CallObjectMethod(thrown.get(), toString)));
+        if (s && !env->ExceptionCheck()) {
+            const char* utf = env->GetStringUTFChars(s.get(), nullptr);
+            if (utf) {
+                text = utf;
+                env->ReleaseStringUTFChars(s.get(), utf);
+            }
+        }
+    }
+    env->ExceptionClear();  // toString itself may have thrown
+    return text;
+}
+
+enum class Shape { NoArgs, OneString, Bool, Unsupported };
+
+// The signatures this bridge knows how to pass arguments for.
+Shape shapeOf(const std::string& signature, bool wantBool) {
+    struct Known { const char* signature; Shape shape; bool isBool; };
+    static const Known known[] = {
+        {"()V", Shape::NoArgs, false},
+        {"(Ljava/lang/String;)V", Shape::OneString, false},
+        {"()Z", Shape::Bool, true},
+    };
+    for (const Known& k : known)
+        if (signature == k.signature && k.isBool == wantBool) return k.shape;
+    return Shape::Unsupported;
+}
+
+class JniHost : public HostBridge {
+public:
+    explicit JniHost(JavaVM* vm) : vm_(vm) {}
+
+    bool callVoid(const std::string& cls, const std::string& method, const std::string& signature,
+                  const std::string* arg) override {
+        return call(cls, method, signature, false, arg, nullptr);
+    }
+
+    bool callBool(const std::string& cls, const std::string& method, const std::string& signature,
+                  bool& result) override {
+        return call(cls, method, signature, true, nullptr, &result);
+    }
+
+private:
+    bool call(const std::string& cls, const std::string& method, const std::string& signature,
+              bool wantBool, const std::string* arg, bool* result) {
+        Shape shape = shapeOf(signature, wantBool);
+        if (shape == Shape::Unsupported) {
+            logWarn("host: cannot call %s.%s with signature %s", cls.c_str(), method.c_str(),
+                    signature.c_str());
+            return false;
+        }
+        ThreadEnv threadEnv(vm_);
+        JNIEnv* env = threadEnv.get();
+        if (!env) return false;
+
+        LocalRef<jclass> clazz(env, env->FindClass(cls.c_str()));
+        jmethodID id = clazz ? env->GetStaticMethodID(clazz.get(), method.c_str(), signature.c_str())
+                             : nullptr;
+        if (!id) {
+            takeException(env, false);  // NoClassDefFoundError / NoSuchMethodError
+            reportMissing(cls, method, signature);
+            return false;
+        }
+        reportCall(method, arg);
+        switch (shape) {
+        case Shape::NoArgs:
+            env->CallStaticVoidMethod(clazz.get(), id);
+            break;
+        case Shape::OneString: {
+            LocalRef<jstring> text(env, arg ? env->NewStringUTF(arg->c_str()) : nullptr);
+            if (arg && !text) break;  // out of memory: the error is pending
+            env->CallStaticVoidMethod(clazz.get(), id, text.get());
+            break;
+        }
+        case Shape::Bool: {
+            jboolean value = env->CallStaticBooleanMethod(clazz.get(), id);
+            if (!env->ExceptionCheck()) *result = value == JNI_TRUE;
+            break;
+        }
+        case Shape::Unsupported:
+            break;
+        }
+        std::string thrown = takeException(env, true);
+        if (thrown.empty()) return true;
+        logWarn("host: %s.%s threw %s", cls.c_str(), method.c_str(), thrown.c_str());
+        // A void method was reached; a query that threw has no answer.
+        return shape != Shape::Bool;
+    }
+
+    JavaVM* vm_;
+};
+
+}  // namespace
+
+std::unique_ptr<HostBridge> makeJniHost(JavaVM* vm) {
+    if (!vm) {
+        logWarn("host: no Java VM; host calls are skipped");
+        return std::make_unique<DesktopHost>();
+    }
+    return std::make_unique<JniHost>(vm);
+}
+
+}  // namespace eng
+
+#else  // built without a JDK: no Java VM to call into
+
+namespace eng {
+
+std::unique_ptr<HostBridge> makeJniHost(JavaVM*) {
+    logWarn("host: built without JNI; host calls are skipped");
+    return std::make_unique<DesktopHost>();
+}
+
+}  // namespace eng
+
+#endif

@@ -1,0 +1,422 @@
+// The JNI host against a real Java VM, with stand-in host classes compiled
+// for this test. The VM runs with checked JNI; its complaints (a call made
+// with an exception pending, local references piling up) fail the test.
+#include <dlfcn.h>
+#include <jni.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Events.h"
+#include "engine/base/Log.h"
+#include "engine/platform/host/HostBridge.h"
+#include "engine/platform/host/jni/JniHost.h"
+
+namespace {
+
+const char* const kHost = "com/tarvelle/bridal/AppActivity";
+const char* const kPartial = "com/tarvelle/partial/AppActivity";
+const char* const kNet = "com/tarvelle/bridal/Connectivity";
+const std::string kOneString = "(Ljava/lang/String;)V";
+
+JavaVM* gVm = nullptr;
+
+// One VM for the whole process: a second JNI_CreateJavaVM fails.
+class JavaVmEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        // The game library opens its store under the home directory: keep it
+        // out of the real one.
+        char dir[] = "/tmp/tarvelle-host-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        home_ = dir;
+        setenv("HOME", dir, 1);
+        setenv("XDG_DATA_HOME", dir, 1);
+
+        std::string classPath = std::string("-Djava.class.path=") + HOST_CLASS_DIR;
+        std::string library = std::string("-Dtarvelle.library=") + GAME_LIBRARY;
+        std::string checked = "-Xcheck:jni";
+        std::string toStderr = "-XX:+DisplayVMOutputToStderr";
+        JavaVMOption options[] = {{&classPath[0], nullptr}, {&library[0], nullptr},
+                                  {&checked[0], nullptr}, {&toStderr[0], nullptr}};
+        JavaVMInitArgs args{};
+        args.version = JNI_VERSION_1_6;
+        args.nOptions = sizeof options / sizeof options[0];
+        args.options = options;
+        JNIEnv* env = nullptr;
+        ASSERT_EQ(JNI_CreateJavaVM(&gVm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+    }
+    // The VM stays up until the process ends; DestroyJavaVM would wait for
+    // the VM's own threads.
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(home_, ec);
+    }
+
+private:
+    std::string home_;
+};
+
+[[maybe_unused]] ::testing::Environment* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new JavaVmEnvironment);
+
+// Clears a pending exception and gives its text, "" when none was pending.
+std::string takePendingException(JNIEnv* env) {
+    if (!env->ExceptionCheck()) return "";
+    jthrowable thrown = env->ExceptionOccurred();
+    env->ExceptionClear();
+    jclass object = env->FindClass("java/lang/Object");
+    jmethodID toString = env->GetMethodID(object, "toString", "()Ljava/lang/String;");
+    auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
+    std::string result = "an exception";
+    if (!env->ExceptionCheck()) {
+        const char* utf = env->GetStringUTFChars(text, nullptr);
+        result = utf;
+        env->ReleaseStringUTFChars(text, utf);
+    }
+    env->ExceptionClear();
+    env->DeleteLocalRef(text);
+    env->DeleteLocalRef(object);
+    env->DeleteLocalRef(thrown);
+    return result;
+}
+
+class JniHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(gVm, nullptr);
+        ASSERT_EQ(gVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6), JNI_OK);
+        host = eng::makeJniHost(gVm);
+        observer_ = eng::Events::addObserver([this](const eng::EngineEvent& e) {
+            if (e.kind == eng::EngineEvent::Kind::Host) events.push_back(e);
+        });
+        eng::setLogLevel(eng::LogLevel::Debug);
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
+            logs.push_back({level, line});
+        });
+        // The VM and its stand-ins outlive the tests.
+        takeCalls();
+        callStatic(kNet, "reset");
+        if (watchVmOutput()) {
+            ::testing::internal::CaptureStderr();
+            capturing_ = true;
+        }
+    }
+
+    // Death tests capture stderr themselves.
+    virtual bool watchVmOutput() const { return true; }
+
+    void TearDown() override {
+        if (capturing_) {
+            std::string vmOutput = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(vmOutput.find("WARNING"), std::string::npos) << vmOutput;
+        }
+        if (env) {
+            EXPECT_EQ(takePendingException(env), "");
+        }
+        eng::Events::removeObserver(observer_);
+        eng::setLogSink(nullptr);
+        eng::setLogLevel(eng::LogLevel::Info);
+        eng::setHostBridge(nullptr);
+    }
+
+    jclass findClass(const char* cls) {
+        jclass c = env->FindClass(cls);
+        EXPECT_NE(c, nullptr) << cls << ": " << takePendingException(env);
+        return c;
+    }
+
+    void callStatic(const char* cls, const char* method) {
+        jclass c = findClass(cls);
+        env->CallStaticVoidMethod(c, env->GetStaticMethodID(c, method, "()V"));
+        EXPECT_EQ(takePendingException(env), "") << cls << "." << method;
+        env->DeleteLocalRef(c);
+    }
+
+    // The stand-in host's recorded calls since the last look, joined by ' '.
+    std::string takeCalls() {
+        jclass c = findClass(kHost);
+        jmethodID m = env->GetStaticMethodID(c, "takeCalls", "()Ljava/lang/String;");
+        auto joined = static_cast<jstring>(env->CallStaticObjectMethod(c, m));
+        EXPECT_EQ(takePendingException(env), "");
+        const char* utf = env->GetStringUTFChars(joined, nullptr);
+        std::string result = utf;
+        env->ReleaseStringUTFChars(joined, utf);
+        env->DeleteLocalRef(joined);
+        env->DeleteLocalRef(c);
+        return result;
+    }
+
+    void setOnline(bool online) {
+        jclass c = findClass(kNet);
+        jfieldID f = env->GetStaticFieldID(c, "online", "Z");
+        ASSERT_EQ(takePendingException(env), "");
+        env->SetStaticBooleanField(c, f, online ? JNI_TRUE : JNI_FALSE);
+        env->DeleteLocalRef(c);
+    }
+
+    int staticInt(const char* cls, const char* field) {
+        jclass c = findClass(cls);
+        jfieldID f = env->GetStaticFieldID(c, field, "I");
+        EXPECT_EQ(takePendingException(env), "") << field;
+        jint v = f ? env->GetStaticIntField(c, f) : -1;
+        env->DeleteLocalRef(c);
+        return v;
+    }
+
+    // Calls a static Java method of the stand-in host taking one string;
+    // gives the text of what it threw, "" when nothing.
+    std::string callJava(const char* method, const char* signature, const char* arg) {
+        jclass c = findClass(kHost);
+        jmethodID m = env->GetStaticMethodID(c, method, signature);
+        if (!m) {
+            env->DeleteLocalRef(c);
+            return takePendingException(env);
+        }
+        jstring s = arg ? env->NewStringUTF(arg) : nullptr;
+        env->CallStaticVoidMethod(c, m, s);
+        std::string thrown = takePendingException(env);
+        if (s) env->DeleteLocalRef(s);
+        env->DeleteLocalRef(c);
+        return thrown;
+    }
+
+    size_t countLogs(eng::LogLevel level, const std::string& part) const {
+        size_t n = 0;
+        for (const auto& l : logs)
+            if (l.first == level && l.second.find(part) != std::string::npos) ++n;
+        return n;
+    }
+
+    JNIEnv* env = nullptr;
+    std::unique_ptr<eng::HostBridge> host;
+    std::vector<eng::EngineEvent> events;
+    std::vector<std::pair<eng::LogLevel, std::string>> logs;
+
+private:
+    int observer_ = 0;
+    bool capturing_ = false;
+};
+
+TEST_F(JniHostTest, HostMethodsReachJavaWithTheirArguments) {
+    struct Case { const char* method; std::string signature; const char* arg; const char* recorded; };
+    const Case cases[] = {
+        {"showBannerAd", "()V", nullptr, "showBannerAd"},
+        {"ShowFullScreenAd", "()V", nullptr, "ShowFullScreenAd"},
+        {"requestFullScreenAd", "()V", nullptr, "requestFullScreenAd"},
+        {"requestRewardedVideo", "()V", nullptr, "requestRewardedVideo"},
+        {"ShowRewardedVideo", "()V", nullptr, "ShowRewardedVideo"},
+        {"moreApps", "()V", nullptr, "moreApps"},
+        {"rateUs", "()V", nullptr, "rateUs"},
+        {"exitGameAdPopup", "()V", nullptr, "exitGameAdPopup"},
+        {"shareImage", kOneString, "imageNameToSave.png", "shareImage(imageNameToSave.png)"},
+        {"shareImage", kOneString, "", "shareImage()"},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        std::string arg = c.arg ? c.arg : "";
+        EXPECT_TRUE(host->callVoid(kHost, c.method, c.signature, c.arg ? &arg : nullptr)) << c.method;
+        EXPECT_EQ(takeCalls(), c.recorded);
+        ASSERT_EQ(events.size(), 1u) << c.method;
+        EXPECT_EQ(events[0].a, c.method);
+        EXPECT_EQ(events[0].b, arg);
+        EXPECT_EQ(events[0].flag, c.arg != nullptr) << c.method;
+    }
+}
+
+TEST_F(JniHostTest, MissingClassOrMethodIsSkippedWithNothingPending) {
+    struct Case { const char* cls; const char* method; std::string signature; };
+    const Case cases[] = {
+        {"com/tarvelle/nowhere/AppActivity", "showBannerAd", "()V"},
+        {"com.tarvelle.bridal.AppActivity", "showBannerAd", "()V"},  // JNI wants slashes
+        {kPartial, "ShowRewardedVideo", "()V"},
+        {kPartial, "shareImage", kOneString},                        // it takes no argument there
+        {kHost, "showBannerAd", kOneString},
+        {kHost, "showbannerad", "()V"},
+    };
+    const std::string arg = "imageNameToSave.png";
+    for (const Case& c : cases) {
+        logs.clear();
+        EXPECT_FALSE(host->callVoid(c.cls, c.method, c.signature, &arg)) << c.cls << "." << c.method;
+        EXPECT_FALSE(env->ExceptionCheck()) << c.cls << "." << c.method;
+        EXPECT_EQ(countLogs(eng::LogLevel::Debug, c.method), 1u) << c.cls << "." << c.method;
+        EXPECT_EQ(countLogs(eng::LogLevel::Warn, ""), 0u);
+    }
+    bool result = true;
+    EXPECT_FALSE(host->callBool(kHost, "isConnectedToInternet", "()Z", result));
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_TRUE(result);  // untouched
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(takeCalls(), "");
+    EXPECT_EQ(staticInt(kPartial, "shared"), 0);
+}
+
+TEST_F(JniHostTest, ExceptionThrownByJavaIsClearedAndLoggedOnce) {
+    EXPECT_TRUE(host->callVoid(kPartial, "showBannerAd", "()V"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(countLogs(eng::LogLevel::Warn, "IllegalStateException: no banner slot"), 1u);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].a, "showBannerAd");
+
+    // A query that threw has no answer.
+    bool result = true;
+    EXPECT_FALSE(host->callBool(kPartial, "isConnectedToInternet", "()Z", result));
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_TRUE(result);
+    EXPECT_EQ(countLogs(eng::LogLevel::Warn, "no network service"), 1u);
+
+    // The bridge still works afterwards.
+    EXPECT_TRUE(host->callVoid(kHost, "moreApps", "()V"));
+    EXPECT_EQ(takeCalls(), "moreApps");
+}
+
+TEST_F(JniHostTest, ConnectivityQueryGivesTheJavaAnswer) {
+    for (bool online : {true, false, true}) {
+        setOnline(online);
+        bool result = !online;
+        EXPECT_TRUE(host->callBool(kNet, "isConnectedToInternet", "()Z", result));
+        EXPECT_EQ(result, online);
+    }
+    EXPECT_EQ(staticInt(kNet, "asked"), 3);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].a, "isConnectedToInternet");
+    EXPECT_FALSE(events[0].flag);
+}
+
+TEST_F(JniHostTest, UnsupportedSignatureIsRefusedWithoutCalling) {
+    EXPECT_FALSE(host->callVoid(kHost, "takeCalls", "()Ljava/lang/String;"));
+    bool result = false;
+    EXPECT_FALSE(host->callBool(kNet, "isConnectedToInternet", "()V", result));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(staticInt(kNet, "asked"), 0);
+}
+
+TEST_F(JniHostTest, UnattachedThreadIsAttachedForTheCallOnly) {
+    jint before = JNI_OK, after = JNI_OK;
+    bool reached = false;
+    std::thread worker([&] {
+        void* threadEnv = nullptr;
+        before = gVm->GetEnv(&threadEnv, JNI_VERSION_1_6);
+        reached = host->callVoid(kHost, "rateUs", "()V");
+        after = gVm->GetEnv(&threadEnv, JNI_VERSION_1_6);
+    });
+    worker.join();
+    EXPECT_EQ(before, JNI_EDETACHED);
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(after, JNI_EDETACHED);
+
+    // A thread the bridge did not attach stays attached.
+    EXPECT_TRUE(host->callVoid(kHost, "moreApps", "()V"));
+    void* mainEnv = nullptr;
+    EXPECT_EQ(gVm->GetEnv(&mainEnv, JNI_VERSION_1_6), JNI_OK);
+    EXPECT_EQ(takeCalls(), "rateUs moreApps");
+}
+
+std::function<void()> gFrameBody;
+void JNICALL runFrameBody(JNIEnv*, jclass) {
+    if (gFrameBody) gFrameBody();
+}
+
+TEST_F(JniHostTest, CallsInsideANativeFrameReleaseTheirLocalReferences) {
+    jclass frame = findClass("com/tarvelle/probe/NativeFrame");
+    ASSERT_NE(frame, nullptr);
+    char name[] = "run";
+    char signature[] = "()V";
+    JNINativeMethod native{name, signature, reinterpret_cast<void*>(&runFrameBody)};
+    ASSERT_EQ(env->RegisterNatives(frame, &native, 1), JNI_OK);
+
+    // Far more calls than a native frame's 32 local references.
+    const int rounds = 40;
+    const std::string arg = "imageNameToSave.png";
+    gFrameBody = [&] {
+        bool online = false;
+        for (int i = 0; i < rounds; ++i) {
+            host->callVoid(kHost, "moreApps", "()V");
+            host->callVoid(kHost, "shareImage", kOneString, &arg);
+            host->callBool(kNet, "isConnectedToInternet", "()Z", online);
+            host->callVoid(kPartial, "showBannerAd", "()V");          // throws
+            host->callVoid(kPartial, "moreApps", "()V");              // missing method
+            host->callVoid("com/tarvelle/nowhere/Host", "moreApps", "()V");  // missing class
+        }
+    };
+    env->CallStaticVoidMethod(frame, env->GetStaticMethodID(frame, "enter", "()V"));
+    gFrameBody = nullptr;
+    EXPECT_EQ(takePendingException(env), "");
+    env->DeleteLocalRef(frame);
+    EXPECT_EQ(events.size(), 4u * rounds);
+    EXPECT_EQ(staticInt(kNet, "asked"), rounds);
+}
+
+TEST_F(JniHostTest, OnLoadKeepsTheVmAndRoutesTheProcessBridgeThroughIt) {
+    EXPECT_EQ(JNI_OnLoad(gVm, nullptr), JNI_VERSION_1_6);
+    EXPECT_EQ(eng::loadedJavaVM(), gVm);
+    EXPECT_TRUE(eng::hostBridge().callVoid(kHost, "exitGameAdPopup", "()V"));
+    EXPECT_EQ(takeCalls(), "exitGameAdPopup");
+}
+
+// The game library loaded into the VM the way the host activity loads it,
+// with the host calling its native callbacks.
+class GameLibraryTest : public JniHostTest {
+protected:
+    void SetUp() override {
+        JniHostTest::SetUp();
+        if (HasFatalFailure()) return;
+        library_ = dlopen(GAME_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+        ASSERT_NE(library_, nullptr) << dlerror();
+        ASSERT_EQ(callJava("loadGameLibrary", "()V", nullptr), "");
+    }
+    void TearDown() override {
+        if (library_) dlclose(library_);
+        JniHostTest::TearDown();
+    }
+
+    // Skips the test when the game does not export the callback yet.
+    bool exported(const char* callback) {
+        std::string symbol = std::string("Java_com_tarvelle_bridal_AppActivity_") + callback;
+        return dlsym(library_, symbol.c_str()) != nullptr;
+    }
+
+    template <typename Fn>
+    Fn* gameFunction(const char* symbol) {
+        return reinterpret_cast<Fn*>(dlsym(library_, symbol));
+    }
+
+private:
+    void* library_ = nullptr;
+};
+
+TEST_F(GameLibraryTest, RewardedVideoCallbackStoresTheReward) {
+    if (!exported("callSetRewardedVideoCompleted")) GTEST_SKIP() << "callback not exported yet";
+    // The game's own reading of the flag, from its copy of the store.
+    auto completed = gameFunction<bool()>("_ZN11BridgeClass27checkRewardedVideoCompletedEv");
+    ASSERT_NE(completed, nullptr);
+    EXPECT_FALSE(completed());
+    EXPECT_EQ(callJava("deliver", "(Ljava/lang/String;)V", "callSetRewardedVideoCompleted"), "");
+    EXPECT_TRUE(completed());
+}
+
+TEST_F(GameLibraryTest, ScaleMyViewCallbackIsBound) {
+    if (!exported("callScaleMyView")) GTEST_SKIP() << "callback not exported yet";
+    EXPECT_EQ(callJava("deliver", "(Ljava/lang/String;)V", "callScaleMyView"), "");
+}
+
+class GameLibraryDeathTest : public GameLibraryTest {
+protected:
+    bool watchVmOutput() const override { return false; }
+};
+
+TEST_F(GameLibraryDeathTest, BackKeyOnTheTitleScreenEndsTheProcess) {
+    if (!exported("callBackOnKeyBack")) GTEST_SKIP() << "callback not exported yet";
+    // A forked child would have no VM threads: re-run the binary instead.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(callJava("deliver", "(Ljava/lang/String;)V", "callBackOnKeyBack"),
+                ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
