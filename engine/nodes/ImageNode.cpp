@@ -1,0 +1,38 @@
+#include "engine/nodes/ImageNode.h"
+
+#include "engine/director/Conductor.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+ImageNode::ImageNode() = default;
+
+ImageNode::ImageNode(const std::string& file) { setImage(file); }
+
+ImageNode::~ImageNode() = default;
+
+void ImageNode::setImage(const std::string& file) {
+    if (file.empty()) {
+        setTexture(nullptr, file);
+        return;
+    }
+    setTexture(conductor().textures().get(file), file);
+}
+
+void ImageNode::setTexture(Ref<Texture> texture, const std::string& name) {
+    texture_ = std::move(texture);
+    file_ = name;
+    setContentSize(texture_ ? Extent(static_cast<float>(texture_->width()),
+                                     static_cast<float>(texture_->height()))
+                            : Extent());
+}
+
+void ImageNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) {
+    if (!texture_) return;
+    const Extent s = contentSize();
+    out.quad(texture_.get(), world, Rect(0, 0, s.w, s.h), Rect(0, 0, 1, 1), color.r, color.g,
+             color.b, opacity);
+}
+
+}  // namespace eng

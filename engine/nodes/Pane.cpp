@@ -1,0 +1,14 @@
+#include "engine/nodes/Pane.h"
+
+#include "engine/director/Conductor.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+Pane::Pane() {
+    setContentSize(conductor().designSize());
+    setAnchor(Point(0.5f, 0.5f));
+    setPositionIsOrigin(true);
+}
+
+}  // namespace eng
