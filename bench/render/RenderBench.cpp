@@ -1,0 +1,262 @@
+// One frame of a busy scene, headless at 768 x 1024: a full-screen background
+// and 150 rotated sprites from 40 images. The engine frame (update, render,
+// glFinish) runs against a raw-GL baseline in the same process that draws
+// the very same quads (captured once from the engine) out of a prebuilt
+// vertex buffer, one draw call per texture.
+//
+// The batcher does not sort: consecutive quads with the same texture share a
+// draw call. "Grouped" adds the sprites image by image, as a scene author
+// would, and gets one draw call per image; "Interleaved" cycles through the
+// images and gets one per sprite, for comparison.
+//
+// Run: build-gl/bench/render/render_bench   (wall-clock times; GL threads)
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/director/Conductor.h"
+#include "engine/nodes/ImageNode.h"
+#include "engine/nodes/Stage.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/gles2/ShaderProgram.h"
+
+namespace {
+
+constexpr int kWidth = 768, kHeight = 1024, kImages = 40, kSprites = 150;
+
+std::string imageName(int i) { return "bench_sprite_" + std::to_string(i) + ".png"; }
+
+// A soft disc with a coloured ring, different for every image.
+eng::Image spriteImage(int i) {
+    eng::Image img;
+    img.width = img.height = 96 + (i % 5) * 16;
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    const float r = img.width * 0.5f;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+            p[0] = static_cast<uint8_t>((i * 53 + x) & 0xFF);
+            p[1] = static_cast<uint8_t>((i * 97 + y) & 0xFF);
+            p[2] = static_cast<uint8_t>(d < 0.7f ? 230 : 60);
+            p[3] = static_cast<uint8_t>(d >= 1.f ? 0 : d > 0.9f ? (1.f - d) * 2550.f : 255);
+        }
+    }
+    return img;
+}
+
+eng::Image backgroundImage() {
+    eng::Image img;
+    img.width = kWidth;
+    img.height = kHeight;
+    img.rgba.resize(static_cast<size_t>(kWidth) * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t* p = &img.rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+            p[0] = static_cast<uint8_t>(x / 3);
+            p[1] = static_cast<uint8_t>(y / 4);
+            p[2] = 128;
+            p[3] = 255;
+        }
+    }
+    return img;
+}
+
+struct Quad {
+    eng::Texture* texture;
+    eng::Vertex v[4];
+};
+
+// Records what the engine draws, to feed the baseline the same quads.
+class CaptureList : public eng::DrawList {
+public:
+    void quads(eng::Texture* texture, const eng::Vertex* v, int count, eng::BlendFunc) override {
+        for (int i = 0; i + 3 < count; i += 4) {
+            Quad q{texture, {v[i], v[i + 1], v[i + 2], v[i + 3]}};
+            captured.push_back(q);
+        }
+    }
+    std::vector<Quad> captured;
+};
+
+eng::Ref<eng::Stage> buildStage(bool grouped) {
+    eng::randomSource().reseed(7);
+    auto stage = eng::make<eng::Stage>();
+    auto bg = eng::make<eng::ImageNode>("bench_background.png");
+    bg->setPosition(kWidth / 2.f, kHeight / 2.f);
+    stage->addChild(bg);
+    for (int s = 0; s < kSprites; ++s) {
+        // Grouped: sprites of image 0 first, then of image 1, ...
+        const int image = grouped ? s * kImages / kSprites : s % kImages;
+        auto sprite = eng::make<eng::ImageNode>(imageName(image));
+        sprite->setPosition(static_cast<float>(eng::randomSource().unit() * kWidth),
+                            static_cast<float>(eng::randomSource().unit() * kHeight));
+        sprite->setRotation(static_cast<float>(eng::randomSource().unit() * 360.0));
+        stage->addChild(sprite);
+    }
+    return stage;
+}
+
+struct World {
+    std::string dir;
+    std::unique_ptr<eng::Platform> platform;
+};
+World* world = nullptr;
+
+void EngineFrame(benchmark::State& state) {
+    eng::resetConductor();
+    world->platform->open([] {
+        eng::PlatformConfig c;
+        c.width = kWidth;
+        c.height = kHeight;
+        return c;
+    }());
+    eng::conductor().viewport().setDesignSize(eng::Extent(kWidth, kHeight));
+    eng::conductor().runStage(buildStage(state.range(0) != 0));
+    eng::Renderer& renderer = world->platform->renderer();
+    const eng::Extent pixels = world->platform->pixelSize();
+    for (auto _ : state) {
+        eng::conductor().frame(1.0 / 60.0);
+        renderer.renderFrame(pixels);
+        glFinish();
+    }
+    state.counters["draw_calls"] = renderer.lastFrame().drawCalls;
+    state.counters["vertices"] = renderer.lastFrame().vertices;
+    eng::resetConductor();
+    world->platform->close();
+}
+
+// Raw GL: clip-space positions and premultiplied colours computed up front.
+const char* const kBaselineVertex = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+varying vec2 vUv;
+varying vec4 vTint;
+void main() { gl_Position = vec4(aPosition, 0.0, 1.0); vUv = aTexCoord; vTint = aColor; }
+)";
+const char* const kBaselineFragment = R"(
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vTint;
+void main() { gl_FragColor = vTint * texture2D(uTexture, vUv); }
+)";
+
+void RawGlBaseline(benchmark::State& state) {
+    eng::resetConductor();
+    eng::PlatformConfig config;
+    config.width = kWidth;
+    config.height = kHeight;
+    world->platform->open(config);
+    eng::conductor().viewport().setDesignSize(eng::Extent(kWidth, kHeight));
+    eng::conductor().runStage(buildStage(true));
+    eng::conductor().frame(1.0 / 60.0);
+    CaptureList capture;
+    eng::conductor().render(capture);
+
+    struct Run { GLuint texture; int firstQuad, quads; };
+    std::vector<Run> runs;
+    std::vector<eng::Vertex> vertices;
+    for (const Quad& q : capture.captured) {
+        const GLuint t = q.texture ? q.texture->handle() : 0;
+        if (runs.empty() || runs.back().texture != t) {
+            runs.push_back(Run{t, static_cast<int>(vertices.size() / 4), 0});
+        }
+        ++runs.back().quads;
+        for (eng::Vertex v : q.v) {
+            v.x = v.x * 2.f / kWidth - 1.f;
+            v.y = v.y * 2.f / kHeight - 1.f;
+            v.r = static_cast<uint8_t>(v.r * v.a / 255);
+            v.g = static_cast<uint8_t>(v.g * v.a / 255);
+            v.b = static_cast<uint8_t>(v.b * v.a / 255);
+            vertices.push_back(v);
+        }
+    }
+    std::vector<GLushort> indices;
+    for (size_t q = 0; q < vertices.size() / 4; ++q) {
+        const auto b = static_cast<GLushort>(q * 4);
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(b + k));
+    }
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(eng::Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
+                 indices.data(), GL_STATIC_DRAW);
+    eng::ShaderProgram program;
+    std::string error;
+    if (!program.build(kBaselineVertex, kBaselineFragment, false, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);  // the headless frame
+    const GLsizei stride = sizeof(eng::Vertex);
+    for (auto _ : state) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(program.id());
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        for (const Run& run : runs) {
+            const auto base = static_cast<uintptr_t>(run.firstQuad) * 4 * stride;
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 8));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                  reinterpret_cast<void*>(base + 16));
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(runs.size());
+    glDeleteBuffers(2, buffers);
+    eng::resetConductor();
+    world->platform->close();
+}
+
+}  // namespace
+
+BENCHMARK(RawGlBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineFrame)->Arg(1)->ArgName("grouped")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineFrame)->Arg(0)->ArgName("grouped")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    char pattern[] = "/tmp/tarvelle-bench-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    World w;
+    w.dir = std::string(pattern) + "/";
+    for (int i = 0; i < kImages; ++i) eng::savePng(w.dir + imageName(i), spriteImage(i));
+    eng::savePng(w.dir + "bench_background.png", backgroundImage());
+    eng::Files::addSearchPath(w.dir);
+    w.platform = eng::makeHeadlessPlatform();
+    world = &w;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    world = nullptr;
+    w.platform.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(w.dir, ec);
+    return 0;
+}

@@ -1,0 +1,32 @@
+#include "engine/platform/GlPlatform.h"
+
+#include "engine/director/Conductor.h"
+
+namespace eng {
+
+Renderer& GlPlatform::renderer() {
+    if (renderer_) return *renderer_;
+    if (!fallback_) fallback_ = makeNullRenderer();
+    return *fallback_;
+}
+
+void GlPlatform::attachRenderer(Extent windowSize) {
+    detachRenderer();
+    renderer_ = std::make_unique<GlesRenderer>();
+    Conductor& c = conductor();
+    c.viewport().setWindowSize(windowSize);
+    c.setTextures(&renderer_->textures());
+    c.setHasView(true);
+}
+
+void GlPlatform::detachRenderer() {
+    if (!renderer_) return;
+    Conductor& c = conductor();
+    if (&c.textures() == &renderer_->textures()) {
+        c.setTextures(nullptr);
+        c.setHasView(false);
+    }
+    renderer_.reset();
+}
+
+}  // namespace eng

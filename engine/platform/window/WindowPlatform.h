@@ -1,0 +1,47 @@
+// Window platform: an SDL2 window of any size with a GL ES 2.0 context, or
+// desktop GL 2.1 when ES is not granted (the renderer then keeps to the GL
+// 2.0 subset plus framebuffer objects, called through the GL dispatch
+// library, which serves whichever context is current). Resizable: a resize
+// updates the conductor's viewport so the design area still fills the
+// window. The left mouse button is the single touch (id 0, window pixels),
+// Escape (or Android's AC Back) the back key; closing the window ends.
+// Message boxes are SDL's simple message box while the window is open.
+// TARVELLE_WINDOW_GL=desktop in the environment goes straight to GL 2.1.
+// Limits: one window; no high-DPI drawable (mouse and drawable pixels are
+// the same units); no background/foreground notifications.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/platform/GlPlatform.h"
+
+namespace eng {
+
+class WindowPlatform : public GlPlatform {
+public:
+    WindowPlatform() = default;
+    ~WindowPlatform() override;
+
+    bool open(const PlatformConfig& config) override;
+    void close() override;
+    Extent pixelSize() const override;
+    bool pumpEvents(Conductor& conductor) override;
+    void present() override;
+    const char* name() const override { return "window"; }
+
+    bool desktopGl() const { return gl() && gl()->desktopGl(); }
+
+private:
+    bool createWindow(const PlatformConfig& config, bool gles);
+    void destroyWindow();
+    Extent windowSize() const;
+
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool touching_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#include "engine/render/Texture.h"
+
+#include <fstream>
+
+namespace eng {
+
+Texture::~Texture() {
+    if (onRelease_) onRelease_(this, ctx_);
+}
+
+bool pngSize(const std::string& path, int& width, int& height) {
+    // Signature, then the first chunk, which must be IHDR: length, type,
+    // width and height as big-endian 32-bit numbers.
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    for (int i = 0; i < 8; ++i) {
+        if (head[i] != kSignature[i]) return false;
+    }
+    if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
+    auto be32 = [&](int at) {
+        return (static_cast<uint32_t>(head[at]) << 24) | (static_cast<uint32_t>(head[at + 1]) << 16) |
+               (static_cast<uint32_t>(head[at + 2]) << 8) | static_cast<uint32_t>(head[at + 3]);
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    // PNG limits both to 2^31 - 1; zero is not a valid image.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#include "engine/render/gles2/ColorFramebuffer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "engine/render/gles2/GlTextureCache.h"
+
+namespace eng {
+
+ColorFramebuffer::~ColorFramebuffer() { destroy(); }
+
+void ColorFramebuffer::destroy() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (texture_) glDeleteTextures(1, &texture_);
+    fbo_ = texture_ = 0;
+    width_ = height_ = 0;
+}
+
+bool ColorFramebuffer::create(int width, int height, std::string* error) {
+    destroy();
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || (maxSize > 0 && (width > maxSize || height > maxSize))) {
+        if (error) *error = "unsupported size " + std::to_string(width) + " x " + std::to_string(height);
+        return false;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    texture_ = makeGlTexture(width, height, nullptr);
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        if (error) *error = "framebuffer incomplete (status " + std::to_string(status) + ")";
+        destroy();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+Image readFramebuffer(GLuint framebuffer, int width, int height) {
+    Image out;
+    if (width <= 0 || height <= 0) return out;
+    out.width = width;
+    out.height = height;
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> raw(row * static_cast<size_t>(height));
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+
+    out.rgba.resize(raw.size());
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = &raw[row * static_cast<size_t>(height - 1 - y)];
+        uint8_t* dst = &out.rgba[row * static_cast<size_t>(y)];
+        for (size_t i = 0; i < row; i += 4) {
+            const unsigned a = src[i + 3];
+            if (a == 255 || a == 0) {
+                std::memcpy(dst + i, src + i, 4);
+                continue;
+            }
+            for (size_t c = 0; c < 3; ++c) {
+                const unsigned v = (src[i + c] * 255u + a / 2) / a;
+                dst[i + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            }
+            dst[i + 3] = static_cast<uint8_t>(a);
+        }
+    }
+    return out;
+}
+
+FramebufferScope::FramebufferScope() {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+}
+
+FramebufferScope::~FramebufferScope() {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#include "engine/render/gles2/GlOffscreenTarget.h"
+
+#include "engine/render/gles2/GlesRenderer.h"
+
+namespace eng {
+
+bool GlOffscreenTarget::create(int width, int height, std::string* error) {
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+    return framebuffer_.create(width, height, error);
+}
+
+void GlOffscreenTarget::begin(Rgba clear) {
+    if (!framebuffer_.framebuffer()) return;
+    if (!outside_) outside_ = std::make_unique<FramebufferScope>();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.framebuffer());
+    glViewport(0, 0, width_, height_);
+    clearPremultiplied(clear);
+}
+
+void GlOffscreenTarget::draw(SceneNode* root, Extent designSize) {
+    if (!outside_) return;  // not between begin() and end()
+    renderer_.drawTree(root, ClipMapping::exactFit(designSize));
+}
+
+void GlOffscreenTarget::end() { outside_.reset(); }
+
+Image GlOffscreenTarget::read() {
+    if (!framebuffer_.framebuffer()) {
+        Image blank;
+        blank.width = width_;
+        blank.height = height_;
+        blank.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        return blank;
+    }
+    return readFramebuffer(framebuffer_.framebuffer(), width_, height_);
+}
+
+}  // namespace eng

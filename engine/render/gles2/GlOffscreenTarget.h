@@ -1,0 +1,39 @@
+// An offscreen target: a framebuffer object of a fixed pixel size that
+// trees are drawn into, design units stretched over its pixels. It borrows
+// the renderer's batcher and textures, so it must not outlive the renderer.
+// A target whose framebuffer could not be made draws nothing and reads back
+// a transparent image of its size.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gles2/ColorFramebuffer.h"
+
+namespace eng {
+
+class GlesRenderer;
+
+class GlOffscreenTarget : public OffscreenTarget {
+public:
+    explicit GlOffscreenTarget(GlesRenderer& renderer) : renderer_(renderer) {}
+    bool create(int width, int height, std::string* error);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void begin(Rgba clear = Rgba(0, 0, 0, 0)) override;
+    void draw(SceneNode* root, Extent designSize) override;
+    void end() override;
+    Image read() override;
+
+    // The colour texture (0 if the target could not be made).
+    uint32_t texture() const { return framebuffer_.texture(); }
+
+private:
+    GlesRenderer& renderer_;
+    ColorFramebuffer framebuffer_;
+    std::unique_ptr<FramebufferScope> outside_;  // what begin() found bound
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,163 @@
+#include "engine/render/gles2/GlTextureCache.h"
+
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+namespace {
+
+// Premultiplied in 8 bits, rounded to nearest.
+std::vector<uint8_t> premultiplied(const Image& image) {
+    std::vector<uint8_t> out(image.rgba.size());
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c) {
+            out[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
+        }
+        out[i + 3] = static_cast<uint8_t>(a);
+    }
+    return out;
+}
+
+// Placeholders share the cache's checker texture, which stays.
+void dropGlName(Texture* texture) {
+    if (!texture->placeholder() && texture->handle()) {
+        const GLuint name = texture->handle();
+        glDeleteTextures(1, &name);
+    }
+    texture->setHandle(0);
+}
+
+Image checkerImage() {
+    constexpr int n = GlTextureCache::kPlaceholderSize, cell = 8;
+    Image img;
+    img.width = img.height = n;
+    img.rgba.resize(static_cast<size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
+            uint8_t* p = &img.rgba[(static_cast<size_t>(y) * n + x) * 4];
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+GLuint makeGlTexture(int width, int height, const uint8_t* premultipliedRgba) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultipliedRgba);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return name;
+}
+
+GlTextureCache::GlTextureCache(int maxTextureSize) {
+    GLint device = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device);
+    deviceMax_ = device > 0 ? device : 2048;
+    setMaxTextureSize(maxTextureSize);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = make<Texture>("<white>", 1, 1);
+    white_->setHandle(makeGlTexture(1, 1, white));
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [texture, key] : live_) {
+        auto* t = const_cast<Texture*>(texture);
+        dropGlName(t);
+        t->setOnRelease(nullptr, nullptr);
+    }
+    const GLuint white = white_->handle();
+    glDeleteTextures(1, &white);
+    white_->setHandle(0);
+    if (checker_) glDeleteTextures(1, &checker_);
+}
+
+void GlTextureCache::setMaxTextureSize(int size) {
+    maxSize_ = size > 0 ? size : deviceMax_;
+}
+
+Ref<Texture> GlTextureCache::get(const std::string& file) {
+    const std::string path = Files::resolve(file);
+    const std::string& key = path.empty() ? file : path;
+    auto found = byKey_.find(key);
+    if (found != byKey_.end()) return Ref<Texture>(found->second);
+
+    if (path.empty()) {
+        logWarn("image not found: %s", file.c_str());
+        return placeholder(file, key);
+    }
+    Image image;
+    std::string error;
+    if (!loadPng(path, image, &error)) {
+        logWarn("cannot read image %s: %s", file.c_str(), error.c_str());
+        return placeholder(file, key);
+    }
+    return upload(file, image, key);
+}
+
+Ref<Texture> GlTextureCache::fromImage(const std::string& name, const Image& image) {
+    return upload(name, image, std::string());
+}
+
+Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
+                                    const std::string& key) {
+    if (image.width > maxSize_ || image.height > maxSize_) {
+        logWarn("image %s is %d x %d, larger than the device's %d limit", name.c_str(),
+                image.width, image.height, maxSize_);
+        return placeholder(name, key);
+    }
+    auto* texture = new Texture(name, image.width, image.height);
+    if (image.width > 0 && image.height > 0 &&
+        image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
+        const std::vector<uint8_t> pixels = premultiplied(image);
+        texture->setHandle(makeGlTexture(image.width, image.height, pixels.data()));
+    }
+    return track(texture, key);
+}
+
+Ref<Texture> GlTextureCache::placeholder(const std::string& name, const std::string& key) {
+    if (!checker_) {
+        const Image checker = checkerImage();
+        checker_ = makeGlTexture(checker.width, checker.height, checker.rgba.data());
+    }
+    auto* texture = new Texture(name, kPlaceholderSize, kPlaceholderSize);
+    texture->markPlaceholder();
+    texture->setHandle(checker_);
+    return track(texture, key);
+}
+
+Ref<Texture> GlTextureCache::track(Texture* texture, const std::string& key) {
+    texture->setOnRelease(&GlTextureCache::released, this);
+    live_[texture] = key;
+    if (!key.empty()) byKey_[key] = texture;
+    return Ref<Texture>(texture);
+}
+
+void GlTextureCache::released(Texture* texture, void* cache) {
+    auto* self = static_cast<GlTextureCache*>(cache);
+    auto found = self->live_.find(texture);
+    if (found == self->live_.end()) return;
+    if (!found->second.empty()) {
+        auto entry = self->byKey_.find(found->second);
+        if (entry != self->byKey_.end() && entry->second == texture) self->byKey_.erase(entry);
+    }
+    self->live_.erase(found);
+    dropGlName(texture);
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+// GL textures by file name. Files are found through Files::resolve and
+// keyed by the resolved path; an entry lives while something references the
+// texture, and its GL name is deleted when the last reference goes.
+// Uploads are premultiplied RGBA8, linear filtering, clamped edges.
+// A missing, unreadable or oversized image gives a 64 x 64 magenta/black
+// checker (one shared GL texture) and one warning naming the file.
+#pragma once
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+class GlTextureCache : public TextureCache {
+public:
+    // Needs a current GL context. maxTextureSize <= 0: the device's limit.
+    explicit GlTextureCache(int maxTextureSize = 0);
+    // Textures still referenced elsewhere keep their sizes but lose their GL
+    // names (they draw as solid quads if ever drawn).
+    ~GlTextureCache() override;
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    Ref<Texture> get(const std::string& file) override;
+    Ref<Texture> fromImage(const std::string& name, const Image& image) override;
+    // Live textures this cache made (files, images and placeholders).
+    int liveCount() const override { return static_cast<int>(live_.size()); }
+
+    // 1 x 1 opaque white, for solid quads; not counted as live.
+    Texture* white() const { return white_.get(); }
+    int maxTextureSize() const { return maxSize_; }
+    void setMaxTextureSize(int size);  // <= 0: the device's limit
+
+    static constexpr int kPlaceholderSize = 64;
+
+private:
+    Ref<Texture> upload(const std::string& name, const Image& image, const std::string& key);
+    Ref<Texture> placeholder(const std::string& name, const std::string& key);
+    Ref<Texture> track(Texture* texture, const std::string& key);
+    static void released(Texture* texture, void* cache);
+
+    int deviceMax_ = 0, maxSize_ = 0;
+    GLuint checker_ = 0;
+    Ref<Texture> white_;
+    std::unordered_map<std::string, Texture*> byKey_;
+    std::unordered_map<const Texture*, std::string> live_;  // texture -> its key ("" if none)
+};
+
+// A new RGBA8 texture (linear, clamped) holding `premultipliedRgba`, or
+// undefined pixels when it is null. Leaves no texture bound.
+GLuint makeGlTexture(int width, int height, const uint8_t* premultipliedRgba);
+
+}  // namespace eng

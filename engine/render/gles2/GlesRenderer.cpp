@@ -1,0 +1,115 @@
+#include "engine/render/gles2/GlesRenderer.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/director/Conductor.h"
+#include "engine/nodes/SceneNode.h"
+#include "engine/render/gles2/ColorFramebuffer.h"
+#include "engine/render/gles2/GlOffscreenTarget.h"
+
+namespace eng {
+namespace {
+
+const char* const kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+uniform vec4 uMap;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition * uMap.xy + uMap.zw, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+}
+)";
+
+const char* const kFragmentShader = R"(
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+bool isDesktopGl() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::strncmp(version, "OpenGL ES", 9) != 0;
+}
+
+}  // namespace
+
+void clearPremultiplied(Rgba c) {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+GlesRenderer::GlesRenderer(GlesOptions options) {
+    desktopGl_ = isDesktopGl();
+    textures_ = std::make_unique<GlTextureCache>(options.maxTextureSize);
+    std::string error;
+    ready_ = program_.build(kVertexShader, kFragmentShader, desktopGl_, &error);
+    if (!ready_) logError("renderer: the sprite shader does not build: %s", error.c_str());
+    batcher_ = std::make_unique<QuadBatcher>(program_, textures_->white());
+}
+
+GlesRenderer::~GlesRenderer() {
+    // The batcher holds texture references; it goes before the cache.
+    batcher_.reset();
+    textures_.reset();
+}
+
+void GlesRenderer::drawTree(SceneNode* root, const ClipMapping& mapping) {
+    if (!root) return;
+    eng::drawTree(root, *batcher_, Affine());
+    submit(mapping);
+}
+
+void GlesRenderer::submit(const ClipMapping& mapping) {
+    if (ready_) batcher_->flush(mapping);
+    else batcher_->discard();
+}
+
+void GlesRenderer::drawFrame(Extent windowPixels, Rgba clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
+    glViewport(0, 0, static_cast<GLsizei>(windowPixels.w), static_cast<GLsizei>(windowPixels.h));
+    clearPremultiplied(clear);
+    conductor().render(*batcher_);
+    submit(ClipMapping::exactFit(conductor().designSize()));
+}
+
+void GlesRenderer::renderFrame(Extent windowPixels, Rgba clear) {
+    batcher_->resetStats();
+    drawFrame(windowPixels, clear);
+    lastFrame_ = batcher_->stats();
+    framePixels_ = windowPixels;
+    frameClear_ = clear;
+    frameValid_ = true;
+}
+
+Image GlesRenderer::readFrame() {
+    if (!frameValid_ && framePixels_.w > 0 && framePixels_.h > 0) {
+        drawFrame(framePixels_, frameClear_);
+        frameValid_ = true;
+    }
+    return readFramebuffer(defaultFramebuffer_, static_cast<int>(framePixels_.w),
+                           static_cast<int>(framePixels_.h));
+}
+
+std::unique_ptr<OffscreenTarget> GlesRenderer::createTarget(int width, int height) {
+    auto target = std::make_unique<GlOffscreenTarget>(*this);
+    std::string error;
+    if (!target->create(width, height, &error)) {
+        logWarn("offscreen target %d x %d: %s", width, height, error.c_str());
+    }
+    return target;
+}
+
+void GlesRenderer::flush() { glFlush(); }
+
+}  // namespace eng

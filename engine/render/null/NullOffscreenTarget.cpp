@@ -1,0 +1,31 @@
+#include "engine/render/null/NullOffscreenTarget.h"
+
+#include "engine/nodes/SceneNode.h"
+
+namespace eng {
+
+Image transparentImage(int width, int height) {
+    Image img;
+    if (width <= 0 || height <= 0) return img;
+    img.width = width;
+    img.height = height;
+    img.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    return img;
+}
+
+NullOffscreenTarget::NullOffscreenTarget(int width, int height)
+    : w_(width > 0 ? width : 0), h_(height > 0 ? height : 0) {}
+
+void NullOffscreenTarget::begin(Rgba clear) {
+    (void)clear;
+    counts_.reset();
+}
+
+void NullOffscreenTarget::draw(SceneNode* root, Extent designSize) {
+    (void)designSize;
+    if (root) drawTree(root, counts_);
+}
+
+Image NullOffscreenTarget::read() { return transparentImage(w_, h_); }
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+// Size-only textures: a file's texture carries the PNG's size read from its
+// header; nothing is decoded or uploaded. Files are found through
+// Files::resolve and keyed by the resolved path. A missing or unreadable
+// image gives a 64 x 64 placeholder and one warning naming the file.
+#pragma once
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+class NullTextureCache : public TextureCache {
+public:
+    NullTextureCache() = default;
+    // Textures still referenced elsewhere keep their sizes and forget the cache.
+    ~NullTextureCache() override;
+    NullTextureCache(const NullTextureCache&) = delete;
+    NullTextureCache& operator=(const NullTextureCache&) = delete;
+
+    Ref<Texture> get(const std::string& file) override;
+    Ref<Texture> fromImage(const std::string& name, const Image& image) override;
+    int liveCount() const override { return static_cast<int>(live_.size()); }
+
+    static constexpr int kPlaceholderSize = 64;
+
+private:
+    Ref<Texture> track(Texture* texture, const std::string& key);
+    static void released(Texture* texture, void* cache);
+
+    std::unordered_map<std::string, Texture*> byKey_;
+    std::unordered_map<const Texture*, std::string> live_;  // texture -> its key ("" if none)
+    std::set<std::string> warned_;
+};
+
+}  // namespace eng
