@@ -3,6 +3,13 @@
 // live in the stage's space (they stay where they were born while the node
 // moves). A missing or malformed file gives one log line and an inert
 // emitter. All randomness comes from randomSource().
+//
+// The node's scale, mirroring and rotation apply to each particle's offset
+// from the point where it was born and to its quad, as they would to a
+// child. Particles are drawn one textured quad each, straight-alpha vertex
+// colours times the node's opacity and tint; the file's blend factors go
+// through drawBlend() (EmitterConfig.h): SRC_ALPHA as the source factor is
+// drawn as ONE, since the renderer premultiplies.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,0 +1,103 @@
+#include "engine/particles/EmitterNode.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/particles/EmitterConfig.h"
+#include "engine/particles/EmitterTexture.h"
+#include "engine/particles/ParticleSim.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+namespace {
+
+uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(unit * 255.f)); }
+
+}  // namespace
+
+struct EmitterNode::Impl {
+    bool loaded = false;
+    bool autoRemove = false;
+    ParticleSim sim;          // default-constructed: inert, never emits
+    Ref<Texture> texture;
+    std::vector<Vertex> vertices;  // kept between frames to spare allocations
+};
+
+EmitterNode::EmitterNode(const std::string& plistFile) : impl_(new Impl), plist_(plistFile) {
+    EmitterConfig config;
+    if (!loadEmitterConfig(plistFile, config)) return;
+    impl_->loaded = true;
+    impl_->texture = loadEmitterTexture(config, plistFile);
+    impl_->sim = ParticleSim(std::move(config));
+}
+
+EmitterNode::~EmitterNode() = default;
+
+bool EmitterNode::loaded() const { return impl_->loaded; }
+bool EmitterNode::active() const { return impl_->sim.emitting(); }
+int EmitterNode::particleCount() const { return impl_->sim.count(); }
+const EmitterConfig& EmitterNode::config() const { return impl_->sim.config(); }
+
+void EmitterNode::setDuration(float seconds) { impl_->sim.config().duration = seconds; }
+void EmitterNode::setStartColor(Rgba c) { impl_->sim.config().startColor = c; }
+void EmitterNode::setStartColorVariance(Rgba c) { impl_->sim.config().startColorVar = c; }
+void EmitterNode::setEndColor(Rgba c) { impl_->sim.config().endColor = c; }
+void EmitterNode::setEndColorVariance(Rgba c) { impl_->sim.config().endColorVar = c; }
+void EmitterNode::setTotalParticles(int n) { impl_->sim.config().maxParticles = n; }
+void EmitterNode::setAutoRemoveOnFinish(bool on) { impl_->autoRemove = on; }
+
+void EmitterNode::stopSystem() { impl_->sim.stop(); }
+
+void EmitterNode::resetSystem() {
+    if (impl_->loaded) impl_->sim.reset();
+}
+
+void EmitterNode::onEnter() {
+    SceneNode::onEnter();
+    scheduleUpdate();
+}
+
+void EmitterNode::update(float dt) {
+    impl_->sim.update(dt, toWorld().apply(Point()));
+    if (impl_->autoRemove && impl_->sim.finished() && parent()) removeFromParent();
+}
+
+void EmitterNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) {
+    const std::vector<Particle>& particles = impl_->sim.particles();
+    if (particles.empty()) return;
+
+    // Particles live in stage space. `world` is usually toWorld(); when a
+    // subtree is drawn on its own it places the node elsewhere, and the
+    // particles go along: stage -> node -> target.
+    const Affine nodeToStage = toWorld();
+    const Affine stageToTarget = world * nodeToStage.inverse();
+    // The node's scale, mirroring and rotation shape each particle's offset
+    // from its origin and its quad, as they would a child's.
+    Affine shape = nodeToStage;
+    shape.tx = shape.ty = 0;
+
+    const float tintR = color.r / 255.f, tintG = color.g / 255.f, tintB = color.b / 255.f;
+    const float fade = opacity / 255.f;
+    static const Point kCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    static const float kU[4] = {0, 1, 1, 0};
+    static const float kV[4] = {1, 1, 0, 0};  // v = 0 is the image's top row
+
+    std::vector<Vertex>& v = impl_->vertices;
+    v.clear();
+    v.reserve(particles.size() * 4);
+    for (const Particle& p : particles) {
+        const Point centre = p.origin + shape.apply(p.pos);
+        const Affine quad = stageToTarget * Affine::translation(centre.x, centre.y) * shape *
+                            Affine::rotation(p.spin) * Affine::scaling(p.size, p.size);
+        const uint8_t r = toByte(p.color.r * tintR), g = toByte(p.color.g * tintG),
+                      b = toByte(p.color.b * tintB), a = toByte(p.color.a * fade);
+        for (int k = 0; k < 4; ++k) {
+            const Point at = quad.apply(kCorners[k]);
+            v.push_back(Vertex{at.x, at.y, kU[k], kV[k], r, g, b, a});
+        }
+    }
+    out.quads(impl_->texture.get(), v.data(), static_cast<int>(v.size()),
+              drawBlend(impl_->sim.config().blend));
+}
+
+}  // namespace eng

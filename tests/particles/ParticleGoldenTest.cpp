@@ -1,0 +1,111 @@
+// Two emitters after a fixed number of frames from a fixed seed, rendered
+// headless through the GL renderer and compared with
+// tests/particles/golden (TARVELLE_UPDATE_GOLDEN=1 rewrites it).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/nodes/Pane.h"
+#include "engine/nodes/Stage.h"
+#include "engine/particles/EmitterNode.h"
+#include "tests/particles/EmbeddedPng.h"
+#include "tests/particles/PlistText.h"
+#include "tests/render/GoldenImage.h"
+#include "tests/render/HeadlessGl.h"
+
+namespace {
+
+using eng::make;
+using eng::Point;
+
+// A soft white dot, 16 x 16, alpha falling off from the centre.
+eng::Image softDot() {
+    eng::Image img;
+    img.width = img.height = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const float d = std::hypot(x - 7.5f, y - 7.5f) / 8.f;
+            const float a = d >= 1 ? 0.f : (1 - d) * (1 - d);
+            img.rgba.insert(img.rgba.end(), {255, 255, 255, static_cast<uint8_t>(a * 255)});
+        }
+    }
+    return img;
+}
+
+std::string key(const char* name, double v) {
+    return eng::strFormat("<key>%s</key><real>%g</real>", name, v);
+}
+
+// Additive, from an image file on the asset path.
+std::string fountain() {
+    return eng::plistText(
+        key("maxParticles", 60) + key("emissionRate", 40) + key("duration", -1) +
+        key("particleLifespan", 1) + key("particleLifespanVariance", 0.3) + key("angle", 90) +
+        key("angleVariance", 20) + key("speed", 60) + key("speedVariance", 10) +
+        key("gravityx", 0) + key("gravityy", -60) + key("sourcePositionVariancex", 4) +
+        key("startParticleSize", 10) + key("startParticleSizeVariance", 3) +
+        key("finishParticleSize", 2) + key("startColorRed", 1) + key("startColorGreen", 0.6) +
+        key("startColorBlue", 0.1) + key("startColorAlpha", 1) +
+        key("startColorVarianceGreen", 0.2) + key("finishColorRed", 0.9) +
+        key("finishColorGreen", 0.1) + key("finishColorAlpha", 0) +
+        key("blendFuncSource", 770) + key("blendFuncDestination", 1) +
+        "<key>textureFileName</key><string>dot.png</string>");
+}
+
+// Normal blend, spinning inwards, with the image embedded.
+std::string ring() {
+    return eng::plistText(
+        "<key>emitterType</key><integer>1</integer>" + key("maxParticles", 40) +
+        key("emissionRate", 30) + key("duration", -1) + key("particleLifespan", 1.2) +
+        key("angle", 0) + key("angleVariance", 180) + key("maxRadius", 40) +
+        key("minRadius", 5) + key("rotatePerSecond", 120) + key("startParticleSize", 8) +
+        key("finishParticleSize", -1) + key("rotationStart", 0) + key("rotationEnd", 90) +
+        key("startColorRed", 0.3) + key("startColorGreen", 0.9) + key("startColorBlue", 1) +
+        key("startColorAlpha", 1) + key("finishColorBlue", 1) + key("finishColorAlpha", 0.3) +
+        key("blendFuncSource", 770) + key("blendFuncDestination", 771) +
+        "<key>textureFileName</key><string>not-shipped.png</string>"
+        "<key>textureImageData</key><string>" + eng::embeddedPng(softDot(), true) + "</string>");
+}
+
+class ParticleGoldenTest : public testing_support::HeadlessGlTest {};
+
+TEST_F(ParticleGoldenTest, FountainTrailAndMirroredRingAfterThirtyFrames) {
+    ASSERT_NO_FATAL_FAILURE(openGl(128, 128, eng::Extent(128, 128)));
+    testing_support::LogCapture log;
+    ASSERT_TRUE(eng::savePng(assets / "dot.png", softDot()));
+    testing_support::writeFile(assets / "fountain.plist", fountain());
+    testing_support::writeFile(assets / "ring.plist", ring());
+    eng::randomSource().reseed(2024);
+
+    auto stage = make<eng::Stage>();
+    stage->addChild(make<eng::ColorPane>(eng::Rgb(20, 20, 40), 255));
+    auto jet = make<eng::EmitterNode>("fountain.plist");
+    auto whirl = make<eng::EmitterNode>("ring.plist");
+    whirl->setPosition(88, 84);
+    whirl->setScale(0.6f, -0.6f);
+    stage->addChild(jet);
+    stage->addChild(whirl);
+    eng::conductor().runStage(stage);
+    for (int i = 0; i < 30; ++i) {
+        jet->setPosition(20.f + 2 * i, 16);  // moving: the particles stay behind
+        eng::conductor().frame(1.0 / 32);
+    }
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+    EXPECT_GT(jet->particleCount(), 20);
+    EXPECT_GT(whirl->particleCount(), 20);
+
+    const eng::Image image = frame();
+    const std::string golden =
+        std::string(TARVELLE_SOURCE_DIR) + "/tests/particles/golden/two_emitters.png";
+    if (testing_support::updatingGoldens()) {
+        ASSERT_TRUE(eng::savePng(golden, image));
+        return;
+    }
+    eng::Image expected;
+    ASSERT_TRUE(eng::loadPng(golden, expected)) << "no golden " << golden
+                                                << "; run with TARVELLE_UPDATE_GOLDEN=1";
+    EXPECT_TRUE(testing_support::compareImages(expected, image));
+}
+
+}  // namespace
