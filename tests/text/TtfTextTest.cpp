@@ -1,0 +1,134 @@
+// Font lookup through fontconfig and text drawn by the SDL2_ttf back-end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/text/ttf/FontLocator.h"
+#include "engine/text/ttf/TtfText.h"
+
+namespace {
+
+// Keeps every image it is handed, so the test sees the pixels.
+class CapturingCache : public eng::TextureCache {
+public:
+    eng::Ref<eng::Texture> get(const std::string& file) override {
+        return eng::make<eng::Texture>(file, 0, 0);
+    }
+    eng::Ref<eng::Texture> fromImage(const std::string& name, const eng::Image& image) override {
+        last = image;
+        return eng::make<eng::Texture>(name, image.width, image.height);
+    }
+    int liveCount() const override { return 0; }
+    eng::Image last;
+};
+
+class TtfTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
+            if (level == eng::LogLevel::Warn) warnings.push_back(line);
+        });
+    }
+    void TearDown() override { eng::setLogSink(nullptr); }
+
+    const eng::Image& draw(const std::string& text, const std::string& family, float size,
+                           int align = 0) {
+        eng::Ref<eng::Texture> t = text_->render(cache, text, family, size, align);
+        EXPECT_EQ(t->width(), cache.last.width);
+        EXPECT_EQ(t->height(), cache.last.height);
+        return cache.last;
+    }
+
+    std::vector<std::string> warnings;
+    CapturingCache cache;
+    std::unique_ptr<eng::TextRasterizer> text_ = eng::makeTtfTextRasterizer();
+};
+
+uint8_t alphaAt(const eng::Image& im, int x, int y) {
+    return im.rgba[(static_cast<size_t>(y) * im.width + x) * 4 + 3];
+}
+
+// First column with ink in rows [y0, y1); -1 when there is none.
+int firstInkColumn(const eng::Image& im, int y0, int y1) {
+    for (int x = 0; x < im.width; ++x)
+        for (int y = y0; y < y1; ++y)
+            if (alphaAt(im, x, y) > 128) return x;
+    return -1;
+}
+
+TEST_F(TtfTextTest, MetricCompatibleAndGenericFamiliesResolveQuietly) {
+    eng::FontLocator fonts;
+    const struct {
+        const char* asked;
+        const char* family;
+    } cases[] = {{"arial", "liberation sans"}, {"Arial", "liberation sans"},
+                 {"Liberation Serif", "liberation serif"}, {"times new roman", "liberation serif"}};
+    for (const auto& c : cases) {
+        const eng::FontFile& f = fonts.find(c.asked);
+        EXPECT_EQ(f.family, c.family) << c.asked;
+        EXPECT_NE(f.path.find(".ttf"), std::string::npos) << f.path;
+    }
+    EXPECT_FALSE(fonts.find("sans-serif").path.empty());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST_F(TtfTextTest, UnknownFamilyFallsBackToSansWithOneWarning) {
+    eng::FontLocator fonts;
+    std::string path = fonts.find("Nosuch Display Face").path;
+    EXPECT_EQ(path, fonts.find("sans-serif").path);
+    const eng::Image& a = draw("Ad is", "Nosuch Display Face", 40);
+    EXPECT_GT(a.width, 0);
+    draw("Ad is", "Nosuch Display Face", 20);
+    ASSERT_EQ(warnings.size(), 2u) << "one per locator: the test's and the rasteriser's";
+    EXPECT_NE(warnings[0].find("Nosuch Display Face"), std::string::npos) << warnings[0];
+}
+
+TEST_F(TtfTextTest, DrawsWhiteInkOfAPlausibleSize) {
+    const eng::Image& im = draw("Resources are", "arial", 50);
+    // Liberation Sans: about 0.5 em per character, a line of 1.1 to 1.3 em
+    EXPECT_GT(im.width, 13 * 50 * 0.35);
+    EXPECT_LT(im.width, 13 * 50 * 0.7);
+    EXPECT_GE(im.height, 50);
+    EXPECT_LE(im.height, 70);
+    ASSERT_EQ(im.rgba.size(), static_cast<size_t>(im.width) * im.height * 4);
+    size_t ink = 0, opaque = 0;
+    for (size_t i = 0; i < im.rgba.size(); i += 4) {
+        if (im.rgba[i + 3] == 0) continue;
+        ++ink;
+        opaque += im.rgba[i + 3] == 255;
+        ASSERT_EQ(im.rgba[i] & im.rgba[i + 1] & im.rgba[i + 2], 255) << "straight alpha, white";
+    }
+    EXPECT_GT(opaque, 200u);
+    EXPECT_LT(ink, im.rgba.size() / 4 / 2) << "mostly transparent around the glyphs";
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(TtfTextTest, AlignmentMovesTheShorterLine) {
+    const std::string text = "Resources\nare";
+    std::vector<eng::Image> drawn;
+    for (int align : {0, 1, 2}) drawn.push_back(draw(text, "arial", 30, align));
+    const eng::Image& left = drawn[0];
+    EXPECT_GT(left.height, draw("are", "arial", 30).height * 3 / 2) << "two lines";
+
+    int mid = left.height / 2;
+    int x[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(drawn[i].width, left.width);
+        ASSERT_EQ(drawn[i].height, left.height);
+        EXPECT_EQ(firstInkColumn(drawn[i], 0, mid), firstInkColumn(left, 0, mid))
+            << "the widest line fills the block whatever the alignment";
+        x[i] = firstInkColumn(drawn[i], mid, drawn[i].height);
+    }
+    int shortWidth = draw("are", "arial", 30).width;
+    int slack = left.width - shortWidth;
+    ASSERT_GT(slack, 40);
+    EXPECT_NEAR(x[1] - x[0], slack / 2, 1);
+    EXPECT_NEAR(x[2] - x[0], slack, 1);
+}
+
+}  // namespace
