@@ -1,0 +1,17 @@
+#include "tools/artpack/AssetTable.h"
+
+namespace art {
+
+AssetList allAssets() {
+    AssetList all;
+    addLoadingScreen(all);
+    addTitleScreen(all);
+    addButtons(all);
+    addLevelMap(all);
+    addGajraScene(all);
+    addParticles(all);
+    addSounds(all);
+    return all;
+}
+
+}  // namespace art

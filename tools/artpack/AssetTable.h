@@ -1,0 +1,22 @@
+// Every file of the pack, family by family. A family adds its assets in its
+// own source under assets/; new families are added to allAssets().
+#pragma once
+#include <vector>
+
+#include "tools/artpack/Asset.h"
+
+namespace art {
+
+using AssetList = std::vector<Asset>;
+
+void addSounds(AssetList& out);            // cues and music
+void addParticles(AssetList& out);         // particle files and their texture
+void addLoadingScreen(AssetList& out);     // loading background, text, dot
+void addTitleScreen(AssetList& out);       // title background, plate, play button, rays
+void addButtons(AssetList& out);           // round buttons and the lock badge
+void addLevelMap(AssetList& out);          // map background, level buttons, name plates, trees
+void addGajraScene(AssetList& out);        // hair garland background, figure, panels
+
+AssetList allAssets();
+
+}  // namespace art

@@ -1,0 +1,27 @@
+// Makes the files of an asset list into a directory, on a few worker
+// threads, and draws the contact sheet of every image made.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/artpack/Asset.h"
+
+namespace art {
+
+struct GenerateOptions {
+    std::string outDir;
+    uint64_t seed = 1;
+    int threads = 0;            // 0: one per core
+    std::string only;           // when set, only names containing it
+    bool contactSheet = true;   // writes contact-sheet.png
+};
+
+struct GenerateReport {
+    int images = 0, sounds = 0, texts = 0;
+    std::vector<std::string> failed;  // "name: why"
+};
+
+GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOptions& opt);
+
+}  // namespace art

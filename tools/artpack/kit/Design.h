@@ -1,0 +1,26 @@
+// The portrait design space the game lays out in (768 x 1024, y up) and the
+// crops that turn one drawing into sprites: a crop centred on the point where
+// the game places a sprite puts every pixel back where it was drawn.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include <cairo.h>
+
+#include "tools/artpack/kit/Canvas.h"
+
+namespace art {
+
+constexpr int kDesignW = 768;
+constexpr int kDesignH = 1024;
+
+// Design y (up from the bottom) to image y (down from the top).
+constexpr double downY(double yUp) { return kDesignH - yUp; }
+
+// A w x h canvas showing `draw` (which draws in design image space, y down)
+// centred on the design point (cx, cyUp). w and h should be even so that the
+// sprite's centre falls on a pixel corner.
+std::unique_ptr<Canvas> cropOfDesign(int w, int h, double cx, double cyUp,
+                                     const std::function<void(cairo_t*)>& draw);
+
+}  // namespace art

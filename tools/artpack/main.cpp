@@ -1,0 +1,54 @@
+// tarvelle_artpack: draws, synthesises and writes the game's art pack.
+//   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--preview DIR]
+//   --preview DIR only composes scene mock-ups from the pack in --out.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tools/artpack/AssetTable.h"
+#include "tools/artpack/Generator.h"
+#include "tools/artpack/Preview.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--preview DIR]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    art::GenerateOptions opt;
+    std::string previewDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--out" && hasValue)
+            opt.outDir = argv[++i];
+        else if (arg == "--seed" && hasValue)
+            opt.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (arg == "--threads" && hasValue)
+            opt.threads = std::atoi(argv[++i]);
+        else if (arg == "--only" && hasValue)
+            opt.only = argv[++i];
+        else if (arg == "--preview" && hasValue)
+            previewDir = argv[++i];
+        else if (arg == "--no-sheet")
+            opt.contactSheet = false;
+        else
+            return usage();
+    }
+    if (opt.outDir.empty()) return usage();
+    if (!previewDir.empty()) {
+        for (const std::string& m : art::writePreviews(opt.outDir, previewDir))
+            std::fprintf(stderr, "artpack: preview without %s\n", m.c_str());
+        return 0;
+    }
+    const art::GenerateReport r = art::generatePack(art::allAssets(), opt);
+    for (const std::string& f : r.failed) std::fprintf(stderr, "artpack: %s\n", f.c_str());
+    std::printf("artpack: %d images, %d sounds, %d particle files in %s\n", r.images, r.sounds, r.texts,
+                opt.outDir.c_str());
+    return r.failed.empty() ? 0 : 1;
+}
