@@ -1,0 +1,42 @@
+#include "desktop/AssetRoot.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#ifndef TARVELLE_DEFAULT_ASSETS
+#define TARVELLE_DEFAULT_ASSETS ""
+#endif
+
+namespace runner {
+namespace {
+
+bool isDir(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string executableDir() {
+    std::vector<char> buf(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return std::string();
+    std::string path(buf.data(), static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string defaultAssetRoot() {
+    const std::string bin = executableDir();
+    if (!bin.empty()) {
+        for (const char* rel : {"/../assets", "/../share/tarvelle/assets"}) {
+            const std::string dir = bin + rel;
+            if (isDir(dir)) return dir;
+        }
+    }
+    return TARVELLE_DEFAULT_ASSETS;
+}
+
+}  // namespace runner

@@ -1,0 +1,188 @@
+#include "desktop/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace runner {
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+bool parseSide(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const int v = std::atoi(text.c_str());
+    if (v < 1 || v > kMaxSide) return false;
+    out = v;
+    return true;
+}
+
+bool parseSeed(const std::string& text, uint64_t& out) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+struct FlagOption {
+    const char* name;
+    bool Options::*field;
+};
+constexpr FlagOption kFlags[] = {
+    {"--help", &Options::help},
+    {"--version", &Options::version},
+    {"--headless", &Options::headless},
+    {"--offline", &Options::offline},
+};
+
+struct TextOption {
+    const char* name;
+    std::string Options::*field;
+};
+const TextOption kTexts[] = {
+    {"--assets", &Options::assets},
+    {"--data", &Options::data},
+    {"--script", &Options::script},
+};
+
+bool Options::*findFlag(const std::string& name) {
+    for (const FlagOption& f : kFlags)
+        if (name == f.name) return f.field;
+    return nullptr;
+}
+
+std::string Options::*findText(const std::string& name) {
+    for (const TextOption& t : kTexts)
+        if (name == t.name) return t.field;
+    return nullptr;
+}
+
+}  // namespace
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseSide(text.substr(0, x), w) || !parseSide(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+    out = Options();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        // Options with a value take it from the next argument or after '='.
+        std::string name = arg, value;
+        bool inlineValue = false;
+        const size_t eq = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= argc) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        auto noValue = [&]() -> bool {
+            if (!inlineValue) return true;
+            error = name + " takes no value";
+            return false;
+        };
+
+        if (name == "-h") name = "--help";
+        if (bool Options::*flag = findFlag(name)) {
+            if (!noValue()) return false;
+            out.*flag = true;
+        } else if (std::string Options::*text = findText(name)) {
+            if (!takeValue()) return false;
+            if (value.empty()) {
+                error = name + " needs a non-empty value";
+                return false;
+            }
+            out.*text = value;
+        } else if (name == "--window") {
+            if (!takeValue()) return false;
+            if (!parseWindowSize(value, out.width, out.height)) {
+                error = "--window wants WIDTHxHEIGHT (1.." + std::to_string(kMaxSide) +
+                        " each), not '" + value + "'";
+                return false;
+            }
+        } else if (name == "--seed") {
+            if (!takeValue()) return false;
+            if (!parseSeed(value, out.seed)) {
+                error = "--seed wants a whole number 0..18446744073709551615, not '" + value + "'";
+                return false;
+            }
+        } else {
+            error = "unknown argument '" + arg + "' (see --help)";
+            return false;
+        }
+    }
+    if (out.help || out.version) return true;
+    if (out.headless && out.script.empty()) {
+        error = "--headless needs --script FILE (or --script - for stdin)";
+        return false;
+    }
+    if (!out.headless && !out.script.empty()) {
+        error = "--script is for --headless runs";
+        return false;
+    }
+    return true;
+}
+
+std::string helpText() {
+    return R"(Usage:
+  tarvelle [--window WxH] [--assets DIR] [--data DIR] [--seed N] [--offline]
+  tarvelle --headless [--window WxH] [options] --script FILE
+
+Plays Tarvelle, a wedding makeover game, in a window. The mouse is the
+finger, Escape is the back key; any key skips a rewarded video.
+
+Options:
+  --window WxH   window size in pixels (default: a 3:4 portrait window that
+                 fits the screen; headless 768x1024)
+  --assets DIR   the game's asset root (default: the built art pack)
+  --data DIR     writable directory for the store and the screen capture
+                 (default: $XDG_DATA_HOME/tarvelle or ~/.local/share/tarvelle)
+  --seed N       random seed (default 1; a run repeats from its seed)
+  --offline      the connectivity check answers "offline" (no advertisements)
+  --headless     no window: GL on EGL surfaceless, silent audio, simulated
+                 time in frames of 1/60 s, driven by a script
+  --script FILE  the script for --headless (- reads standard input)
+  --help         this text
+  --version      the version
+
+Script commands (one a line; # starts a comment):
+  wait S              run S seconds of frames (round(S * 60) frames)
+  tap X Y             touch down and up at a point in design units
+  down X Y | move X Y | up X Y
+  tap @IMAGE[#N]      tap the centre of the first (or N-th, from 0) visible
+                      sprite showing IMAGE on the running scene
+  key back            back key released
+  host back           the host's back-key callback
+  host reward         the host reports a rewarded video watched
+  host online | host offline | host nohelper
+                      the connectivity check answers yes, no, or is missing
+  background | foreground
+                      the app goes to the background / comes back
+  shot FILE           save the current frame as a PNG of the window's size
+  dump FILE           save the game's state as JSON
+
+Exit status: 0 when the script ran to its end (or the game ended), 1 with
+"line N: reason" on a bad command, 2 on a bad command line or start-up failure.
+)";
+}
+
+}  // namespace runner

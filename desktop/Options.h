@@ -1,0 +1,27 @@
+// The runner's command line.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace runner {
+
+struct Options {
+    bool headless = false;
+    int width = 0, height = 0;   // 0: the default for the mode
+    std::string assets;          // "": the built art pack
+    std::string data;            // "": the user's data directory
+    uint64_t seed = 1;
+    bool offline = false;
+    std::string script;          // headless: a file, or "-" for stdin
+    bool help = false;
+    bool version = false;
+};
+
+// Fills `out` from argv. False with a one-line reason in `error` on a bad
+// argument; --help and --version succeed and set their flags.
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+// "WxH" with both sides 1..16384.
+bool parseWindowSize(const std::string& text, int& width, int& height);
+std::string helpText();
+
+}  // namespace runner

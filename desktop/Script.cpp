@@ -1,0 +1,203 @@
+#include "desktop/Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace runner {
+namespace {
+
+enum class Shape { None, Seconds, Point, PointOrImage, File };
+
+struct Syntax {
+    const char* name;   // one word, or two for the "key" and "host" families
+    Shape shape;
+    Op op;
+};
+
+constexpr Syntax kCommands[] = {
+    {"wait", Shape::Seconds, Op::Wait},
+    {"tap", Shape::PointOrImage, Op::Tap},
+    {"down", Shape::Point, Op::Down},
+    {"move", Shape::Point, Op::Move},
+    {"up", Shape::Point, Op::Up},
+    {"key back", Shape::None, Op::KeyBack},
+    {"host back", Shape::None, Op::HostBack},
+    {"host reward", Shape::None, Op::HostReward},
+    {"host online", Shape::None, Op::HostOnline},
+    {"host offline", Shape::None, Op::HostOffline},
+    {"host nohelper", Shape::None, Op::HostNoHelper},
+    {"background", Shape::None, Op::Background},
+    {"foreground", Shape::None, Op::Foreground},
+    {"shot", Shape::File, Op::Shot},
+    {"dump", Shape::File, Op::Dump},
+};
+
+const Syntax* findSyntax(const std::string& name) {
+    for (const Syntax& s : kCommands)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string stripComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || isBlank(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+// A finite decimal number using the whole word.
+bool parseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (errno == ERANGE || *end != '\0' || !std::isfinite(v)) return false;
+    // strtod takes hex floats and "infinity"; scripts keep to plain decimals.
+    for (char c : word)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    out = v;
+    return true;
+}
+
+// "@name" or "@name#N".
+bool parseImageRef(const std::string& word, std::string& image, int& index, std::string& why) {
+    std::string rest = word.substr(1);
+    index = 0;
+    const size_t hash = rest.rfind('#');
+    if (hash != std::string::npos) {
+        const std::string n = rest.substr(hash + 1);
+        if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos) {
+            why = "bad index '" + n + "' in '" + word + "' (want @IMAGE#N, N from 0)";
+            return false;
+        }
+        index = std::atoi(n.c_str());
+        rest = rest.substr(0, hash);
+    }
+    if (rest.empty()) {
+        why = "no image name in '" + word + "'";
+        return false;
+    }
+    image = rest;
+    return true;
+}
+
+bool parseLine(const std::string& text, Command& cmd, std::string& why) {
+    std::vector<std::string> w = words(text);
+    const Syntax* syntax = nullptr;
+    size_t used = 1;
+    if (w.size() >= 2) {
+        syntax = findSyntax(w[0] + " " + w[1]);
+        if (syntax) used = 2;
+    }
+    if (!syntax) syntax = findSyntax(w[0]);
+    if (!syntax) {
+        if (w[0] == "key" || w[0] == "host") {
+            why = w.size() < 2 ? "'" + w[0] + "' needs a word after it"
+                               : "unknown " + w[0] + " command '" + w[1] + "'";
+        } else {
+            why = "unknown command '" + w[0] + "'";
+        }
+        return false;
+    }
+    cmd.op = syntax->op;
+    const std::vector<std::string> args(w.begin() + static_cast<long>(used), w.end());
+    const std::string name = syntax->name;
+    auto count = [&](size_t n, const char* form) {
+        if (args.size() == n) return true;
+        why = "'" + name + "' wants " + form;
+        return false;
+    };
+
+    switch (syntax->shape) {
+        case Shape::None:
+            return count(0, "no arguments");
+        case Shape::Seconds: {
+            if (!count(1, "a number of seconds")) return false;
+            double s = 0;
+            if (!parseNumber(args[0], s) || s < 0 || s > kMaxWaitSeconds) {
+                why = "bad number '" + args[0] + "' (seconds, 0.." +
+                      std::to_string(static_cast<int>(kMaxWaitSeconds)) + ")";
+                return false;
+            }
+            cmd.frames = std::lround(s * kFramesPerSecond);
+            return true;
+        }
+        case Shape::PointOrImage:
+            if (args.size() == 1 && !args[0].empty() && args[0][0] == '@') {
+                cmd.op = Op::TapImage;
+                return parseImageRef(args[0], cmd.image, cmd.index, why);
+            }
+            [[fallthrough]];
+        case Shape::Point: {
+            if (!count(2, syntax->shape == Shape::Point ? "X Y" : "X Y or @IMAGE[#N]")) return false;
+            double v[2];
+            for (int i = 0; i < 2; ++i) {
+                if (!parseNumber(args[static_cast<size_t>(i)], v[i]) || std::fabs(v[i]) > 1e6) {
+                    why = "bad number '" + args[static_cast<size_t>(i)] + "'";
+                    return false;
+                }
+            }
+            cmd.x = static_cast<float>(v[0]);
+            cmd.y = static_cast<float>(v[1]);
+            return true;
+        }
+        case Shape::File: {
+            // The rest of the line, so a name may hold blanks.
+            std::string rest = trim(text);
+            rest = trim(rest.substr(rest.find_first_of(" \t") == std::string::npos
+                                        ? rest.size()
+                                        : rest.find_first_of(" \t")));
+            if (rest.empty()) {
+                why = "'" + name + "' wants a file name";
+                return false;
+            }
+            cmd.file = rest;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<Command>& out, std::string& error) {
+    out.clear();
+    std::istringstream in(text);
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        const std::string body = trim(stripComment(raw));
+        if (body.empty()) continue;
+        Command cmd;
+        cmd.line = line;
+        std::string why;
+        if (!parseLine(body, cmd, why)) {
+            error = "line " + std::to_string(line) + ": " + why;
+            return false;
+        }
+        out.push_back(std::move(cmd));
+    }
+    return true;
+}
+
+}  // namespace runner

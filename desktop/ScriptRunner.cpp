@@ -1,0 +1,135 @@
+#include "desktop/ScriptRunner.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "desktop/EventLog.h"
+#include "desktop/NodeSearch.h"
+#include "desktop/Session.h"
+#include "desktop/StateDump.h"
+#include "engine/base/Log.h"
+#include "engine/director/Conductor.h"
+#include "engine/nodes/SceneNode.h"
+#include "engine/nodes/Stage.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
+#include "game/app/BridgeClass.h"
+#include "game/app/TarvelleApp.h"
+
+namespace runner {
+namespace {
+
+constexpr int kTouchId = 0;
+
+double frameStep() {
+    // What the game asked for at launch (1/60 s); the script's frames are
+    // counted at 60 a second whatever it holds.
+    const double dt = eng::conductor().frameInterval();
+    return dt > 0 ? dt : 1.0 / kFramesPerSecond;
+}
+
+eng::Point toView(float x, float y) { return eng::conductor().viewport().designToView(eng::Point(x, y)); }
+
+bool writeFile(const std::string& path, const std::string& bytes, std::string& why) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        why = "cannot write '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!ok || !closed) {
+        why = "cannot write '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ScriptRunner::frames(long n) {
+    eng::Conductor& c = eng::conductor();
+    for (long i = 0; i < n && !session_.over(); ++i) {
+        session_.platform().pumpEvents(c);
+        c.frame(frameStep());
+    }
+}
+
+bool ScriptRunner::tapImage(const Command& cmd, std::string& why) {
+    eng::Conductor& c = eng::conductor();
+    const std::vector<eng::SceneNode*> found = visibleSpritesWithImage(c.runningStage(), cmd.image);
+    if (found.size() <= static_cast<size_t>(cmd.index)) {
+        why = found.empty() ? "no visible node with image '" + cmd.image + "'"
+                            : "no visible node #" + std::to_string(cmd.index) + " with image '" +
+                                  cmd.image + "' (" + std::to_string(found.size()) + " found)";
+        return false;
+    }
+    const eng::Point at = found[static_cast<size_t>(cmd.index)]->worldBox().centre();
+    c.touchDown(kTouchId, toView(at.x, at.y));
+    c.touchUp(kTouchId, toView(at.x, at.y));
+    return true;
+}
+
+bool ScriptRunner::shot(const std::string& file, std::string& why) {
+    eng::Platform& p = session_.platform();
+    // Headless frames are drawn only when a picture is asked for.
+    p.present();
+    const eng::Image frame = p.renderer().readFrame();
+    std::string error;
+    if (!eng::savePng(file, frame, &error)) {
+        why = "cannot write '" + file + "': " + error;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::dump(const std::string& file, std::string& why) {
+    return writeFile(file, dumpState(session_.events()), why);
+}
+
+bool ScriptRunner::execute(const Command& cmd, std::string& why) {
+    eng::Conductor& c = eng::conductor();
+    TarvelleApp& app = session_.app();
+    switch (cmd.op) {
+        case Op::Wait: frames(cmd.frames); return true;
+        case Op::Tap:
+            c.touchDown(kTouchId, toView(cmd.x, cmd.y));
+            c.touchUp(kTouchId, toView(cmd.x, cmd.y));
+            return true;
+        case Op::Down: c.touchDown(kTouchId, toView(cmd.x, cmd.y)); return true;
+        case Op::Move: c.touchMove(kTouchId, toView(cmd.x, cmd.y)); return true;
+        case Op::Up: c.touchUp(kTouchId, toView(cmd.x, cmd.y)); return true;
+        case Op::TapImage: return tapImage(cmd, why);
+        case Op::KeyBack: c.keyReleased(eng::KeyCode::Back); return true;
+        case Op::HostBack: BridgeClass::callBackOnKeyBack(); return true;
+        case Op::HostReward: BridgeClass::callSetRewardedVideoCompleted(); return true;
+        case Op::HostOnline: session_.host().setConnectivity(Connectivity::Online); return true;
+        case Op::HostOffline: session_.host().setConnectivity(Connectivity::Offline); return true;
+        case Op::HostNoHelper: session_.host().setConnectivity(Connectivity::NoHelper); return true;
+        case Op::Background: app.enteredBackground(); return true;
+        case Op::Foreground: app.willEnterForeground(); return true;
+        case Op::Shot: return shot(cmd.file, why);
+        case Op::Dump: return dump(cmd.file, why);
+    }
+    why = "command not handled";
+    return false;
+}
+
+int ScriptRunner::run(const std::vector<Command>& script, std::string& error) {
+    for (const Command& cmd : script) {
+        if (session_.over()) {
+            eng::logInfo("script: the game has left (status %d); line %d and after are not run",
+                         session_.exitStatus(), cmd.line);
+            break;
+        }
+        std::string why;
+        if (!execute(cmd, why)) {
+            error = "line " + std::to_string(cmd.line) + ": " + why;
+            return 1;
+        }
+    }
+    return session_.exitRequested() ? session_.exitStatus() : 0;
+}
+
+}  // namespace runner

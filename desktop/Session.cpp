@@ -1,0 +1,127 @@
+#include "desktop/Session.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "desktop/AssetRoot.h"
+#include "desktop/EventLog.h"
+#include "desktop/HostCards.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/mixer/MixerAudio.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Conductor.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/KeyStore.h"
+#include "engine/text/ttf/TtfText.h"
+#include "game/app/BridgeClass.h"
+#include "game/app/TarvelleApp.h"
+
+namespace runner {
+namespace {
+
+// The default window: 3:4 portrait, 85% of the usable display height.
+constexpr double kScreenShare = 0.85;
+
+}  // namespace
+
+Session::Session(const Options& options) : options_(options) {}
+
+Session::~Session() {
+    // The app first: it shuts the audio down.
+    app_.reset();
+    TarvelleApp::setRenderer(nullptr);
+    BridgeClass::setExitHook([](int status) { std::exit(status); });
+    host_.reset();
+    cards_.reset();
+    // Scenes hold textures: they go while the GL context still exists.
+    eng::resetConductor();
+    eng::resetKeyStore();
+    if (platform_) platform_->close();
+    platform_.reset();
+    eng::resetConductor();
+    text_.reset();
+    audio_.reset();
+    events_.reset();
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+eng::Extent Session::chooseWindowSize() const {
+    if (options_.width > 0) return eng::Extent(options_.width, options_.height);
+    if (options_.headless) return eng::Extent(kHeadlessWidth, kHeadlessHeight);
+    SDL_Rect usable;
+    if (!sdlVideo_ || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h < 64) {
+        return eng::Extent(kHeadlessWidth, kHeadlessHeight);
+    }
+    // Even sides keep the design centre on a pixel boundary.
+    const int h = static_cast<int>(std::lround(usable.h * kScreenShare / 4)) * 4;
+    return eng::Extent(static_cast<float>(h * 3 / 4), static_cast<float>(h));
+}
+
+bool Session::start(std::string& error) {
+    if (options_.headless) {
+        // Before SDL starts anything: headless runs are silent and repeatable.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    } else {
+        sdlVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!sdlVideo_) {
+            error = std::string("SDL video does not start: ") + SDL_GetError();
+            return false;
+        }
+    }
+
+    eng::Files::setSearchPaths({options_.assets.empty() ? defaultAssetRoot() : options_.assets});
+    if (!options_.data.empty()) eng::Files::setWritableDir(options_.data);
+    eng::logInfo("assets: %s; data: %s", eng::Files::searchPaths().front().c_str(),
+                 eng::Files::writableDir().c_str());
+    eng::randomSource().reseed(options_.seed);
+
+    // Recorded from the start, so the launch's own calls are in the dumps.
+    events_ = std::make_unique<EventLog>();
+    app_ = std::make_unique<TarvelleApp>();
+
+    window_ = chooseWindowSize();
+    platform_ = options_.headless ? eng::makeHeadlessPlatform() : eng::makeWindowPlatform();
+    eng::PlatformConfig config;
+    config.width = static_cast<int>(window_.w);
+    config.height = static_cast<int>(window_.h);
+    config.title = "Tarvelle";
+    config.attributes = app_->contextAttributes();
+    config.resizable = !options_.headless;
+    if (!platform_->open(config)) {
+        error = std::string("the ") + platform_->name() + " platform does not open";
+        return false;
+    }
+    window_ = platform_->pixelSize();
+
+    eng::Conductor& c = eng::conductor();
+    c.viewport().setWindowSize(window_);
+    eng::Platform* platform = platform_.get();
+    c.setViewFactory([platform](const std::string&) { return platform->pixelSize().w > 0; });
+
+    audio_ = std::make_unique<eng::Audio>(eng::makeMixerAudioBackend());
+    c.setAudio(audio_.get());
+    c.setTextures(&platform_->renderer().textures());
+    text_ = eng::makeTtfTextRasterizer();
+    c.setText(text_.get());
+
+    if (!options_.headless) cards_ = std::make_unique<HostCards>();
+    host_ = std::make_unique<RunnerHost>(
+        options_.offline ? Connectivity::Offline : Connectivity::Online, cards_.get());
+    BridgeClass::setExitHook([this](int status) {
+        exitRequested_ = true;
+        exitStatus_ = status;
+    });
+
+    TarvelleApp::setRenderer(&platform_->renderer());
+    app_->launched();
+    return true;
+}
+
+bool Session::over() const { return exitRequested_ || eng::conductor().ended(); }
+
+}  // namespace runner

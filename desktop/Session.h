@@ -1,0 +1,68 @@
+// One run of the game: the start-up that the window and the headless modes
+// share (files, seed, platform, audio, text, host, the app's launch) and
+// the teardown in the order the devices need (scenes before the GL
+// context, the store closed last).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "desktop/Options.h"
+#include "desktop/RunnerHost.h"
+#include "engine/base/Geometry.h"
+
+namespace eng {
+class Audio;
+class Platform;
+class TextRasterizer;
+}  // namespace eng
+class TarvelleApp;
+
+namespace runner {
+
+class EventLog;
+class HostCards;
+
+constexpr int kHeadlessWidth = 768, kHeadlessHeight = 1024;
+
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Everything up to and including the app's launch. False with a reason
+    // when no platform could be opened.
+    bool start(std::string& error);
+
+    eng::Platform& platform() { return *platform_; }
+    TarvelleApp& app() { return *app_; }
+    RunnerHost& host() { return *host_; }
+    HostCards* cards() { return cards_.get(); }   // window mode only
+    const EventLog& events() const { return *events_; }
+    eng::Extent windowSize() const { return window_; }
+
+    // The game asked to leave (the host back key on the title screen).
+    bool exitRequested() const { return exitRequested_; }
+    int exitStatus() const { return exitStatus_; }
+    // The loop should stop: the game left or the conductor ended.
+    bool over() const;
+
+private:
+    eng::Extent chooseWindowSize() const;
+
+    Options options_;
+    eng::Extent window_;
+    bool sdlVideo_ = false;
+    std::unique_ptr<EventLog> events_;
+    std::unique_ptr<eng::Platform> platform_;
+    std::unique_ptr<eng::Audio> audio_;
+    std::unique_ptr<eng::TextRasterizer> text_;
+    std::unique_ptr<HostCards> cards_;
+    std::unique_ptr<RunnerHost> host_;
+    std::unique_ptr<TarvelleApp> app_;
+    bool exitRequested_ = false;
+    int exitStatus_ = 0;
+};
+
+}  // namespace runner

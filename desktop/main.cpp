@@ -1,0 +1,77 @@
+// tarvelle: plays the game in a window, or headless from a script.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktop/Options.h"
+#include "desktop/Script.h"
+#include "desktop/ScriptRunner.h"
+#include "desktop/Session.h"
+#include "desktop/WindowLoop.h"
+
+namespace {
+
+constexpr int kBadCommand = 1;
+constexpr int kBadStart = 2;
+
+bool readScript(const std::string& name, std::string& text) {
+    if (name == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    runner::Options options;
+    std::string error;
+    if (!runner::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "tarvelle: %s\n", error.c_str());
+        return kBadStart;
+    }
+    if (options.help) {
+        std::fputs(runner::helpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tarvelle %s\n", TARVELLE_VERSION);
+        return 0;
+    }
+
+    // The whole script is checked before the game starts.
+    std::vector<runner::Command> script;
+    if (options.headless) {
+        std::string text;
+        if (!readScript(options.script, text)) {
+            std::fprintf(stderr, "tarvelle: cannot read the script '%s'\n", options.script.c_str());
+            return kBadStart;
+        }
+        if (!runner::parseScript(text, script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kBadCommand;
+        }
+    }
+
+    runner::Session session(options);
+    if (!session.start(error)) {
+        std::fprintf(stderr, "tarvelle: %s\n", error.c_str());
+        return kBadStart;
+    }
+    if (!options.headless) return runner::runWindow(session);
+
+    runner::ScriptRunner run(session);
+    const int status = run.run(script, error);
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    return status;
+}

@@ -1,0 +1,75 @@
+// The command line.
+#include "desktop/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using runner::Options;
+
+bool parse(std::vector<const char*> args, Options& out, std::string& error) {
+    args.insert(args.begin(), "tarvelle");
+    return runner::parseOptions(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+TEST(Options, ValuesAreRead) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--window", "1080x1920", "--assets", "/a", "--data=/d", "--seed",
+                       "18446744073709551615", "--offline"},
+                      o, error))
+        << error;
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.width, 1080);
+    EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.assets, "/a");
+    EXPECT_EQ(o.data, "/d");
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_TRUE(o.offline);
+
+    ASSERT_TRUE(parse({"--headless", "--script", "-"}, o, error)) << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.script, "-");
+    EXPECT_EQ(o.width, 0);   // the mode's default
+    EXPECT_EQ(o.seed, 1u);
+}
+
+TEST(Options, BadCommandLinesSayWhy) {
+    const struct {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"--window", "800"}, "--window wants WIDTHxHEIGHT (1..16384 each), not '800'"},
+        {{"--window", "0x600"}, "--window wants WIDTHxHEIGHT (1..16384 each), not '0x600'"},
+        {{"--window", "-8x600"}, "--window wants WIDTHxHEIGHT (1..16384 each), not '-8x600'"},
+        {{"--window", "99999x600"}, "--window wants WIDTHxHEIGHT (1..16384 each), not '99999x600'"},
+        {{"--window"}, "--window needs a value"},
+        {{"--seed", "-1"}, "--seed wants a whole number 0..18446744073709551615, not '-1'"},
+        {{"--seed", "18446744073709551616"},
+         "--seed wants a whole number 0..18446744073709551615, not '18446744073709551616'"},
+        {{"--seed", "12ab"}, "--seed wants a whole number 0..18446744073709551615, not '12ab'"},
+        {{"--data="}, "--data needs a non-empty value"},
+        {{"--offline=yes"}, "--offline takes no value"},
+        {{"--fullscreen"}, "unknown argument '--fullscreen' (see --help)"},
+        {{"--headless"}, "--headless needs --script FILE (or --script - for stdin)"},
+        {{"--script", "a.txt"}, "--script is for --headless runs"},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, o, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Options, HelpListsEveryOptionAndCommand) {
+    const std::string help = runner::helpText();
+    for (const char* word : {"--window", "--assets", "--data", "--seed", "--offline", "--headless",
+                             "--script", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back",
+                             "host reward", "host nohelper", "background", "shot FILE", "dump FILE"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+"""Exit status and error lines of the headless driver."""
+import os
+import re
+
+from run_script import ScriptTest, main
+
+
+class ExitStatus(ScriptTest):
+    def test_a_script_that_ends_normally_exits_0(self):
+        run = self.run_script("wait 0.5\n# the end\n")
+        self.assertNotIn("line ", run.stderr)
+
+    def test_the_script_may_come_from_stdin(self):
+        run = self.run_script("wait 0.1\ndump s.json\n", stdin=True)
+        self.assertTrue(run.exists("s.json"))
+
+    def test_bad_lines_fail_with_their_line_number(self):
+        # Checked before the game starts: nothing of the script runs.
+        cases = [
+            ("wait 1\n\njump 3 4\ndump never.json\n", r"^line 3: unknown command 'jump'$"),
+            ("# count\nwait soon\n", r"^line 2: bad number 'soon'"),
+            ("tap 10\n", r"^line 1: 'tap' wants X Y or @IMAGE\[#N\]$"),
+            ("host maybe\n", r"^line 1: unknown host command 'maybe'$"),
+        ]
+        for script, error in cases:
+            with self.subTest(script=script):
+                run = self.run_script(script, expect_status=1)
+                self.assertRegex(run.stderr.strip().splitlines()[-1], error)
+                self.assertFalse(run.exists("never.json"))
+
+    def test_tap_on_an_image_that_is_not_shown_fails_at_its_line(self):
+        run = self.run_script("""
+            dump before.json
+            wait 0.5
+            tap @NoSuchImage.png
+            dump after.json
+        """, expect_status=1)
+        self.assertRegex(run.stderr, r"(?m)^line 3: no visible node with image 'NoSuchImage.png'$")
+        self.assertTrue(run.exists("before.json"))
+        self.assertFalse(run.exists("after.json"))
+
+    def test_tap_past_the_last_match_says_how_many_there_are(self):
+        # The loading screen shows three blinking dots.
+        run = self.run_script("wait 0.1\ndump d.json\n")
+        shown = len(run.dump("d.json").nodes(visible_only=True, image="LoadingTextDot.png"))
+        self.assertEqual(shown, 3)
+        run = self.run_script("wait 0.1\ntap @LoadingTextDot.png#2\ntap @LoadingTextDot.png#3\n",
+                              expect_status=1)
+        self.assertRegex(run.stderr,
+                         r"(?m)^line 3: no visible node #3 with image 'LoadingTextDot.png' \(3 found\)$")
+
+    def test_unwritable_files_fail_at_their_line(self):
+        for command in ("dump", "shot"):
+            with self.subTest(command=command):
+                run = self.run_script("wait 0.1\n%s no/such/dir/out.file\n" % command,
+                                      expect_status=1)
+                self.assertRegex(run.stderr, r"(?m)^line 2: cannot write 'no/such/dir/out.file'")
+
+    def test_the_game_leaving_ends_the_script_with_its_status(self):
+        # On the title screen the host's back key leaves the app with 0.
+        run = self.run_script("""
+            wait 4
+            dump title.json
+            host back
+            dump after.json
+        """, expect_status=0)
+        self.assertEqual(run.dump("title.json")["scene"], "MainScreen")
+        self.assertFalse(run.exists("after.json"))
+        self.assertIn("line 4 and after are not run", run.stderr)
+
+
+if __name__ == "__main__":
+    main()
