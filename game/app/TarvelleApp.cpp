@@ -12,6 +12,7 @@
 namespace {
 
 eng::Renderer* gRenderer = nullptr;
+std::function<void(const std::string&)> gSeedWriteHook;
 
 // Lock keys written true on the very first launch, with the slots they lock.
 struct LockSeed {
@@ -32,7 +33,9 @@ void seedToolLocks() {
     for (int i = 1; i <= 30; ++i) {
         for (const LockSeed& seed : kLockSeeds) {
             if (i >= seed.first && i <= seed.last) {
-                store.setBool(eng::strFormat(seed.format, i), true);
+                const std::string key = eng::strFormat(seed.format, i);
+                store.setBool(key, true);
+                if (gSeedWriteHook) gSeedWriteHook(key);
             }
         }
     }
@@ -51,6 +54,9 @@ TarvelleApp::~TarvelleApp() { eng::conductor().audio().shutdown(); }
 
 eng::Renderer* TarvelleApp::renderer() { return gRenderer; }
 void TarvelleApp::setRenderer(eng::Renderer* renderer) { gRenderer = renderer; }
+void TarvelleApp::setSeedWriteHook(std::function<void(const std::string&)> hook) {
+    gSeedWriteHook = std::move(hook);
+}
 
 eng::ContextAttributes TarvelleApp::contextAttributes() {
     eng::ContextAttributes a;

@@ -1,6 +1,9 @@
 // The application object the platform drives: launch, background,
 // foreground, destruction.
 #pragma once
+#include <functional>
+#include <string>
+
 #include "engine/platform/Platform.h"
 
 namespace eng {
@@ -20,4 +23,7 @@ public:
     // The renderer that captures the screen for sharing (nullptr: none).
     static eng::Renderer* renderer();
     static void setRenderer(eng::Renderer* renderer);
+    // Called after each key the first-launch seeding writes (tests stop the
+    // process there).
+    static void setSeedWriteHook(std::function<void(const std::string& key)> hook);
 };
