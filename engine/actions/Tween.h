@@ -39,6 +39,8 @@ protected:
     explicit Tween(double duration) : duration_(duration) {}
     // Sets the state at progress p (0..1). Interval tweens override this.
     virtual void apply(float p) { (void)p; }
+    // Lets a wrapping tween (an ease) drive another's progress.
+    static void applyTo(Tween* t, float p) { t->apply(p); }
 
     double duration_;
     double elapsed_ = 0;
@@ -60,6 +62,8 @@ TweenRef scaleTo(double d, float sx, float sy);
 TweenRef rotateTo(double d, float degrees);          // the shorter way round
 TweenRef rotateBy(double d, float degrees);
 TweenRef moveTo(double d, Point to);
+// The relative moves add to whatever else moves the node at the same time
+// (two moveBy's at once, or a jump in place during a move, both count).
 TweenRef moveBy(double d, Point by);
 TweenRef jumpTo(double d, Point to, float height, int jumps);
 TweenRef jumpBy(double d, Point by, float height, int jumps);
@@ -71,7 +75,8 @@ TweenRef delay(double d);
 TweenRef call(std::function<void()> fn);
 TweenRef removeSelf();                               // removes the target from its parent
 // Cardinal spline through the points (absolute positions) with a tension
-// (0 gives Catmull-Rom, 1 straight joins with zero tangents).
+// (0 gives Catmull-Rom, 1 straight joins with zero tangents). Other moves
+// running at the same time add to it, as for moveBy.
 TweenRef splineTo(double d, std::vector<Point> points, float tension);
 
 TweenRef elasticIn(TweenRef inner, float period);

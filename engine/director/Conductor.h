@@ -71,7 +71,7 @@ public:
     void end();                                      // releases every stage
     bool ended() const;
 
-    Stage* runningStage() const;                     // top of the stack (a fade while fading)
+    Stage* runningStage() const;                     // top of the stack (during a fade, the new stage)
     const std::vector<Ref<Stage>>& stack() const;    // bottom first
     bool inTransition() const;
 
@@ -134,6 +134,7 @@ public:
     void forgetNode(SceneNode* node);                // tweens, timers, handlers of a dying node
 
 private:
+    Touch endTouch(int id, Point view);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -142,5 +143,7 @@ private:
 // and every stage (tests).
 Conductor& conductor();
 void resetConductor();
+// The current conductor without creating one (nullptr while there is none).
+Conductor* currentConductor();
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,18 @@ public:
     void removeAll(SceneNode* target);
     int count(const SceneNode* target) const;
     int total() const;
-    void advance(double dt);  // tweens added during the call wait for the next one
+    // Marks the start of a frame: only tweens started before it advance in
+    // the frame's advance(); those started later (by timers, by other
+    // tweens) first advance in the next frame.
+    void markFrameStart();
+    void advance(double dt);
+    void clear();
 
 private:
     struct Entry { SceneNode* target; TweenRef tween; bool alive; };
+    void compact();
     std::vector<Entry> entries_;
+    size_t limit_ = 0;
     bool advancing_ = false;
 };
 
@@ -36,14 +44,19 @@ public:
     void removeAll(SceneNode* owner);
     bool has(const SceneNode* owner, const std::string& key) const;
     int total() const;
+    void markFrameStart();  // as for TweenRunner
     void advance(double dt);
+    void clear();
 
 private:
     struct Entry {
         SceneNode* owner; std::string key; std::function<void(float)> fn;
         double interval, delay, elapsed; uint32_t repeats; bool fired, alive;
     };
-    std::vector<Entry> entries_;
+    void compact();
+    std::vector<std::unique_ptr<Entry>> entries_;
+    size_t limit_ = 0;
+    bool advancing_ = false;
 };
 
 class InputRouter {
@@ -59,14 +72,23 @@ public:
     void touchCancel(const Touch& t);
     void keyPressed(KeyCode k);
     void keyReleased(KeyCode k);
+    // The tree whose nodes take touches (the running stage); nodes outside
+    // it, hidden ones and those not running get none.
+    void setTouchRoot(SceneNode* root) { root_ = root; }
+    void clear();
 
 private:
+    using TouchCall = std::function<void(const Touch&)>;
+    using KeyCall = std::function<void(KeyCode)>;
+    void finishClaim(const Touch& t, TouchCall TouchHandler::*call);
+    void sendKey(KeyCode k, KeyCall KeyHandler::*call);
     struct TouchEntry { SceneNode* node; Ref<TouchHandler> h; };
     struct KeyEntry { SceneNode* node; Ref<KeyHandler> h; };
     std::vector<TouchEntry> touch_;
     std::vector<KeyEntry> keys_;
     struct Claim { int id; Ref<TouchHandler> h; SceneNode* node; };
     std::vector<Claim> claims_;
+    SceneNode* root_ = nullptr;
 };
 
 }  // namespace eng
