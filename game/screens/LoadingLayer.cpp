@@ -64,14 +64,17 @@ void LoadingLayer::routingStep() {
         BridgeClass::showBannerAd();
         requestNextAdvertisement();
     }
-    if (routeCode_ == kRouteReturn && returnsOnCode11()) {
+    const Route* route = findRoute(routeCode_);
+    if (route && !route->scene && returnsBelow()) {
         c.popStage();
         return;
     }
-    SceneFactory factory = sceneForRoute(routeCode_);
+    SceneFactory factory = route ? route->scene : nullptr;
     if (!factory) {
-        eng::logWarn("loading screen: unknown route code %d, going to the level map", routeCode_);
-        factory = sceneForRoute(kRouteLevelMap);
+        // Nobody is left on a loading screen: an unknown code leads to the map.
+        eng::logWarn("%s: route code %d leads nowhere, going to the level map", className().c_str(),
+                     routeCode_);
+        factory = findRoute(kRouteLevelMap)->scene;
     }
     c.replaceStageFaded(factory(), 1.0);
 }

@@ -22,8 +22,9 @@ protected:
     virtual void requestNextAdvertisement() = 0;
     // Work the variant does first in the removal step.
     virtual void beforeRemoval() {}
-    // Code 11 means "back to the scene below" only for the loading video.
-    virtual bool returnsOnCode11() const { return false; }
+    // Only the loading video, pushed over the scene that opened it, can
+    // return to the scene below.
+    virtual bool returnsBelow() const { return false; }
 
     void removalStep();
     void routingStep();

@@ -14,5 +14,5 @@ public:
 protected:
     void showAdvertisement() override;
     void requestNextAdvertisement() override;
-    bool returnsOnCode11() const override { return true; }
+    bool returnsBelow() const override { return true; }
 };

@@ -7,11 +7,6 @@
 
 namespace {
 
-struct Route {
-    int code;
-    SceneFactory scene;
-};
-
 // Levels without a scene of their own yet lead to the placeholder level.
 const Route kRoutes[] = {
     {0, &MainScreen::createScene},
@@ -25,15 +20,16 @@ const Route kRoutes[] = {
     {8, [] { return PlaceholderLevel::createScene(8); }},
     {9, [] { return PlaceholderLevel::createScene(9); }},
     {10, [] { return PlaceholderLevel::createScene(10); }},
+    {kRouteReturn, nullptr},
     {kRouteLevelMap, &LevelScreen::createScene},
     {kRouteBackToMap, &LevelScreen::createScene},
 };
 
 }  // namespace
 
-SceneFactory sceneForRoute(int code) {
+const Route* findRoute(int code) {
     for (const Route& r : kRoutes) {
-        if (r.code == code) return r.scene;
+        if (r.code == code) return &r;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
-// The route table: which scene follows a loading screen, by route code.
-// Every scene that a loading screen can lead to has its row here.
+// The route table: what follows a loading screen, by route code. Every
+// scene that a loading screen can lead to has its row here, and so has the
+// loading video's return to the scene below it.
 #pragma once
 #include "engine/base/Ref.h"
 #include "engine/nodes/Stage.h"
@@ -13,5 +14,12 @@ constexpr int kRouteBackToMap = 100000;
 
 using SceneFactory = eng::Ref<eng::Stage> (*)();
 
-// The factory for a scene code, or nullptr when the table has no such code.
-SceneFactory sceneForRoute(int code);
+struct Route {
+    int code;
+    // The scene that replaces the loading screen through the fade; nullptr
+    // for the return to the scene below, which only the loading video makes.
+    SceneFactory scene;
+};
+
+// The row of a code, or nullptr when the table has none.
+const Route* findRoute(int code);
