@@ -126,7 +126,8 @@ std::string dumpState(const EventLog& events) {
     const eng::Extent window = c.viewport().windowSize(), design = c.viewport().designSize();
     writePair(json, "window", window.w, window.h);
     writePair(json, "design", design.w, design.h);
-    json.member("scene", classOf(c.runningStage()));
+    // During a fade neither stage is the one being played.
+    json.member("scene", c.inTransition() ? std::string("Transition") : classOf(c.runningStage()));
     json.key("stack");
     json.beginArray(true);
     for (const eng::Ref<eng::Stage>& s : c.stack()) json.value(classOf(s.get()));

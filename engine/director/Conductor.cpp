@@ -120,7 +120,7 @@ struct Conductor::Impl {
                 stack.back() = op.stage;
                 enterTop();
             }
-            report("fade", op.stage.get());
+            report("replace", op.stage.get());
             break;
         case OpKind::Push:
             finishFade();
