@@ -177,13 +177,8 @@ std::unique_ptr<Canvas> rays() {
         cairo_arc(cr, cx, cx, r, a - half, a + half);
         cairo_close_path(cr);
     }
-    cairo_pattern_t* pat = cairo_pattern_create_radial(cx, cx, 0, cx, cx, r);
-    cairo_pattern_add_color_stop_rgba(pat, 0, 1, 0.97, 0.75, 0.95);
-    cairo_pattern_add_color_stop_rgba(pat, 0.45, 1, 0.85, 0.4, 0.55);
-    cairo_pattern_add_color_stop_rgba(pat, 1, 1, 0.75, 0.3, 0);
-    cairo_set_source(cr, pat);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pat);
+    radialFill(cr, cx, cx, r,
+               {{0, Rgba{1, 0.97, 0.75, 0.95}}, {0.45, Rgba{1, 0.85, 0.4, 0.55}}, {1, Rgba{1, 0.75, 0.3, 0}}});
     glow(cr, cx, cx, r * 0.6, hex(0xFFF2B0, 0.7));
     return c;
 }

@@ -135,6 +135,14 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgba c) {
     cairo_pattern_destroy(pat);
 }
 
+void radialFill(cairo_t* cr, double cx, double cy, double r, std::initializer_list<GradientStop> stops) {
+    cairo_pattern_t* pat = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    for (const GradientStop& s : stops) addStop(pat, s.at, s.color);
+    cairo_set_source(cr, pat);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pat);
+}
+
 void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double dx, double dy, double blur,
                 Rgba color) {
     // The shape's device-space box, grown by the blur, is all that is blurred.

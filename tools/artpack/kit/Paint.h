@@ -2,6 +2,7 @@
 // shade, glossy highlights and soft blurred shadows.
 #pragma once
 #include <functional>
+#include <initializer_list>
 
 #include <cairo.h>
 
@@ -28,6 +29,13 @@ void strokeWith(cairo_t* cr, Rgba c, double width);
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
 // A radial glow of the colour fading to nothing at r.
 void glow(cairo_t* cr, double cx, double cy, double r, Rgba c);
+// Fills the current path with a radial gradient about (cx, cy) out to r,
+// through the given stops (offsets 0..1). Consumes the path.
+struct GradientStop {
+    double at;
+    Rgba color;
+};
+void radialFill(cairo_t* cr, double cx, double cy, double r, std::initializer_list<GradientStop> stops);
 // A blurred shadow of whatever path `shape` builds, offset by (dx, dy).
 void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double dx, double dy, double blur,
                 Rgba color);
