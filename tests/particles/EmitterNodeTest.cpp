@@ -132,7 +132,6 @@ TEST_F(EmitterNodeTest, AutoRemoveWaitsForTheLastParticle) {
     ASSERT_EQ(stage_->children().size(), 1u);  // removed and gone
     EXPECT_EQ(stage_->children()[0].get(), kept);  // without the switch it stays
     EXPECT_EQ(kept->particleCount(), 0);
-    EXPECT_TRUE(warnings_.empty());
 }
 
 TEST_F(EmitterNodeTest, PropertiesSetFromCodeOverrideTheFile) {

@@ -95,17 +95,8 @@ TEST_F(ParticleGoldenTest, FountainTrailAndMirroredRingAfterThirtyFrames) {
     EXPECT_GT(jet->particleCount(), 20);
     EXPECT_GT(whirl->particleCount(), 20);
 
-    const eng::Image image = frame();
-    const std::string golden =
-        std::string(TARVELLE_SOURCE_DIR) + "/tests/particles/golden/two_emitters.png";
-    if (testing_support::updatingGoldens()) {
-        ASSERT_TRUE(eng::savePng(golden, image));
-        return;
-    }
-    eng::Image expected;
-    ASSERT_TRUE(eng::loadPng(golden, expected)) << "no golden " << golden
-                                                << "; run with TARVELLE_UPDATE_GOLDEN=1";
-    EXPECT_TRUE(testing_support::compareImages(expected, image));
+    EXPECT_TRUE(testing_support::compareOrUpdate("two_emitters", frame(), {},
+                                                 "tests/particles/golden"));
 }
 
 }  // namespace

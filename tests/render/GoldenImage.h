@@ -1,5 +1,5 @@
-// Golden-image comparison for rendering tests. A golden is a small PNG in
-// tests/render/golden/<name>.png. compareOrUpdate() passes when the image
+// Golden-image comparison for rendering tests. A golden is a small PNG,
+// <dir>/<name>.png under the source tree (tests/render/golden by default). compareOrUpdate() passes when the image
 // matches its golden within a per-channel tolerance, allowing a small
 // fraction of pixels to be off by more (edge rounding differs a little
 // between GL drivers). With TARVELLE_UPDATE_GOLDEN=1 in the environment it
@@ -22,8 +22,8 @@ struct GoldenTolerance {
     double outlierFraction = 0.002;  // share of pixels allowed beyond it
 };
 
-inline std::string goldenPath(const std::string& name) {
-    return std::string(TARVELLE_SOURCE_DIR) + "/tests/render/golden/" + name + ".png";
+inline std::string goldenPath(const std::string& name, const std::string& dir) {
+    return std::string(TARVELLE_SOURCE_DIR) + "/" + dir + "/" + name + ".png";
 }
 
 inline bool updatingGoldens() {
@@ -67,9 +67,12 @@ inline ::testing::AssertionResult compareImages(const eng::Image& expected,
 }
 
 inline ::testing::AssertionResult compareOrUpdate(const std::string& name, const eng::Image& actual,
-                                                  GoldenTolerance tolerance = GoldenTolerance()) {
-    const std::string path = goldenPath(name);
+                                                  GoldenTolerance tolerance = GoldenTolerance(),
+                                                  const std::string& dir = "tests/render/golden") {
+    const std::string path = goldenPath(name, dir);
     if (updatingGoldens()) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
         std::string error;
         if (!eng::savePng(path, actual, &error)) {
             return ::testing::AssertionFailure() << "cannot write " << path << ": " << error;
@@ -85,11 +88,11 @@ inline ::testing::AssertionResult compareOrUpdate(const std::string& name, const
     }
     ::testing::AssertionResult result = compareImages(expected, actual, tolerance);
     if (!result) {
-        const std::string dir = std::string(TARVELLE_BINARY_DIR) + "/golden-out/";
+        const std::string out = std::string(TARVELLE_BINARY_DIR) + "/golden-out/";
         std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        eng::savePng(dir + name + ".png", actual, &error);
-        result << "; this image: " << dir << name << ".png";
+        std::filesystem::create_directories(out, ec);
+        eng::savePng(out + name + ".png", actual, &error);
+        result << "; this image: " << out << name << ".png";
     }
     return result;
 }

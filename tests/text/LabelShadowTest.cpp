@@ -7,6 +7,7 @@
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
 #include "engine/nodes/TextNode.h"
+#include "engine/text/ttf/TtfText.h"
 #include "tests/render/GoldenImage.h"
 #include "tests/render/HeadlessGl.h"
 
@@ -28,10 +29,21 @@ Box boxOf(const eng::Image& img, const std::function<bool(const uint8_t*)>& test
     return b;
 }
 
-class LabelShadowTest : public testing_support::HeadlessGlTest {};
+class LabelShadowTest : public testing_support::HeadlessGlTest {
+protected:
+    void useSystemFonts() { eng::conductor().setText(text_.get()); }
+    void TearDown() override {
+        eng::conductor().setText(nullptr);
+        HeadlessGlTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<eng::TextRasterizer> text_ = eng::makeTtfTextRasterizer();
+};
 
 TEST_F(LabelShadowTest, BlackShadowFallsTwoPixelsRightAndDown) {
-    openGl(160, 64, eng::Extent(160, 64));
+    ASSERT_NO_FATAL_FAILURE(openGl(160, 64, eng::Extent(160, 64)));
+    useSystemFonts();
     testing_support::LogCapture log;
     auto stage = eng::make<eng::Stage>();
     stage->addChild(eng::make<eng::ColorPane>(eng::Rgb(90, 140, 200), 255));
