@@ -9,8 +9,11 @@ namespace {
 
 float lerp(float a, float b, float p) { return a + (b - a) * p; }
 
+// A byte moves by a whole step only once the tween has covered that step, so
+// a fade from 254 back to 255 (a busy marker) reaches 255 at its end, not
+// half way through.
 uint8_t lerpByte(uint8_t a, uint8_t b, float p) {
-    const float v = std::round(lerp(a, b, p));
+    const float v = static_cast<float>(a) + std::trunc(static_cast<float>(b - a) * p);
     return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
