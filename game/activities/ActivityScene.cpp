@@ -20,6 +20,29 @@ namespace {
 const char* const kPollingKey = "updateCheckForVideo";
 const char* const kEnableTouchKey = "EnableTouch";
 
+// A settings button's spot; phones raise it by phonePosChange.
+struct Spot {
+    Point landscape, portrait;
+    Point at() const { return byOrientation(landscape, portrait) + Point(0, phonePosChange); }
+};
+struct ClusterSpots {
+    ClusterLayout layout;
+    Spot menu;
+    Spot second;  // the next button, or the camera
+};
+constexpr ClusterSpots kClusters[] = {
+    {ClusterLayout::MenuLeftNextRight, {{60, 708}, {60, 964}}, {{964, 708}, {708, 964}}},
+    {ClusterLayout::BothRight, {{964, 708}, {708, 964}}, {{964, 608}, {708, 864}}},
+    {ClusterLayout::MenuAndCamera, {{60, 708}, {60, 964}}, {{60, 608}, {60, 864}}},
+};
+
+const ClusterSpots& clusterSpots(ClusterLayout layout) {
+    for (const ClusterSpots& c : kClusters) {
+        if (c.layout == layout) return c;
+    }
+    return kClusters[0];
+}
+
 }  // namespace
 
 ActivityScene::ActivityScene(const ActivityFacts& facts) : facts_(facts) {}
@@ -33,15 +56,12 @@ void ActivityScene::build() {
     addLocks();
 
     const auto z = static_cast<unsigned>(facts_.clusterZ);
-    menu_ = createSprite(this, "setting_Menu.png",
-                         byOrientation(Point(60, 708 + phonePosChange), Point(60, 964 + phonePosChange)), z, 1, 1);
-    if (facts_.nextRoute != 0) {
-        next_ = createSprite(this, "setting_next.png",
-                             byOrientation(Point(964, 708 + phonePosChange), Point(708, 964 + phonePosChange)), z, 1, 1);
-    }
-    if (facts_.camera) {
-        camera_ = createSprite(this, "Setting_Camera.png",
-                               byOrientation(Point(60, 608 + phonePosChange), Point(60, 864 + phonePosChange)), z, 1, 1);
+    const ClusterSpots& spots = clusterSpots(facts_.cluster);
+    menu_ = createSprite(this, "setting_Menu.png", spots.menu.at(), z, 1, 1);
+    if (facts_.cluster == ClusterLayout::MenuAndCamera) {
+        camera_ = createSprite(this, "Setting_Camera.png", spots.second.at(), z, 1, 1);
+    } else if (facts_.nextRoute != 0) {
+        next_ = createSprite(this, "setting_next.png", spots.second.at(), z, 1, 1);
     }
     scheduleTouchRegister(facts_.listenerDelay);
 }

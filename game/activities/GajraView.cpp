@@ -71,6 +71,7 @@ bool GajraView::touchItems(Point p) {
             return false;
         }
         tapPanel(panel);
+        return true;
     }
     return true;
 }
