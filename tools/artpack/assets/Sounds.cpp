@@ -126,8 +126,8 @@ Samples music(Rng& rng) {
             beat += n.beats;
         }
     }
+    // no filter after this: a filter starting from silence would click at the seam
     reverb(s, 0.3, 1.2, true);
-    lowpass(s, 7000);
     normalise(s, kMusicPeak);
     return s;
 }

@@ -1,0 +1,284 @@
+// The generated pack holds every file the game loads, in sizes its layout
+// works with; its particle files parse with the engine's reader; its sounds
+// are real; and the same seed gives the same bytes whatever the threads.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/particles/EmbeddedImage.h"
+#include "engine/particles/EmitterConfig.h"
+#include "engine/render/Texture.h"
+#include "tests/base/TempDir.h"
+#include "tools/artpack/AssetTable.h"
+#include "tools/artpack/Generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+// Quoted file names the game writes rather than loads.
+const std::set<std::string> kNotAssets = {"imageNameToSave.png"};
+
+class ArtPack : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new TempDir();
+        art::GenerateOptions opt;
+        opt.outDir = dir_->path();
+        opt.contactSheet = false;
+        const art::GenerateReport r = art::generatePack(art::allAssets(), opt);
+        failed_ = r.failed;
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static std::string path(const std::string& name) { return (*dir_) / name; }
+    static std::set<std::string> packNames() {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_->path())) names.insert(e.path().filename().string());
+        return names;
+    }
+    static eng::Image image(const std::string& name) {
+        eng::Image img;
+        std::string why;
+        EXPECT_TRUE(eng::loadPng(path(name), img, &why)) << name << ": " << why;
+        return img;
+    }
+
+    static TempDir* dir_;
+    static std::vector<std::string> failed_;
+};
+TempDir* ArtPack::dir_ = nullptr;
+std::vector<std::string> ArtPack::failed_;
+
+// Every quoted asset name in the game's sources; "%d" stands for a number.
+std::set<std::string> namesTheGameLoads() {
+    std::set<std::string> names;
+    const std::regex quoted("\"([A-Za-z0-9_%.\\-]+\\.(png|mp3|plist|ttf))\"");
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(TARVELLE_SOURCE_DIR) / "game")) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::string text;
+        if (!eng::Files::readAll(e.path().string(), text)) continue;
+        for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it)
+            if (!kNotAssets.count((*it)[1])) names.insert((*it)[1]);
+    }
+    return names;
+}
+
+std::regex patternOf(const std::string& name) {
+    std::string re;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "%d") == 0) {
+            re += "[0-9]+";
+            ++i;
+        } else if (std::isalnum(static_cast<unsigned char>(name[i])) || name[i] == '_') {
+            re += name[i];
+        } else {
+            re += std::string("\\") + name[i];
+        }
+    }
+    return std::regex(re);
+}
+
+TEST_F(ArtPack, IsMadeWithoutFailures) { EXPECT_TRUE(failed_.empty()) << failed_.front(); }
+
+TEST_F(ArtPack, HoldsEveryNameTheGameLoads) {
+    const std::set<std::string> game = namesTheGameLoads();
+    ASSERT_GT(game.size(), 20u) << "the scan of game/ found too little to mean anything";
+    const std::set<std::string> pack = packNames();
+    for (const std::string& name : game) {
+        const std::regex re = patternOf(name);
+        bool found = false;
+        for (const std::string& p : pack) found = found || std::regex_match(p, re);
+        EXPECT_TRUE(found) << "the game loads \"" << name << "\" but the pack has no such file";
+    }
+}
+
+TEST_F(ArtPack, NumberedFamiliesAreWhole) {
+    // the ranges the scenes count through
+    struct Family {
+        std::string format;
+        int firstA, lastA, firstB, lastB;
+    };
+    const Family families[] = {
+        {"Level%d.png", 1, 10, 0, 0},          {"LevelName%d.png", 1, 10, 0, 0},
+        {"Sparkle_%d.mp3", 2, 4, 0, 0},        {"GV_PanelButton%d.png", 1, 4, 0, 0},
+        {"GV_Panel%d_UI%d.png", 1, 4, 1, 10},  {"GV_hair%d.png", 1, 2, 0, 0},
+    };
+    const std::set<std::string> pack = packNames();
+    for (const Family& f : families) {
+        for (int a = f.firstA; a <= f.lastA; ++a) {
+            for (int b = f.firstB; b <= f.lastB; ++b) {
+                char name[64];
+                std::snprintf(name, sizeof name, f.format.c_str(), a, b);
+                EXPECT_TRUE(pack.count(name)) << name;
+            }
+        }
+    }
+}
+
+TEST_F(ArtPack, ImagesDecodeInSizesTheLayoutNeeds) {
+    // Every image decodes as a PNG of its table's size.
+    for (const art::Asset& a : art::allAssets()) {
+        if (a.kind != art::AssetKind::Image) continue;
+        const eng::Image img = image(a.name);
+        EXPECT_GT(img.width, 0) << a.name;
+        EXPECT_EQ(img.rgba.size(), static_cast<size_t>(img.width) * img.height * 4) << a.name;
+    }
+    // The sizes the scenes' positions and hit tests rest on.
+    struct Rule {
+        std::vector<std::string> names;
+        int minSide, maxW, maxH;
+        const char* why;
+    };
+    const Rule rules[] = {
+        {{"LoadingScreen.png", "MS_background.png", "Levelbg.png", "GV_bg.png"}, 0, 768, 1024,
+         "backgrounds fill the portrait design size"},
+        {{"more-appss.png", "RateUs.png", "Sound-On.png", "Sound-OFF.png", "share.png"}, 80, 105, 105,
+         "the title's row buttons stand 105 apart"},
+        {{"setting_Menu.png", "setting_next.png", "Setting_Camera.png", "home.png"}, 90, 100, 100,
+         "the camera button stands 100 below the menu button"},
+        {{"GV_PanelButton1.png", "GV_PanelButton2.png", "GV_PanelButton3.png", "GV_PanelButton4.png"}, 120, 200,
+         200, "the garland panel buttons stand 200 apart"},
+        {{"VideoLock.png"}, 40, 72, 72, "the lock badge sits inside any item it covers"},
+    };
+    for (const Rule& r : rules) {
+        for (const std::string& name : r.names) {
+            const eng::Image img = image(name);
+            EXPECT_LE(img.width, r.maxW) << name << ": " << r.why;
+            EXPECT_LE(img.height, r.maxH) << name << ": " << r.why;
+            EXPECT_GE(std::min(img.width, img.height), r.minSide) << name << ": " << r.why;
+            if (r.minSide == 0) {
+                EXPECT_EQ(img.width, r.maxW) << name << ": " << r.why;
+                EXPECT_EQ(img.height, r.maxH) << name << ": " << r.why;
+            }
+        }
+    }
+    // Each level button, at the map's scale of 0.9, is a finger-sized target.
+    for (int i = 1; i <= 10; ++i) {
+        const eng::Image img = image("Level" + std::to_string(i) + ".png");
+        EXPECT_GE(img.width * 0.9, 88) << i;
+        EXPECT_LE(img.width * 0.9, 200) << i;
+    }
+}
+
+TEST_F(ArtPack, LayeredPartsAreTransparentAroundTheirStrokes) {
+    // Garlands and hair lie over the bride: their corners must show her through.
+    for (const char* name : {"GV_hair1.png", "GV_hair2.png", "GV_Panel1_UI1.png", "GV_Panel2_UI5.png",
+                                    "GV_Panel3_UI10.png", "GV_Panel4_UI7.png", "VideoLock.png"}) {
+        const eng::Image img = image(name);
+        ASSERT_GT(img.width, 0) << name;
+        const size_t last = img.rgba.size() - 4, rowEnd = static_cast<size_t>(img.width - 1) * 4;
+        EXPECT_EQ(img.rgba[3], 0) << name;
+        EXPECT_EQ(img.rgba[last + 3], 0) << name;
+        EXPECT_EQ(img.rgba[rowEnd + 3], 0) << name;
+        size_t opaque = 0;
+        for (size_t i = 3; i < img.rgba.size(); i += 4) opaque += img.rgba[i] > 200;
+        EXPECT_GT(opaque, img.rgba.size() / 4 / 20) << name << " is nearly empty";
+    }
+}
+
+TEST_F(ArtPack, DesignsOfAPanelDiffer) {
+    for (int panel = 1; panel <= 4; ++panel) {
+        std::map<std::vector<uint8_t>, int> seen;
+        for (int d = 1; d <= 10; ++d) {
+            const std::string name = "GV_Panel" + std::to_string(panel) + "_UI" + std::to_string(d) + ".png";
+            const auto [it, fresh] = seen.emplace(image(name).rgba, d);
+            EXPECT_TRUE(fresh) << name << " is the same picture as design " << it->second;
+        }
+    }
+}
+
+TEST_F(ArtPack, ParticleFilesParseWithTheEngineAndCarryTheirImage) {
+    for (const char* name : {"ToolCompleteParticle.plist", "PhaseCompleteParticle.plist", "ToolCompletion.plist"}) {
+        std::string xml, why;
+        ASSERT_TRUE(eng::Files::readAll(path(name), xml)) << name;
+        eng::EmitterConfig cfg;
+        ASSERT_TRUE(eng::parseEmitterConfig(xml, cfg, &why)) << name << ": " << why;
+        EXPECT_GT(cfg.maxParticles, 0) << name;
+        EXPECT_GT(cfg.life, 0) << name;
+        EXPECT_GT(cfg.emissionRate, 0) << name;
+        EXPECT_GT(cfg.startSize, 0) << name;
+        EXPECT_GT(cfg.startColor.a, 0) << name;
+        EXPECT_TRUE(fs::exists(path(cfg.textureFile))) << name << ": " << cfg.textureFile;
+        eng::Image embedded;
+        EXPECT_TRUE(eng::decodeEmbeddedImage(cfg.textureData, embedded, &why)) << name << ": " << why;
+        const eng::Image beside = image(cfg.textureFile);
+        EXPECT_EQ(embedded.rgba, beside.rgba) << name << ": embedded and beside images differ";
+    }
+    // mirrored vertically above the top edge, the celebration must move down into the screen
+    std::string xml;
+    ASSERT_TRUE(eng::Files::readAll(path("PhaseCompleteParticle.plist"), xml));
+    eng::EmitterConfig phase;
+    ASSERT_TRUE(eng::parseEmitterConfig(xml, phase));
+    EXPECT_GT(std::sin(phase.angle * M_PI / 180) * phase.speed + phase.gravity.y, 0);
+}
+
+TEST_F(ArtPack, SoundsAreAudibleFiniteAndTheMusicLoops) {
+    struct Limit {
+        double maxSeconds;
+        double peakMin, peakMax;
+    };
+    const std::map<std::string, Limit> limits = {
+        {"TapItem.mp3", {0.08, 0.6, 1.0}}, {"TapButton.mp3", {0.15, 0.6, 1.0}}, {"ViewDone.mp3", {1.5, 0.6, 1.0}},
+        {"camera.mp3", {0.5, 0.6, 1.0}},   {"music.mp3", {40.0, 0.2, 0.6}},
+    };
+    for (const art::Asset& a : art::allAssets()) {
+        if (a.kind != art::AssetKind::Sound) continue;
+        art::Rng rng = art::Rng::forAsset(1, a.name);
+        const art::Samples s = a.makeSound(rng);
+        ASSERT_FALSE(s.empty()) << a.name;
+        bool finite = true;
+        for (float v : s) finite = finite && std::isfinite(v);
+        EXPECT_TRUE(finite) << a.name;
+        const double seconds = static_cast<double>(s.size()) / art::kSampleRate, peak = art::peakOf(s);
+        const auto it = limits.find(a.name);
+        const Limit lim = it != limits.end() ? it->second : Limit{2.0, 0.6, 1.0};
+        EXPECT_LE(seconds, lim.maxSeconds) << a.name;
+        EXPECT_GE(peak, lim.peakMin) << a.name;
+        EXPECT_LE(peak, lim.peakMax) << a.name;
+        if (a.name == "music.mp3") {
+            EXPECT_GE(seconds, 20.0);
+            // the seam: the step from the last sample to the first is no larger than a normal step
+            double largest = 0;
+            for (size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::fabs(double(s[i]) - s[i - 1]));
+            EXPECT_LE(std::fabs(double(s.front()) - s.back()), largest) << "the loop clicks";
+        }
+        // the file is an MP3 that starts with its info frame
+        std::string bytes;
+        ASSERT_TRUE(eng::Files::readAll(path(a.name), bytes)) << a.name;
+        ASSERT_GT(bytes.size(), 400u) << a.name;
+        EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF) << a.name;
+        EXPECT_EQ(static_cast<uint8_t>(bytes[1]) & 0xE0, 0xE0) << a.name;
+        EXPECT_NE(bytes.find("Info", 0), std::string::npos) << a.name;
+    }
+}
+
+TEST_F(ArtPack, SameSeedGivesTheSameBytesWhateverTheThreads) {
+    TempDir again;
+    art::GenerateOptions opt;
+    opt.outDir = again.path();
+    opt.threads = 1;
+    opt.contactSheet = false;
+    ASSERT_TRUE(art::generatePack(art::allAssets(), opt).failed.empty());
+    for (const std::string& name : packNames()) {
+        std::string a, b;
+        ASSERT_TRUE(eng::Files::readAll(path(name), a)) << name;
+        ASSERT_TRUE(eng::Files::readAll(again / name, b)) << name;
+        EXPECT_TRUE(a == b) << name << " differs between two runs";
+    }
+}
+
+}  // namespace
