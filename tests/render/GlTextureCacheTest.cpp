@@ -91,6 +91,26 @@ TEST_F(GlTextureCacheTest, ANameAndItsPathShareOneTextureUntilTheLastReferenceGo
     EXPECT_EQ(again->height(), 5);
 }
 
+TEST_F(GlTextureCacheTest, AScenesTexturesGoWhenNoRunningSceneUsesThemAnyMore) {
+    writePng("shared.png", solidImage(2, 2, 255, 0, 0, 255));
+    writePng("own.png", solidImage(2, 2, 0, 255, 0, 255));
+    auto stageWith = [](std::initializer_list<const char*> images) {
+        auto stage = eng::make<eng::Stage>();
+        for (const char* image : images) stage->addChild(eng::make<eng::ImageNode>(image));
+        return stage;
+    };
+    eng::conductor().runStage(stageWith({"shared.png", "own.png", "shared.png"}));
+    eng::conductor().frame(0);
+    EXPECT_EQ(cache().liveCount(), 2);
+    // The next scene shares one image: the other goes with the old scene.
+    eng::conductor().replaceStage(stageWith({"shared.png"}));
+    eng::conductor().frame(0);
+    EXPECT_EQ(cache().liveCount(), 1);
+    eng::conductor().replaceStage(stageWith({}));
+    eng::conductor().frame(0);
+    EXPECT_EQ(cache().liveCount(), 0);
+}
+
 TEST_F(GlTextureCacheTest, TexturesMayOutliveTheRenderer) {
     writePng("kept.png", solidImage(2, 2, 1, 2, 3, 255));
     eng::Ref<eng::Texture> kept = cache().get("kept.png");

@@ -85,11 +85,17 @@ TEST_F(GlesRendererTest, TranslucentColoursAndTexturesReadBackStraight) {
         target->begin(eng::Rgba(0, 0, 0, 0));
         target->draw(stage.get(), eng::Extent(4, 4));
         target->end();
-        const std::vector<int> p = pixel(target->read(), 1, 1);
+        const eng::Image read = target->read();
+        const std::vector<int> p = pixel(read, 1, 1);
         EXPECT_NEAR(p[0], 200, 2) << c.what;
         EXPECT_NEAR(p[1], 100, 2) << c.what;
         EXPECT_NEAR(p[2], 50, 2) << c.what;
         EXPECT_NEAR(p[3], 128, 1) << c.what;
+        // Saved as a PNG, the capture keeps its alpha.
+        ASSERT_TRUE(eng::savePng(assets / "capture.png", read)) << c.what;
+        eng::Image saved;
+        ASSERT_TRUE(eng::loadPng(assets / "capture.png", saved)) << c.what;
+        EXPECT_TRUE(testing_support::compareImages(read, saved, {0, 0})) << c.what;
     }
 }
 
