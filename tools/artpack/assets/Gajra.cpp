@@ -49,13 +49,19 @@ const Rgba kSkirt = hex(0xC4184C);
 
 void lehenga(cairo_t* cr) {
     const double top = kWaistY, bottom = kDesignH + 20;
-    cairo_new_path(cr);
-    cairo_move_to(cr, 322 - 118, top);
-    cairo_curve_to(cr, 322 - 170, top + 150, 322 - 262, bottom - 120, 322 - 278, bottom);
-    cairo_line_to(cr, 322 + 278, bottom);
-    cairo_curve_to(cr, 322 + 262, bottom - 120, 322 + 170, top + 150, 322 + 118, top);
-    cairo_close_path(cr);
+    const auto skirt = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 322 - 118, top);
+        cairo_curve_to(cr, 322 - 170, top + 150, 322 - 262, bottom - 120, 322 - 278, bottom);
+        cairo_line_to(cr, 322 + 278, bottom);
+        cairo_curve_to(cr, 322 + 262, bottom - 120, 322 + 170, top + 150, 322 + 118, top);
+        cairo_close_path(cr);
+    };
+    skirt();
     litFill(cr, kSkirt);
+    skirt();
+    cairo_save(cr);
+    cairo_clip(cr);
     // pleats and a gold border of paisleys near the hem
     for (int i = -5; i <= 5; ++i) {
         cairo_new_path(cr);
@@ -68,6 +74,7 @@ void lehenga(cairo_t* cr) {
         paisley(cr, x, downY(120) + std::fabs(t - 0.5) * 30, 22, kPi / 2 + (t - 0.5) * 0.6);
         litFill(cr, pal::gold, 2);
     }
+    cairo_restore(cr);
     // the waistband
     roundRect(cr, 322 - 124, top - 6, 248, 30, 12);
     litFill(cr, pal::gold, 2.5);
@@ -199,12 +206,28 @@ void plaitSegment(cairo_t* cr, Pt at, double halfWidth, int side) {
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
     cairo_rotate(cr, side * 0.55);
-    ellipse(cr, 0, 0, halfWidth * 0.78, halfWidth * 0.52);
+    ellipse(cr, 0, 0, halfWidth * 0.8, halfWidth * 0.62);
     cairo_restore(cr);
     litFill(cr, shade(kHair, 0.1), 2.2);
 }
 
 void braid(cairo_t* cr) {
+    // the plait's body, tapering, under its crossing strands
+    cairo_new_path(cr);
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i / 40.0;
+        const Pt c = braidAt(t);
+        const double w = braidHalfWidth(t) * 0.8;
+        if (i == 0) cairo_move_to(cr, c.x - w, c.y);
+        else cairo_line_to(cr, c.x - w, c.y);
+    }
+    for (int i = 40; i >= 0; --i) {
+        const double t = i / 40.0;
+        const Pt c = braidAt(t);
+        cairo_line_to(cr, c.x + braidHalfWidth(t) * 0.8, c.y);
+    }
+    cairo_close_path(cr);
+    litFill(cr, shade(kHair, -0.1), 2.2);
     const int segments = 22;
     for (int i = 0; i < segments; ++i) {
         const double t = (i + 0.5) / segments;
