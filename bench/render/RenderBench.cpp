@@ -9,11 +9,13 @@
 // would, and gets one draw call per image; "Interleaved" cycles through the
 // images and gets one per sprite, for comparison.
 //
-// Run: build-gl/bench/render/render_bench   (wall-clock times; GL threads)
+// Run: <build>/bench/render/render_bench   (wall-clock times; GL threads)
+// max_diff: the baseline's picture against the engine's, per channel.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Stage.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/gles2/ColorFramebuffer.h"
 #include "engine/render/gles2/ShaderProgram.h"
 
 namespace {
@@ -104,6 +107,14 @@ eng::Ref<eng::Stage> buildStage(bool grouped) {
         stage->addChild(sprite);
     }
     return stage;
+}
+
+// Largest per-channel difference; 255 when the sizes differ.
+int maxDifference(const eng::Image& a, const eng::Image& b) {
+    if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) return 255;
+    int worst = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+    return worst;
 }
 
 struct World {
@@ -200,8 +211,14 @@ void RawGlBaseline(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    // One engine frame binds the headless frame (framebuffer 0 has no
+    // surface here: drawing there would cost nothing) and is the picture the
+    // baseline must match.
+    eng::Renderer& renderer = world->platform->renderer();
+    renderer.renderFrame(world->platform->pixelSize());
+    const eng::Image engineImage = renderer.readFrame();
     GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);  // the headless frame
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const GLsizei stride = sizeof(eng::Vertex);
     for (auto _ : state) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
@@ -228,6 +245,8 @@ void RawGlBaseline(benchmark::State& state) {
         glFinish();
     }
     state.counters["draw_calls"] = static_cast<double>(runs.size());
+    state.counters["max_diff"] = maxDifference(
+        engineImage, eng::readFramebuffer(static_cast<GLuint>(framebuffer), kWidth, kHeight));
     glDeleteBuffers(2, buffers);
     eng::resetConductor();
     world->platform->close();
