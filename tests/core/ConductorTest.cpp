@@ -1,0 +1,239 @@
+// The conductor: stage changes at the end of the frame, the faded replace,
+// push and pop, pause, end, what a replaced stage leaves behind, and the
+// window-to-design mapping.
+#include <string>
+#include <vector>
+
+#include "engine/actions/Tween.h"
+#include "tests/core/CoreFixture.h"
+
+namespace core_test {
+namespace {
+
+using eng::Point;
+namespace tw = eng::tw;
+
+using Director = CoreTest;
+
+// A stage with a screen layer full of pending work: tweens with closures,
+// timers, a touch handler and a key handler, all using raw pointers to
+// their nodes as the game's screens do.
+struct BusyStage {
+    eng::Ref<ProbeStage> stage = eng::make<ProbeStage>();
+    explicit BusyStage(int* counter) {
+        auto layer = eng::make<Probe>("layer");
+        Probe* l = layer.get();
+        stage->addChild(layer);
+        for (int i = 0; i < 3; ++i) {
+            auto item = eng::make<Probe>("item");
+            Probe* it = item.get();
+            l->addChild(item, i);
+            it->runTween(tw::chain(tw::delay(5.0), tw::call([it, counter] { it->setTag(9); ++*counter; })));
+            it->runTween(tw::forever(tw::rotateBy(1.0, 90)));
+        }
+        l->scheduleOnce("later", [l, counter] { l->setTag(9); ++*counter; }, 5.0f);
+        l->schedule("poll", [l](float) { l->setName("polled"); });
+        auto touch = eng::make<eng::TouchHandler>();
+        touch->onBegan = [l, counter](const eng::Touch&) { l->setTag(8); ++*counter; return true; };
+        eng::addTouchHandler(l, touch);
+        auto key = eng::make<eng::KeyHandler>();
+        key->onReleased = [l, counter](eng::KeyCode) { l->setTag(7); ++*counter; };
+        eng::addKeyHandler(l, key);
+    }
+};
+
+TEST_F(Director, AReplacedStageGoesWithEverythingPendingInIt) {
+    int staleCalls = 0;
+    BusyStage a(&staleCalls);
+    c().replaceStage(a.stage);
+    step();
+    ASSERT_EQ(c().runningStage(), a.stage.get());
+    stage_.reset();  // the fixture's first stage was replaced and is gone
+    EXPECT_EQ(liveProbes(), 5);
+    EXPECT_EQ(c().tweens().total(), 6);
+
+    auto b = eng::make<ProbeStage>();
+    c().replaceStage(b);
+    a.stage.reset();
+    step();
+    ASSERT_EQ(c().runningStage(), b.get());
+    EXPECT_EQ(liveProbes(), 1);
+    EXPECT_EQ(c().tweens().total(), 0);
+    EXPECT_EQ(c().timers().total(), 0);
+    EXPECT_EQ(c().input().touchHandlerCount(), 0);
+    // past every deadline, with touches and keys: nothing of the old stage runs
+    step(60);
+    c().touchDown(1, Point(384, 512));
+    c().touchUp(1, Point(384, 512));
+    c().keyReleased(eng::KeyCode::Back);
+    EXPECT_EQ(staleCalls, 0);
+}
+
+TEST_F(Director, ReplaceAskedDuringAFrameIsAppliedAtItsEnd) {
+    Probe* mover = addProbe();
+    eng::Ref<Probe> keep(mover);
+    mover->runTween(tw::moveBy(1.0, Point(8, 0)));
+    auto next = eng::make<ProbeStage>();
+    ProbeStage* nextRaw = next.get();
+    int nextTicks = 0;
+    next->schedule("tick", [&nextTicks](float) { ++nextTicks; });
+    stage_->scheduleOnce("go", [next] { eng::conductor().replaceStage(next); }, 0.25f);
+    next.reset();
+    step(2);
+    // the old stage's tweens still ran in the frame that asked for the change
+    EXPECT_NEAR(mover->position().x, 2, 1e-4);
+    EXPECT_EQ(c().runningStage(), nextRaw);
+    EXPECT_FALSE(mover->running());
+    EXPECT_EQ(nextTicks, 0);  // its first frame is the next one
+    stage_.reset();
+    EXPECT_EQ(liveProbes(), 2);  // the new stage and the kept node
+    step();
+    EXPECT_EQ(nextTicks, 1);
+    EXPECT_NEAR(mover->position().x, 2, 1e-4);
+}
+
+TEST_F(Director, FadedReplaceStartsTheNewStageAndBlocksTouchesUntilItEnds) {
+    std::vector<std::string> touches;
+    auto claimAll = [&touches](eng::SceneNode* node, const std::string& who) {
+        auto h = eng::make<eng::TouchHandler>();
+        h->onBegan = [&touches, who](const eng::Touch&) { touches.push_back(who); return true; };
+        eng::addTouchHandler(node, h);
+    };
+    claimAll(addProbe(), "old");
+    auto next = eng::make<ProbeStage>();
+    ProbeStage* nextRaw = next.get();
+    claimAll(addProbe(next.get()), "new");
+    int nextTicks = 0;
+    next->schedule("tick", [&nextTicks](float) { ++nextTicks; });
+    stage_->scheduleOnce("go", [next] { eng::conductor().replaceStageFaded(next, 1.0); }, 0.125f);
+    next.reset();
+
+    step();  // asks for the fade: it starts at the end of this frame (t = 0.125)
+    EXPECT_TRUE(c().inTransition());
+    int frames = 0;
+    while (c().inTransition() && frames < 100) {
+        c().touchDown(1, Point(384, 512));
+        c().touchUp(1, Point(384, 512));
+        step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 8);  // over on the first frame at or after t = 1.125
+    EXPECT_TRUE(touches.empty());
+    EXPECT_EQ(nextTicks, 8);  // the new stage ran from the start of the fade
+    EXPECT_EQ(c().runningStage(), nextRaw);
+    stage_.reset();
+    EXPECT_EQ(liveProbes(), 2);  // the new stage and its node; the old one is gone
+    c().touchDown(1, Point(384, 512));
+    c().touchUp(1, Point(384, 512));
+    EXPECT_EQ(touches, std::vector<std::string>{"new"});
+}
+
+TEST_F(Director, PushAndPopKeepTheStageBelowAsItWas) {
+    Probe* below = addProbe();
+    below->setPosition(3, 4);
+    auto top = eng::make<ProbeStage>();
+    ProbeStage* topRaw = top.get();
+    // the rewarded-video screen pops itself from its own timer
+    top->scheduleOnce("done", [] { eng::conductor().popStage(); }, 0.5f);
+    c().pushStage(top);
+    top.reset();
+    step();
+    ASSERT_EQ(c().runningStage(), topRaw);
+    ASSERT_EQ(c().stack().size(), 2u);
+    EXPECT_EQ(c().stack().front().get(), stage_.get());
+    EXPECT_FALSE(below->running());
+    EXPECT_EQ(liveProbes(), 3);
+    step(5);
+    EXPECT_EQ(c().runningStage(), stage_.get());
+    EXPECT_EQ(c().stack().size(), 1u);
+    EXPECT_TRUE(below->running());
+    EXPECT_EQ(below->position(), Point(3, 4));
+    EXPECT_EQ(liveProbes(), 2);
+}
+
+TEST_F(Director, PauseStopsTheClockForTweensAndTimersButNotForInput) {
+    Probe* node = addProbe();
+    node->runTween(tw::moveBy(1.0, Point(8, 0)));
+    int ticks = 0, touches = 0;
+    node->schedule("tick", [&ticks](float) { ++ticks; });
+    auto h = eng::make<eng::TouchHandler>();
+    h->onBegan = [&touches](const eng::Touch&) { ++touches; return true; };
+    eng::addTouchHandler(node, h);
+    step(2);
+    c().pause();
+    EXPECT_TRUE(c().paused());
+    step(10);
+    EXPECT_NEAR(node->position().x, 2, 1e-4);
+    EXPECT_EQ(ticks, 2);
+    c().touchDown(1, Point(10, 10));
+    c().touchUp(1, Point(10, 10));
+    EXPECT_EQ(touches, 1);
+    c().resume();
+    EXPECT_FALSE(c().paused());
+    step(2);
+    EXPECT_NEAR(node->position().x, 4, 1e-4);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(Director, EndReleasesEveryStage) {
+    addProbe();
+    auto top = eng::make<ProbeStage>();
+    addProbe(top.get());
+    c().pushStage(top);
+    top.reset();
+    step();
+    ASSERT_EQ(c().stack().size(), 2u);
+    stage_.reset();
+    c().end();
+    step();
+    EXPECT_TRUE(c().ended());
+    EXPECT_TRUE(c().stack().empty());
+    EXPECT_EQ(c().runningStage(), nullptr);
+    EXPECT_EQ(liveProbes(), 0);
+    step(3);  // frames after the end do nothing
+    c().touchDown(1, Point(1, 1));
+    c().touchUp(1, Point(1, 1));
+}
+
+TEST_F(Director, FrameIntervalAndClockComeFromTheCaller) {
+    EXPECT_DOUBLE_EQ(c().frameInterval(), 1.0 / 60);
+    const double t0 = c().time();
+    const uint64_t n0 = c().frameCount();
+    step(3, 0.25);
+    EXPECT_DOUBLE_EQ(c().time() - t0, 0.75);
+    EXPECT_EQ(c().frameCount() - n0, 3u);
+}
+
+// ---- viewport: exact fit, y up ----
+
+struct ViewCase {
+    eng::Extent window, design;
+    Point view, expected;
+};
+
+TEST(Viewport, ExactFitStretchesTheDesignOverTheWindowWithYUp) {
+    const ViewCase cases[] = {
+        {{768, 1024}, {768, 1024}, {0, 0}, {0, 1024}},
+        {{768, 1024}, {768, 1024}, {768, 1024}, {768, 0}},
+        {{768, 1024}, {768, 1024}, {100, 200}, {100, 824}},
+        {{1080, 1920}, {768, 1024}, {540, 960}, {384, 512}},  // a portrait phone
+        {{1080, 1920}, {768, 1024}, {108, 192}, {76.8f, 921.6f}},
+        {{1080, 1920}, {768, 1024}, {0, 1920}, {0, 0}},
+        {{1920, 1080}, {1024, 768}, {192, 108}, {102.4f, 691.2f}},  // a landscape phone
+        {{2048, 1536}, {1024, 768}, {2048, 0}, {1024, 768}},
+    };
+    for (const auto& vc : cases) {
+        eng::Viewport v;
+        v.setWindowSize(vc.window);
+        v.setDesignSize(vc.design);
+        const Point d = v.viewToDesign(vc.view);
+        EXPECT_NEAR(d.x, vc.expected.x, 1e-3) << vc.window.w << "x" << vc.window.h << " at " << vc.view.x;
+        EXPECT_NEAR(d.y, vc.expected.y, 1e-3) << vc.window.w << "x" << vc.window.h << " at " << vc.view.y;
+        const Point back = v.designToView(d);
+        EXPECT_NEAR(back.x, vc.view.x, 1e-3);
+        EXPECT_NEAR(back.y, vc.view.y, 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace core_test
