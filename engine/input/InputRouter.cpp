@@ -77,7 +77,8 @@ void InputRouter::touchMove(const Touch& t) {
         if (c.id != t.id) continue;
         Ref<TouchHandler> h = c.h;
         Ref<SceneNode> keep(c.node);
-        if (h->onMoved) h->onMoved(t);
+        // A disabled handler (a touch hold-off) keeps its claim but hears nothing.
+        if (h->enabled() && h->onMoved) h->onMoved(t);
         return;
     }
 }
@@ -91,7 +92,7 @@ void InputRouter::finishClaim(const Touch& t, TouchCall TouchHandler::*call) {
         Claim c = claims_[i];
         claims_.erase(claims_.begin() + static_cast<long>(i));
         Ref<SceneNode> keep(c.node);
-        if (((*c.h).*call)) ((*c.h).*call)(t);
+        if (c.h->enabled() && ((*c.h).*call)) ((*c.h).*call)(t);
         return;
     }
 }
