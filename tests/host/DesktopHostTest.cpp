@@ -25,7 +25,10 @@ protected:
             if (e.kind == eng::EngineEvent::Kind::Host) events.push_back(e);
         });
         eng::setLogLevel(eng::LogLevel::Debug);
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { logs.push_back(line); });
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
+            levels.push_back(level);
+            logs.push_back(line);
+        });
     }
     void TearDown() override {
         eng::Events::removeObserver(observer_);
@@ -36,6 +39,7 @@ protected:
 
     std::vector<eng::EngineEvent> events;
     std::vector<std::string> logs;
+    std::vector<eng::LogLevel> levels;
 
 private:
     int observer_ = 0;
@@ -114,14 +118,26 @@ TEST_F(DesktopHostTest, ReachedCallsAreReportedWithTheirArgument) {
                                                "isConnectedToInternet"}));
 }
 
-TEST_F(DesktopHostTest, MissingMethodReportsNothingButOneDebugLine) {
+TEST_F(DesktopHostTest, MissingMethodReportsNothingButOneLineEach) {
+    // The game asks again at every loading screen: the log names each
+    // missing method once.
     bool result = false;
-    EXPECT_FALSE(host.callVoid(kHost, "ShowRewardedVideo", kNoArgs));
-    EXPECT_FALSE(host.callBool(kHost, "isConnectedToInternet", kBool, result));
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(host.callVoid(kHost, "ShowRewardedVideo", kNoArgs));
+        EXPECT_FALSE(host.callBool(kHost, "isConnectedToInternet", kBool, result));
+        EXPECT_FALSE(host.callVoid(kHost, "moreApps", kOneString));  // a signature it lacks
+    }
     EXPECT_TRUE(events.empty());
-    ASSERT_EQ(logs.size(), 2u);
+    ASSERT_EQ(logs.size(), 3u);
     EXPECT_NE(logs[0].find("ShowRewardedVideo"), std::string::npos) << logs[0];
     EXPECT_NE(logs[1].find("isConnectedToInternet"), std::string::npos) << logs[1];
+    EXPECT_NE(logs[2].find("moreApps (Ljava/lang/String;)V"), std::string::npos) << logs[2];
+    EXPECT_EQ(levels, std::vector<eng::LogLevel>(3, eng::LogLevel::Info));
+
+    // A fresh bridge names them again.
+    eng::DesktopHost other;
+    EXPECT_FALSE(other.callVoid(kHost, "ShowRewardedVideo", kNoArgs));
+    EXPECT_EQ(logs.size(), 4u);
 }
 
 TEST_F(DesktopHostTest, UnregisterDropsEverySignatureAndReRegisterReplaces) {

@@ -245,7 +245,7 @@ TEST_F(JniHostTest, MissingClassOrMethodIsSkippedWithNothingPending) {
         logs.clear();
         EXPECT_FALSE(host->callVoid(c.cls, c.method, c.signature, &arg)) << c.cls << "." << c.method;
         EXPECT_FALSE(env->ExceptionCheck()) << c.cls << "." << c.method;
-        EXPECT_EQ(countLogs(eng::LogLevel::Debug, c.method), 1u) << c.cls << "." << c.method;
+        EXPECT_EQ(countLogs(eng::LogLevel::Info, c.method), 1u) << c.cls << "." << c.method;
         EXPECT_EQ(countLogs(eng::LogLevel::Warn, ""), 0u);
     }
     bool result = true;
@@ -376,7 +376,7 @@ protected:
         JniHostTest::TearDown();
     }
 
-    // Skips the test when the game does not export the callback yet.
+    // The callback is exported under its JNI name for the host class.
     bool exported(const char* callback) {
         std::string symbol = std::string("Java_com_tarvelle_bridal_AppActivity_") + callback;
         return dlsym(library_, symbol.c_str()) != nullptr;
@@ -392,7 +392,7 @@ private:
 };
 
 TEST_F(GameLibraryTest, RewardedVideoCallbackStoresTheReward) {
-    if (!exported("callSetRewardedVideoCompleted")) GTEST_SKIP() << "callback not exported yet";
+    ASSERT_TRUE(exported("callSetRewardedVideoCompleted"));
     // The game's own reading of the flag, from its copy of the store.
     auto completed = gameFunction<bool()>("_ZN11BridgeClass27checkRewardedVideoCompletedEv");
     ASSERT_NE(completed, nullptr);
@@ -402,7 +402,7 @@ TEST_F(GameLibraryTest, RewardedVideoCallbackStoresTheReward) {
 }
 
 TEST_F(GameLibraryTest, ScaleMyViewCallbackIsBound) {
-    if (!exported("callScaleMyView")) GTEST_SKIP() << "callback not exported yet";
+    ASSERT_TRUE(exported("callScaleMyView"));
     EXPECT_EQ(callJava("deliver", "(Ljava/lang/String;)V", "callScaleMyView"), "");
 }
 
@@ -412,7 +412,7 @@ protected:
 };
 
 TEST_F(GameLibraryDeathTest, BackKeyOnTheTitleScreenEndsTheProcess) {
-    if (!exported("callBackOnKeyBack")) GTEST_SKIP() << "callback not exported yet";
+    ASSERT_TRUE(exported("callBackOnKeyBack"));
     // A forked child would have no VM threads: re-run the binary instead.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(callJava("deliver", "(Ljava/lang/String;)V", "callBackOnKeyBack"),

@@ -1,11 +1,13 @@
 // The static-method bridge to the host application: static methods of host
 // classes, looked up by class path, name and JNI signature. A method that
 // does not exist is skipped: the call returns false and nothing else
-// happens. Back-ends: JNI (platform/host/jni) and the desktop host
-// (platform/host/desktop), whose methods the runner registers.
-// Every call that reaches a method is reported to the engine observers.
+// happens but one log line the first time. Back-ends: JNI
+// (platform/host/jni) and the desktop host (platform/host/desktop), whose
+// methods the runner registers. Every call that reaches a method is
+// reported to the engine observers.
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 namespace eng {
@@ -23,10 +25,15 @@ public:
 
 protected:
     // For back-ends: a call that found its method (reported as a Host event)
-    // and a lookup that found none (one debug line, no event).
+    // and a lookup that found none (no event; one info line for the first
+    // miss of each class, method and signature, as the game asks again and
+    // again for what this host lacks).
     static void reportCall(const std::string& method, const std::string* arg);
-    static void reportMissing(const std::string& cls, const std::string& method,
-                              const std::string& signature);
+    void reportMissing(const std::string& cls, const std::string& method,
+                       const std::string& signature);
+
+private:
+    std::set<std::string> missingReported_;
 };
 
 // The process's bridge (a desktop host with no methods until one is set).
