@@ -66,18 +66,30 @@ std::string JsonWriter::quote(const std::string& s) {
     return q;
 }
 
+namespace {
+
+// A real number keeps a point or an exponent ("1.0", not "1"), so that a
+// reader tells a stored float from an int.
+std::string realText(const char* printed) {
+    std::string text = printed;
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    return text;
+}
+
+}  // namespace
+
 std::string JsonWriter::number(float v) {
     if (!std::isfinite(v)) return "null";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-    return buf;
+    return realText(buf);
 }
 
 std::string JsonWriter::number(double v) {
     if (!std::isfinite(v)) return "null";
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    return realText(buf);
 }
 
 void JsonWriter::newline() {

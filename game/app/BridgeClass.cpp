@@ -61,25 +61,30 @@ void BridgeClass::shareImage() {
     eng::Conductor& c = eng::conductor();
     eng::Stage* scene = c.runningStage();
     eng::Renderer* renderer = TarvelleApp::renderer();
-    const bool landscape = c.viewport().windowSize().w > c.viewport().windowSize().h;
-    const int w = landscape ? 1024 : 768;
-    const int h = landscape ? 768 : 1024;
-    if (scene && renderer) {
-        auto target = renderer->createTarget(w, h);
-        const float savedScaleY = scene->scaleY();
-        scene->setScaleY(1.0f);
-        renderer->flush();
-        target->begin();
-        target->draw(scene, c.designSize());
-        target->end();
-        renderer->flush();
-        scene->setScaleY(savedScaleY);
-        const std::string path = eng::Files::writableDir() + kCaptureFile;
-        if (!eng::savePng(path, target->read())) {
-            eng::logWarn("share: could not write the capture %s", path.c_str());
-        }
-    } else {
-        eng::logWarn("share: no renderer to capture the screen with");
+    const std::string path = eng::Files::writableDir() + kCaptureFile;
+    // Without a fresh capture the host would share an older picture, or a
+    // file that is not there: no capture, no share.
+    if (!scene || !renderer) {
+        eng::logWarn("share: nothing to capture %s from (no %s); not shared", path.c_str(),
+                     scene ? "renderer" : "running scene");
+        return;
+    }
+    const eng::Extent window = c.viewport().windowSize();
+    const bool landscape = window.w > window.h;
+    auto target = renderer->createTarget(landscape ? 1024 : 768, landscape ? 768 : 1024);
+    const float savedScaleY = scene->scaleY();
+    scene->setScaleY(1.0f);
+    renderer->flush();
+    target->begin();
+    target->draw(scene, c.designSize());
+    target->end();
+    renderer->flush();
+    scene->setScaleY(savedScaleY);
+    std::string error;
+    if (!eng::savePng(path, target->read(), &error)) {
+        eng::logWarn("share: could not write the capture %s (%s); not shared", path.c_str(),
+                     error.c_str());
+        return;
     }
     const std::string name = kCaptureFile;  // the host gets the bare file name
     eng::hostBridge().callVoid(AppActivityClassName, "shareImage", "(Ljava/lang/String;)V", &name);

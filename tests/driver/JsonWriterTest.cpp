@@ -42,6 +42,11 @@ TEST(JsonWriter, FloatsReadBackExactly) {
     }
     EXPECT_EQ(JsonWriter::number(1.17549435e-38f), "1.17549435e-38");
     EXPECT_EQ(JsonWriter::number(0.75f), "0.75");
+    // Whole numbers stay recognisably real.
+    EXPECT_EQ(JsonWriter::number(1.0f), "1.0");
+    EXPECT_EQ(JsonWriter::number(-128.0f), "-128.0");
+    EXPECT_EQ(JsonWriter::number(0.0), "0.0");
+    EXPECT_EQ(JsonWriter::number(1e20f), "1.00000002e+20");
     const double d = 2.0000000596046448;
     EXPECT_EQ(std::strtod(JsonWriter::number(d).c_str(), nullptr), d);
 }
@@ -80,7 +85,7 @@ TEST(JsonWriter, NestsWithCommasInTheRightPlaces) {
               "{\n"
               "  \"a\": 1,\n"
               "  \"empty\": [],\n"
-              "  \"point\": [1.5, -2],\n"
+              "  \"point\": [1.5, -2.0],\n"
               "  \"list\": [\n"
               "    {\"t\": 0.5, \"ok\": true},\n"
               "    {}\n"
