@@ -288,18 +288,29 @@ void drawHairBack(cairo_t* cr) {
 }
 
 void drawHairFront(cairo_t* cr) {
-    // the bun: a coil of hair pinned at the back of the head
+    // the bun: the plait coiled round itself and pinned at the back of the head
     circle(cr, kBunX, kBunY, kBunR);
-    litBall(cr, shade(kHair, 0.08));
-    cairo_new_path(cr);
-    for (int i = 0; i <= 160; ++i) {
-        const double a = i * 0.11, r = kBunR * (0.12 + 0.8 * i / 160.0);
-        const double x = kBunX + r * std::cos(a), y = kBunY + r * std::sin(a) * 0.95;
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+    litBall(cr, shade(kHair, -0.05));
+    const struct {
+        double radius, width;
+        int strands;
+    } rings[] = {{0.7, 0.42, 12}, {0.32, 0.36, 6}};
+    for (const auto& ring : rings) {
+        for (int i = 0; i < ring.strands; ++i) {
+            const double a = i * 2 * kPi / ring.strands;
+            const double x = kBunX + kBunR * ring.radius * std::cos(a), y = kBunY + kBunR * ring.radius * std::sin(a);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, a + kPi / 2 + 0.5);
+            ellipse(cr, 0, 0, kBunR * ring.width * 0.8, kBunR * ring.width * 0.45);
+            cairo_restore(cr);
+            litFill(cr, shade(kHair, 0.12), 2);
+        }
     }
-    strokeWith(cr, withAlpha(hex(0x8A5A3A), 0.55), 2);
-    gloss(cr, kBunX - 16, kBunY - 28, 26, 12, 0.28);
+    circle(cr, kBunX, kBunY, kBunR * 0.12);
+    litBall(cr, shade(kHair, 0.1), 1.5);
+    gloss(cr, kBunX - 16, kBunY - 30, 26, 10, 0.25);
 }
 
 // ---- garland designs -----------------------------------------------------
