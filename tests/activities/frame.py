@@ -1,0 +1,102 @@
+"""The activity scene frame as the player meets it: touches start only after
+the scene's delay, the busy marker, the settings cluster of each level and
+the photo shoot's camera."""
+from run_script import ScriptTest, main
+
+from levels import child, created_at, events_after, lines, scene_layer, taps, to_level
+
+
+def at(node):
+    return (node["x"], node["y"])
+
+
+class Frame(ScriptTest):
+    def test_no_touch_is_taken_before_the_listener_delay(self):
+        # level, a point that reacts once touches are on, its sound, delay.
+        cases = [
+            (2, (668, 624), "TapItem.mp3", 2.0),     # garland panel 2
+            (1, (708, 964), "TapButton.mp3", 1.0),   # next button
+            (10, (60, 964), "TapButton.mp3", 2.0),   # menu button
+        ]
+        step = 0.05
+        for level, (x, y), sound, delay in cases:
+            with self.subTest(level=level):
+                # Tap every 0.05 s from the level button on until well after.
+                script = to_level(level, settle=0) + lines(*(["tap %g %g" % (x, y), "wait %g" % step] * 110))
+                d = self.run_script(script + lines("dump d.json")).dump("d.json")
+                created = created_at(d, {1: "MakeupView", 2: "GajraView", 10: "PhotoShoot"}[level])
+                first = events_after(d, created, type="sound", file=sound)
+                self.assertTrue(first, "no touch was ever taken")
+                waited = first[0]["t"] - created
+                self.assertGreaterEqual(waited, delay - 1e-6)
+                self.assertLess(waited, delay + step + 0.02)
+
+    def test_after_menu_or_next_no_touch_is_taken(self):
+        for button in ("setting_Menu.png", "setting_next.png"):
+            with self.subTest(button=button):
+                # During the press (0.4 s) and the replace's first half the
+                # level is still running: taps on both buttons and a panel.
+                script = (to_level(2) + taps(button, 1) + lines("dump pressed.json")
+                          + taps("GV_PanelButton2.png", 1) + taps("setting_next.png", 1)
+                          + taps("setting_Menu.png", 1) + lines("wait 0.3")
+                          + taps("GV_PanelButton3.png", 1) + taps("setting_Menu.png", 1)
+                          + lines("dump still.json", "wait 0.3", "dump leaving.json"))
+                run = self.run_script(script)
+                pressed, still, leaving = (run.dump(n) for n in ("pressed.json", "still.json", "leaving.json"))
+                self.assertEqual(pressed.node(image="setting_Menu.png")["opacity"], 254)
+                created = created_at(still, "GajraView")
+                self.assertEqual(still["scene"], "GajraView")
+                self.assertEqual(still.node(image="setting_Menu.png")["opacity"], 254)
+                self.assertEqual([e["file"] for e in events_after(still, created, type="sound")],
+                                 ["TapButton.mp3"])
+                self.assertFalse(still.node(image="GV_Panel2_UI1.png")["visible"])
+                self.assertFalse(still.node(image="GV_Panel3_UI1.png")["visible"])
+                self.assertEqual(leaving.scene_changes()[-2:], [("replace", "GajraView"), ("replace", "LoadingScreen")])
+
+    def test_each_level_has_its_settings_cluster(self):
+        # level, scene class, z, menu, second button image and spot (portrait).
+        cases = [
+            (1, "MakeupView", 100, (60, 964), "setting_next.png", (708, 964)),
+            (2, "GajraView", 10, (60, 964), "setting_next.png", (708, 964)),
+            (3, "HandBackMehndi", 100, (60, 964), "setting_next.png", (708, 964)),
+            (6, "LegDecoration", 100, (708, 964), "setting_next.png", (708, 864)),
+            (10, "PhotoShoot", 100, (60, 964), "Setting_Camera.png", (60, 864)),
+        ]
+        for level, scene, z, menu_at, second, second_at in cases:
+            with self.subTest(level=level):
+                d = self.run_script(to_level(level) + lines("dump d.json")).dump("d.json")
+                self.assertEqual(d["scene"], scene)
+                self.assertEqual(d.globals["whichLevel"], level)
+                layer = scene_layer(d)
+                menu, other = child(layer, image="setting_Menu.png"), child(layer, image=second)
+                self.assertEqual((at(menu), menu["z"]), (menu_at, z))
+                self.assertEqual((at(other), other["z"]), (second_at, z))
+                buttons = {n.get("image") for n in layer["children"]} & {
+                    "setting_Menu.png", "setting_next.png", "Setting_Camera.png"}
+                self.assertEqual(buttons, {"setting_Menu.png", second})
+
+    def test_the_camera_flashes_and_holds_the_other_buttons_for_a_second(self):
+        script = (to_level(10) + taps("Setting_Camera.png", 1) + lines("dump flash.json", "wait 0.5")
+                  + taps("setting_Menu.png", 1) + taps("Setting_Camera.png", 1)
+                  + lines("dump held.json", "wait 0.55", "dump free.json")
+                  + taps("setting_Menu.png", 1) + lines("wait 3", "dump d.json"))
+        run = self.run_script(script)
+        flash, held, free, d = (run.dump(n) for n in ("flash.json", "held.json", "free.json", "d.json"))
+        created = created_at(d, "PhotoShoot")
+        pane = child(scene_layer(flash), type="colorLayer")
+        self.assertEqual((pane["z"], pane["scaleX"], pane["scaleY"], pane["color"]), (1000, 5, 5, [255, 255, 255]))
+        self.assertEqual(flash.node(image="setting_Menu.png")["opacity"], 254)
+        self.assertEqual([e["file"] for e in events_after(flash, created, type="sound")],
+                         ["TapButton.mp3", "camera.mp3"])
+
+        self.assertEqual(held["scene"], "PhotoShoot")
+        self.assertLess(held.node(image="setting_Menu.png")["opacity"], 255)
+        self.assertEqual(len(events_after(held, created, type="sound")), 2, "the second press is ignored")
+
+        self.assertEqual(free.node(image="setting_Menu.png")["opacity"], 255)
+        self.assertEqual(free.nodes(type="colorLayer"), [], "the flash is over after 0.52 s")
+        self.assertEqual(d["scene"], "LevelScreen")
+
+
+if __name__ == "__main__":
+    main()

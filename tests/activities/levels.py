@@ -1,0 +1,106 @@
+"""The way into a level from launch, and finders for the level scenes' dumps.
+
+From launch the title takes touches after about 4 s and the level map about
+2 s after it appears; a chosen level is created about 2.5 s after its button
+is tapped. Tests that care about exact times read them from the dump's scene
+events instead of counting on these.
+"""
+from run_script import walk
+
+# Ends just after the level's button on the map was tapped.
+TO_THE_LEVEL = """
+    wait 5
+    tap @MS_play-button.png
+    wait 6
+    tap @Level{level}.png
+"""
+
+
+def to_level(level, settle=6.0):
+    """Launch, the level map, the level's button, then `settle` seconds, which
+    by default leaves the level scene running with its listeners registered."""
+    return TO_THE_LEVEL.format(level=level) + "    wait %g\n" % settle
+
+
+def lines(*commands):
+    """Script lines, indented like TO_THE_LEVEL."""
+    return "".join("    %s\n" % c for c in commands)
+
+
+def taps(image, times, every=0.0):
+    """`times` taps of a sprite, `every` seconds apart."""
+    out = []
+    for _ in range(times):
+        out.append("tap @%s" % image)
+        if every:
+            out.append("wait %g" % every)
+    return lines(*out)
+
+
+def created_at(dump, scene_class):
+    """Time of the last scene change that brought in `scene_class`."""
+    times = [e["t"] for e in dump.events(type="scene", to=scene_class) if e["op"] in ("run", "replace")]
+    if not times:
+        raise AssertionError("no %s was created (scene events %s)" % (scene_class, dump.scene_changes()))
+    return times[-1]
+
+
+def events_after(dump, t, **filters):
+    return [e for e in dump.events(**filters) if e["t"] >= t]
+
+
+def scene_layer(dump):
+    """The running scene's own layer (the node that carries its class)."""
+    for node in dump["tree"]["children"]:
+        if node.get("class") == dump["scene"]:
+            return node
+    raise AssertionError("no layer of class %s in the tree" % dump["scene"])
+
+
+def child(node, **filters):
+    """The only direct child of `node` matching the filters."""
+    found = [c for c in node["children"] if all(c.get(k.rstrip("_")) == v for k, v in filters.items())]
+    if len(found) != 1:
+        raise AssertionError("%d children with %s" % (len(found), filters))
+    return found[0]
+
+
+def panel_button(dump, panel):
+    return dump.node(image="GV_PanelButton%d.png" % panel)
+
+
+def lock_overlay(dump, panel):
+    """The lock overlay on a garland panel button, or None."""
+    found = [c for c in panel_button(dump, panel)["children"] if c.get("image") == "VideoLock.png"]
+    return found[0] if found else None
+
+
+def character_layer(dump):
+    return child(scene_layer(dump), type="layer", z=5)
+
+
+def garland(dump, panel):
+    """The panel's garland on the bride (whatever design it shows)."""
+    prefix = "GV_Panel%d_UI" % panel
+    found = [n for n in character_layer(dump)["children"] if n.get("image", "").startswith(prefix)]
+    if len(found) != 1:
+        raise AssertionError("%d garlands of panel %d" % (len(found), panel))
+    return found[0]
+
+
+def design_shown(dump, panel):
+    """The design number on the bride for a panel, 0 while it is hidden."""
+    g = garland(dump, panel)
+    if not g["visible"]:
+        return 0
+    return int(g["image"][len("GV_Panel%d_UI" % panel):-len(".png")])
+
+
+def emitters(dump, plist):
+    return [n for n in walk(dump["tree"]) if n.get("plist") == plist]
+
+
+def unlock(panel):
+    """Tap a locked garland panel, let the loading video ask for its video,
+    report the reward and come back to the level."""
+    return lines("tap @GV_PanelButton%d.png" % panel, "wait 1.04", "host reward", "wait 0.5")
