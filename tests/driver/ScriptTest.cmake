@@ -10,14 +10,17 @@
 # relative to the calling CMakeLists.txt.
 include_guard(GLOBAL)
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
-set(TARVELLE_DRIVER_DIR ${CMAKE_CURRENT_LIST_DIR})
+# Cached: the guard skips this file in every later directory, where
+# find_package's own variables are not seen.
+set(TARVELLE_PYTHON ${Python3_EXECUTABLE} CACHE INTERNAL "Python for the script tests")
+set(TARVELLE_DRIVER_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The driver's test harness")
 
 function(tarvelle_script_test name)
   cmake_parse_arguments(S "" "CHECK;SCRIPT;TIMEOUT" "ARGS;LABELS" ${ARGN})
   if(NOT S_CHECK AND NOT S_SCRIPT)
     message(FATAL_ERROR "tarvelle_script_test(${name}): give CHECK, SCRIPT or both")
   endif()
-  set(cmd ${Python3_EXECUTABLE})
+  set(cmd ${TARVELLE_PYTHON})
   if(S_CHECK)
     get_filename_component(check ${S_CHECK} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     list(APPEND cmd ${check})
