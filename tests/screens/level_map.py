@@ -1,0 +1,170 @@
+"""The level map as a player meets it: the tint of the level last played,
+choosing a level, the home button, and taps that lead nowhere."""
+from run_script import ScriptTest, main
+
+from journeys import FRAME, MAP, TITLE, entered, host_methods, level, sounds, sprite
+
+WHITE, YELLOW = [255, 255, 255], [255, 255, 0]
+
+# The scene each level's route code opens.
+LEVEL_SCENES = {1: "MakeupView", 2: "GajraView", 3: "HandBackMehndi", 4: "HandDecoration",
+                5: "HandBackMehndi", 6: "LegDecoration", 7: "KamarBandh", 8: "DressupView",
+                9: "MenDressup", 10: "PhotoShoot"}
+
+# The map was left for good from t = 9 on (the first tap there).
+TAPPED = 9.0
+
+
+def button_colours(dump):
+    return [sprite(dump, "Level%d.png" % n)["color"] for n in range(1, 11)]
+
+
+def tinted(number):
+    return [YELLOW if n == number else WHITE for n in range(1, 11)]
+
+
+def contains(box, x, y):
+    return box[0] <= x <= box[0] + box[2] and box[1] <= y <= box[1] + box[3]
+
+
+class Tint(ScriptTest):
+    def test_no_tint_from_the_title(self):
+        d = self.run_script(MAP + "dump d.json\n").dump("d.json")
+        self.assertEqual(d["scene"], "LevelScreen")
+        self.assertEqual(button_colours(d), tinted(0))
+        self.assertEqual((d.globals["whichLevel"], d.globals["keyBackPopupAction"]), (0, 0))
+
+    def test_back_from_a_level_its_button_is_yellow_until_another_is_chosen(self):
+        for number in (2, 10):
+            with self.subTest(level=number):
+                run = self.run_script(level(number) + """
+                    tap @setting_Menu.png
+                    wait 4
+                    dump map.json
+                    tap @Level7.png
+                    dump chosen.json
+                """)
+                back = run.dump("map.json")
+                self.assertEqual(back["scene"], "LevelScreen")
+                self.assertEqual(button_colours(back), tinted(number))
+                self.assertEqual(back.globals["keyBackPopupAction"], 0)
+                self.assertEqual(button_colours(run.dump("chosen.json")), tinted(7))
+
+
+class Choice(ScriptTest):
+    def test_a_chosen_level_opens_half_a_second_later_and_nothing_else_is_taken(self):
+        run = self.run_script(MAP + """
+            tap @Level5.png
+            dump chosen.json
+            wait 0.3
+            tap @Level3.png
+            tap @home.png
+            key back
+            wait 0.3
+            dump loading.json
+            wait 3
+            dump end.json
+        """)
+        chosen = run.dump("chosen.json")
+        self.assertEqual((chosen.globals["whichLevel"], chosen.globals["keyBackPopupAction"]), (5, 10))
+        self.assertEqual(button_colours(chosen), tinted(5))
+        self.assertEqual(sprite(chosen, "home.png")["opacity"], 254)
+        self.assertEqual(len([s for s in sounds(chosen, after=TAPPED) if s.startswith("Sparkle_")]), 1)
+        sparkle = chosen.node(plist="ToolCompleteParticle.plist")
+        self.assertTrue(contains(sprite(chosen, "Level5.png")["box"], sparkle["x"], sparkle["y"]))
+
+        loading = run.dump("loading.json")
+        self.assertEqual(loading["stack"], ["LoadingScreen"])
+        # The later taps made no sound either.
+        self.assertEqual(len(sounds(loading, after=TAPPED)), 1)
+        self.assertEqual(loading.node(type="label")["text"], "Resources are")
+        end = run.dump("end.json")
+        self.assertNear(entered(end, "LoadingScreen", after=TAPPED) - TAPPED, 0.5, FRAME)
+        self.assertEqual(end["stack"], ["HandBackMehndi"])
+        self.assertEqual(end.globals["whichLevel"], 5)
+        self.assertEqual(host_methods(end, after=TAPPED), [])  # no advertisement on the way
+
+    def test_every_level_can_be_chosen_on_a_fresh_installation(self):
+        for number, scene in LEVEL_SCENES.items():
+            with self.subTest(level=number):
+                d = self.run_script(MAP + "tap @Level%d.png\nwait 3.6\ndump d.json\n" % number).dump("d.json")
+                self.assertEqual(d["stack"], [scene])
+                self.assertEqual(d.globals["whichLevel"], number)
+
+    def test_touches_start_two_seconds_after_the_map_is_created(self):
+        # The map comes in at about 6.58 s; its fade is over at 7.58 s.
+        run = self.run_script(TITLE + """
+            tap @MS_play-button.png
+            wait 3.4
+            tap @Level1.png
+            dump early.json
+            wait 0.3
+            tap @Level1.png
+            dump late.json
+        """)
+        early = run.dump("early.json")
+        self.assertEqual((early["scene"], early.globals["whichLevel"]), ("LevelScreen", 0))
+        self.assertEqual(run.dump("late.json").globals["whichLevel"], 1)
+
+    def test_home_leads_to_the_title_without_an_advertisement(self):
+        run = self.run_script(MAP + """
+            tap @home.png
+            tap @Level1.png
+            dump pressed.json
+            wait 3
+            dump end.json
+        """)
+        pressed = run.dump("pressed.json")
+        self.assertEqual(sprite(pressed, "home.png")["opacity"], 254)
+        self.assertEqual(pressed.globals["whichLevel"], 0)
+        end = run.dump("end.json")
+        self.assertEqual(sounds(end, after=TAPPED), ["TapButton.mp3"])
+        self.assertNear(entered(end, "LoadingScreen", after=TAPPED) - TAPPED, 0.4, FRAME)
+        self.assertNear(entered(end, "MainScreen", after=TAPPED) - TAPPED, 2.4, FRAME)
+        self.assertEqual(host_methods(end, after=TAPPED), [])
+        self.assertEqual(end["stack"], ["MainScreen"])
+        self.assertEqual(end.globals["keyBackPopupAction"], -1)
+
+
+class Nowhere(ScriptTest):
+    def test_a_tap_on_a_tree_or_beside_a_button_on_its_name_plate_does_nothing(self):
+        # Where the targets are is read from the map at the very time of the
+        # taps (the runs repeat exactly), so the art may change.
+        layout = self.run_script(MAP + "dump d.json\n").dump("d.json")
+        targets = [sprite(layout, "Level%d.png" % n)["box"] for n in range(1, 11)]
+        targets.append(sprite(layout, "home.png")["box"])
+
+        def clear(x, y):
+            return not any(contains(box, x, y) for box in targets)
+
+        trees = [t["box"] for image in ("LevelTree1.png", "LevelTree2.png", "LevelTree3.png")
+                 for t in layout.nodes(image=image)]
+        self.assertEqual(len(trees), 51)
+        centres = [(b[0] + b[2] / 2, b[1] + b[3] / 2) for b in trees]
+        tree = min((c for c in centres if clear(*c)), key=lambda c: abs(c[0] - 384) + abs(c[1] - 512))
+        # Level 1's name plate hangs below its button.
+        plate = sprite(layout, "LevelName1.png")["box"]
+        beside = (plate[0] + plate[2] / 2, plate[1] + plate[3] / 2)
+        self.assertTrue(clear(*beside), "the middle of level 1's name plate is on a button")
+
+        run = self.run_script(MAP + """
+            tap {0} {1}
+            tap {2} {3}
+            key back
+            dump d.json
+            tap @Level4.png
+            dump chosen.json
+        """.format(tree[0], tree[1], beside[0], beside[1]))
+        d = run.dump("d.json")
+        self.assertEqual(sounds(d, after=TAPPED), [])
+        self.assertEqual(host_methods(d, after=TAPPED), [])
+        self.assertEqual(d["scene"], "LevelScreen")
+        self.assertEqual((d.globals["whichLevel"], d.globals["keyBackPopupAction"]), (0, 0))
+        self.assertEqual(sprite(d, "home.png")["opacity"], 255)
+        self.assertEqual(button_colours(d), tinted(0))
+        # Nothing was blocked by them.
+        self.assertEqual(run.dump("chosen.json").globals["whichLevel"], 4)
+
+
+if __name__ == "__main__":
+    main()
