@@ -103,7 +103,11 @@ void BridgeClass::callBackOnKeyBack() {
     } else if (keyBackPopupAction == 0) {
         c.replaceStageFaded(LoadingScreen::createScene(0, false), 1.0);
     } else {
-        // From a level: through a loading screen to the level map.
+        // From a level: through a loading screen to the level map. A loading
+        // video pushed over the level goes first; left running under the
+        // fade, its own steps would show the video and then pop the loading
+        // screen that replaced it, back to the level.
+        for (size_t n = c.stack().size(); n > 1; --n) c.popStage();
         c.replaceStageFaded(LoadingScreen::createScene(kRouteBackToMap, true), 1.0);
     }
 }
