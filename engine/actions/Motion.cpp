@@ -17,6 +17,10 @@ uint8_t lerpByte(uint8_t a, uint8_t b, float p) {
     return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
+// Progress is exactly 1 only at a tween's end; an ease may pass values
+// beyond 0..1 on the way (elastic overshoot), which must not be pinned to
+// the end state.
+//
 // Moves along a path relative to where the node started, keeping whatever
 // other tweens moved it in between (so moves stack).
 class PathMove : public Tween {
@@ -44,7 +48,7 @@ public:
     TweenRef clone() const override { return TweenRef(new MoveBy(duration_, by_)); }
 
 protected:
-    Point offsetAt(float p) const override { return p >= 1.f ? by_ : by_ * p; }
+    Point offsetAt(float p) const override { return p == 1.f ? by_ : by_ * p; }
     Point by_;
 };
 
@@ -59,7 +63,7 @@ public:
 
 protected:
     void apply(float p) override {
-        target_->setPosition(p >= 1.f ? to_ : Point(lerp(from_.x, to_.x, p), lerp(from_.y, to_.y, p)));
+        target_->setPosition(p == 1.f ? to_ : Point(lerp(from_.x, to_.x, p), lerp(from_.y, to_.y, p)));
     }
     Point to_, from_;
 };
@@ -78,14 +82,14 @@ public:
 
 protected:
     Point offsetAt(float p) const override {
-        if (p >= 1.f) return by_;
+        if (p == 1.f) return by_;
         const float frac = std::fmod(p * static_cast<float>(jumps_), 1.f);
         const float lift = height_ * 4.f * frac * (1.f - frac);
         return Point(by_.x * p, by_.y * p + lift);
     }
     void apply(float p) override {
         PathMove::apply(p);
-        if (absolute_ && p >= 1.f) target_->setPosition(goal_);
+        if (absolute_ && p == 1.f) target_->setPosition(goal_);
     }
 
 private:

@@ -362,6 +362,29 @@ TEST_F(Tweens, ElasticCurves) {
     EXPECT_NEAR(item->scaleX(), 1.0220971f, 1e-4);
 }
 
+// An elastic ease carries its overshoot into whatever it drives, moves
+// included; only the tween's own end is pinned to the exact target.
+TEST_F(Tweens, ElasticOvershootReachesPositionsToo) {
+    const double kOut = 1.0220971;  // elasticOut(0.5, 0.8)
+    const struct { const char* name; TweenRef inner; } cases[] = {
+        {"moveTo", tw::moveTo(1.0, Point(100, 0))},
+        {"moveBy", tw::moveBy(1.0, Point(100, 0))},
+        {"jumpTo", tw::jumpTo(1.0, Point(100, 0), 50, 1)},
+        {"scaleTo", tw::scaleTo(1.0, 100.f)},
+    };
+    for (const auto& e : cases) {
+        Probe* node = addProbe();
+        node->setScale(0);
+        node->runTween(tw::elasticOut(e.inner, 0.8f));
+        step(4);  // t = 0.5
+        const float got = std::string(e.name) == "scaleTo" ? node->scaleX() : node->position().x;
+        EXPECT_NEAR(got, 100 * kOut, 1e-3) << e.name;
+        step(4);
+        const float end = std::string(e.name) == "scaleTo" ? node->scaleX() : node->position().x;
+        EXPECT_EQ(end, 100.f) << e.name;
+    }
+}
+
 TEST_F(Tweens, CardinalSplineSegments) {
     const Point p0(0, 0), p1(10, 0), p2(20, 10), p3(20, 30);
     // Hermite through p1 -> p2 with tangents (1 - tension) (p2 - p0) / 2 and
