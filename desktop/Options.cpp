@@ -148,7 +148,9 @@ std::string helpText() {
   tarvelle --headless [--window WxH] [options] --script FILE
 
 Plays Tarvelle, a wedding makeover game, in a window. The mouse is the
-finger, Escape is the back key; any key skips a rewarded video.
+finger, Escape is the back key, Backspace the host application's back key
+(title: leave, level map: title, level: level map); any key skips a
+rewarded video.
 
 Options:
   --window WxH   window size in pixels (default: a 3:4 portrait window that

@@ -33,7 +33,7 @@ constexpr HostMethod kMethods[] = {
     {"shareImage", kWithText, Shows::Notice, "Shared %s (from the data directory)"},
     {"rateUs", kVoid, Shows::Notice, "Rate us: a phone opens the store page"},
     {"moreApps", kVoid, Shows::Notice, "More apps: a phone opens the store page"},
-    {"exitGameAdPopup", kVoid, Shows::Notice, "Exit popup: close the window to leave"},
+    {"exitGameAdPopup", kVoid, Shows::Notice, "Exit popup: Backspace or closing the window leaves"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Conductor.h"
 #include "engine/platform/Platform.h"
+#include "game/app/BridgeClass.h"
 #include "game/app/TarvelleApp.h"
 
 namespace runner {
@@ -18,6 +19,7 @@ struct WindowNews {
     bool minimised = false;
     bool restored = false;
     bool keyPressed = false;
+    bool hostBack = false;
 };
 
 int watchEvents(void* data, SDL_Event* e) {
@@ -27,6 +29,9 @@ int watchEvents(void* data, SDL_Event* e) {
         if (e->window.event == SDL_WINDOWEVENT_RESTORED) news->restored = true;
     } else if (e->type == SDL_KEYDOWN && !e->key.repeat) {
         news->keyPressed = true;
+        // Escape reaches the scene's key listeners (the platform's back
+        // key); Backspace stands for the host activity's own back handling.
+        if (e->key.keysym.sym == SDLK_BACKSPACE) news->hostBack = true;
     }
     return 1;
 }
@@ -54,6 +59,10 @@ int runWindow(Session& session) {
         }
         if (news.keyPressed && session.cards() && session.cards()->skipVideo()) {
             eng::logInfo("host: rewarded video skipped, no reward");
+        }
+        if (news.hostBack) {
+            BridgeClass::callBackOnKeyBack();
+            if (session.over()) break;
         }
 
         // A fixed step: the game's time is counted in frames, never read

@@ -50,7 +50,10 @@ TarvelleApp::TarvelleApp(eng::Renderer* renderer) {
     if (renderer) gRenderer = renderer;
 }
 
-TarvelleApp::~TarvelleApp() { eng::conductor().audio().shutdown(); }
+TarvelleApp::~TarvelleApp() {
+    // The audio of the conductor that ran the game; none is made just for this.
+    if (eng::Conductor* c = eng::currentConductor()) c->audio().shutdown();
+}
 
 eng::Renderer* TarvelleApp::renderer() { return gRenderer; }
 void TarvelleApp::setRenderer(eng::Renderer* renderer) { gRenderer = renderer; }
