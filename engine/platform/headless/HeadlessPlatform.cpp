@@ -10,11 +10,31 @@
 namespace eng {
 namespace {
 
-// The surfaceless display is one per process: every open platform shares it,
-// and the last one to close terminates it.
-int& openDisplays() {
-    static int n = 0;
-    return n;
+// The surfaceless display, initialised on first use and kept for the life
+// of the process: every platform shares it, and terminating it would unload
+// Mesa's driver with the process-wide allocations it never frees (each
+// initialise/terminate cycle loses some), leaving leak reports without a
+// module to name.
+EGLDisplay sharedDisplay(const char*& failure) {
+    static EGLDisplay display = EGL_NO_DISPLAY;
+    if (display != EGL_NO_DISPLAY) return display;
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) {
+        failure = "no eglGetPlatformDisplayEXT";
+        return EGL_NO_DISPLAY;
+    }
+    EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (d == EGL_NO_DISPLAY) {
+        failure = "no surfaceless display";
+        return EGL_NO_DISPLAY;
+    }
+    if (!eglInitialize(d, nullptr, nullptr)) {
+        failure = "eglInitialize failed";
+        return EGL_NO_DISPLAY;
+    }
+    display = d;
+    return display;
 }
 
 }  // namespace
@@ -29,16 +49,9 @@ bool HeadlessPlatform::fail(const char* what) {
 
 bool HeadlessPlatform::open(const PlatformConfig& config) {
     close();
-    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (!getPlatformDisplay) return fail("no eglGetPlatformDisplayEXT");
-    display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (display_ == EGL_NO_DISPLAY) return fail("no surfaceless display");
-    if (!eglInitialize(display_, nullptr, nullptr)) {
-        display_ = EGL_NO_DISPLAY;
-        return fail("eglInitialize failed");
-    }
-    ++openDisplays();
+    const char* failure = "";
+    display_ = sharedDisplay(failure);
+    if (display_ == EGL_NO_DISPLAY) return fail(failure);
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("no GL ES API");
     const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
@@ -62,15 +75,17 @@ bool HeadlessPlatform::open(const PlatformConfig& config) {
 }
 
 void HeadlessPlatform::close() {
+    // The renderer and the frame delete GL objects: in this context.
+    if (context_ != EGL_NO_CONTEXT && eglGetCurrentContext() != context_) {
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+    }
     detachRenderer();
     frame_.reset();
-    if (display_ != EGL_NO_DISPLAY) {
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
-        if (--openDisplays() == 0) {
-            eglTerminate(display_);
-            eglReleaseThread();
+    if (display_ != EGL_NO_DISPLAY && context_ != EGL_NO_CONTEXT) {
+        if (eglGetCurrentContext() == context_) {
+            eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         }
+        eglDestroyContext(display_, context_);
     }
     context_ = EGL_NO_CONTEXT;
     display_ = EGL_NO_DISPLAY;

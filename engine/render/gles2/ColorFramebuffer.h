@@ -17,7 +17,8 @@ public:
     ColorFramebuffer(const ColorFramebuffer&) = delete;
     ColorFramebuffer& operator=(const ColorFramebuffer&) = delete;
 
-    // Needs a current context; leaves the previous framebuffer bound.
+    // Needs a current context; leaves the previous framebuffer bound. The
+    // new target starts transparent.
     bool create(int width, int height, std::string* error);
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
