@@ -337,11 +337,19 @@ void Conductor::touchMove(int id, Point view) {
     Touch t = makeTouch(id, view, impl_->viewport);
     auto it = impl_->touchStarts.find(id);
     if (it != impl_->touchStarts.end()) t.start = it->second;
-    impl_->input.touchMove(t);
+    // No touch reaches either stage during a fade, also not the rest of one
+    // that began before it; the old stage's claims go with that stage.
+    if (!inTransition()) impl_->input.touchMove(t);
 }
 
-void Conductor::touchUp(int id, Point view) { impl_->input.touchUp(endTouch(id, view)); }
-void Conductor::touchCancel(int id, Point view) { impl_->input.touchCancel(endTouch(id, view)); }
+void Conductor::touchUp(int id, Point view) {
+    const Touch t = endTouch(id, view);
+    if (!inTransition()) impl_->input.touchUp(t);
+}
+void Conductor::touchCancel(int id, Point view) {
+    const Touch t = endTouch(id, view);
+    if (!inTransition()) impl_->input.touchCancel(t);
+}
 
 Touch Conductor::endTouch(int id, Point view) {
     Touch t = makeTouch(id, view, impl_->viewport);

@@ -128,6 +128,26 @@ TEST_F(Director, FadedReplaceStartsTheNewStageAndBlocksTouchesUntilItEnds) {
     EXPECT_EQ(touches, std::vector<std::string>{"new"});
 }
 
+// A finger that was down before the fade began: the old stage hears none
+// of the rest of it (its touch-up could start a second change of scene).
+TEST_F(Director, ATouchHeldIntoAFadeIsNotDeliveredDuringIt) {
+    std::vector<std::string> log;
+    auto h = eng::make<eng::TouchHandler>();
+    h->onBegan = [&log](const eng::Touch&) { log.push_back("began"); return true; };
+    h->onMoved = [&log](const eng::Touch&) { log.push_back("moved"); };
+    h->onEnded = [&log](const eng::Touch&) { log.push_back("ended"); };
+    eng::addTouchHandler(addProbe(), h);
+    c().touchDown(1, Point(5, 5));
+    c().replaceStageFaded(eng::make<ProbeStage>(), 1.0);
+    step();
+    ASSERT_TRUE(c().inTransition());
+    c().touchMove(1, Point(6, 6));
+    c().touchUp(1, Point(6, 6));
+    step(10);
+    EXPECT_FALSE(c().inTransition());
+    EXPECT_EQ(log, std::vector<std::string>{"began"});
+}
+
 TEST_F(Director, PushAndPopKeepTheStageBelowAsItWas) {
     Probe* below = addProbe();
     below->setPosition(3, 4);
