@@ -106,16 +106,25 @@ public:
         : PathMove(d), points_(std::move(points)), tension_(tension) {}
     void begin(SceneNode* target) override {
         PathMove::begin(target);
-        // The path is absolute: offsets are taken from where the node was.
         begin0_ = start_;
     }
     TweenRef clone() const override { return TweenRef(new SplineTo(duration_, points_, tension_)); }
 
 protected:
-    Point offsetAt(float p) const override {
-        if (points_.empty()) return Point();
+    // The path is absolute; what other moves added since the start (the
+    // drift) is added to it, so that without them the node sits exactly on
+    // the path and ends exactly on its last point.
+    void apply(float p) override {
+        if (points_.empty()) return;
+        const Point now = target_->position();
+        start_ = start_ + (now - last_);
+        last_ = pathAt(p) + (start_ - begin0_);
+        target_->setPosition(last_);
+    }
+    Point offsetAt(float p) const override { return points_.empty() ? Point() : pathAt(p) - begin0_; }
+    Point pathAt(float p) const {
         const size_t n = points_.size();
-        if (p >= 1.f || n == 1) return points_.back() - start0();
+        if (p >= 1.f || n == 1) return points_.back();
         const float segment = 1.f / static_cast<float>(n - 1);
         size_t i = static_cast<size_t>(p / segment);
         if (i > n - 2) i = n - 2;
@@ -125,11 +134,10 @@ protected:
             return points_[static_cast<size_t>(k < 0 ? 0 : k > last ? last : k)];
         };
         const long k = static_cast<long>(i);
-        return cardinalSplineAt(at(k - 1), at(k), at(k + 1), at(k + 2), tension_, t) - start0();
+        return cardinalSplineAt(at(k - 1), at(k), at(k + 1), at(k + 2), tension_, t);
     }
 
 private:
-    Point start0() const { return begin0_; }
     std::vector<Point> points_;
     float tension_;
     Point begin0_;

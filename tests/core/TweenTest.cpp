@@ -103,8 +103,8 @@ const EndCase kEndCases[] = {
     {"tint_to", [] { return tw::tintTo(0.5, Rgb(10, 20, 30)); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.color(), Rgb(10, 20, 30)); }},
     {"spline_ends_on_its_last_point",
-     [] { return tw::splineTo(0.5, {Point(0, 0), Point(50, 80), Point(100.5f, 0.25f)}, 0.5f); },
-     [](const eng::SceneNode& n) { EXPECT_EQ(n.position(), Point(100.5f, 0.25f)); }},
+     [] { return tw::splineTo(0.5, {Point(0, 0), Point(50, 80), Point(100.37f, 0.71f)}, 0.5f); },
+     [](const eng::SceneNode& n) { EXPECT_EQ(n.position(), Point(100.37f, 0.71f)); }},
     {"elastic_out", [] { return tw::elasticOut(tw::scaleTo(0.8, 0.7f), 0.8f); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.scaleX(), 0.7f); }},
     {"elastic_in", [] { return tw::elasticIn(tw::scaleTo(0.2, 1.f), 0.2f); },
@@ -113,15 +113,15 @@ const EndCase kEndCases[] = {
      [](const eng::SceneNode& n) { EXPECT_EQ(n.scaleX(), 1.0f); }},
     {"move_by", [] { return tw::moveBy(0.5, Point(100, -50)); },
      [](const eng::SceneNode& n) {
-         EXPECT_NEAR(n.position().x, 110, 1e-3);
-         EXPECT_NEAR(n.position().y, -30, 1e-3);
+         EXPECT_NEAR(n.position().x, 110.3f, 1e-3);
+         EXPECT_NEAR(n.position().y, -29.3f, 1e-3);
      }},
     {"rotate_by", [] { return tw::rotateBy(0.5, 45); },
      [](const eng::SceneNode& n) { EXPECT_NEAR(n.rotation(), 45, 1e-3); }},
     {"jump_by_lands", [] { return tw::jumpBy(0.5, Point(30, 0), 80, 3); },
      [](const eng::SceneNode& n) {
-         EXPECT_NEAR(n.position().x, 40, 1e-3);
-         EXPECT_NEAR(n.position().y, 20, 1e-3);
+         EXPECT_NEAR(n.position().x, 40.3f, 1e-3);
+         EXPECT_NEAR(n.position().y, 20.7f, 1e-3);
      }},
 };
 
@@ -130,7 +130,7 @@ class TweenEnd : public CoreTest, public ::testing::WithParamInterface<EndCase> 
 TEST_P(TweenEnd, EndsExactlyWhereItWasSent) {
     const EndCase& tc = GetParam();
     Probe* node = addProbe();
-    node->setPosition(10, 20);
+    node->setPosition(10.3f, 20.7f);
     node->runTween(tc.make());
     for (int i = 0; i < 200 && node->runningTweens() > 0; ++i) step(1, 0.07);  // overshoots the end
     ASSERT_EQ(node->runningTweens(), 0);
