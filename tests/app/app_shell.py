@@ -125,6 +125,33 @@ class Sound(ScriptTest):
         self.assertTrue(fg["playing"])
 
 
+class RewardedVideo(ScriptTest):
+    def test_the_flag_is_cleared_before_each_video_and_only_a_reward_sets_it(self):
+        run = self.run_script(TO_THE_GAJRA + """
+            host reward
+            dump earlier.json
+            tap @GV_PanelButton1.png
+            wait 1.5
+            dump asked.json
+            wait 5
+            dump waiting.json
+            host reward
+            wait 1
+            dump rewarded.json
+        """)
+        earlier, asked, waiting, rewarded = (
+            run.dump(n) for n in ("earlier.json", "asked.json", "waiting.json", "rewarded.json"))
+        self.assertIs(earlier.store["isVideoCompleted"], True)
+        self.assertEqual(asked.host_calls().count("ShowRewardedVideo"), 1)
+        self.assertIs(asked.store["isVideoCompleted"], False)
+        # Closed without a reward: the level goes on waiting, the slot locked.
+        self.assertEqual(waiting["scene"], "GajraView")
+        self.assertIs(waiting.store["isVideoCompleted"], False)
+        self.assertIs(waiting.store["GajraView_1"], True)
+        self.assertIs(rewarded.store["isVideoCompleted"], True)
+        self.assertIs(rewarded.store["GajraView_1"], False)
+
+
 class Share(ScriptTest):
     def test_the_capture_has_the_design_size_and_the_host_gets_its_bare_name(self):
         for window, size in (("768x1024", (768, 1024)), ("1080x1920", (768, 1024)),
