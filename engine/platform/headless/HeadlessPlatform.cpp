@@ -2,13 +2,30 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
 
 namespace eng {
 namespace {
+
+// Mesa unloads its driver module when the process exits, before leak
+// reports are written, so what the driver keeps for the life of the process
+// shows up as leaks of an unknown module that no suppression can name.
+// Taking one more reference with RTLD_NODELETE keeps the module mapped.
+void pinGlDriverModules() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && std::strstr(name, "_dri.so")) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 // The surfaceless display, initialised on first use and kept for the life
 // of the process: every platform shares it, and terminating it would unload
@@ -33,9 +50,11 @@ EGLDisplay sharedDisplay(const char*& failure) {
         failure = "eglInitialize failed";
         return EGL_NO_DISPLAY;
     }
+    pinGlDriverModules();
     display = d;
     return display;
 }
+
 
 }  // namespace
 
