@@ -401,6 +401,36 @@ TEST_F(GameLibraryTest, RewardedVideoCallbackStoresTheReward) {
     EXPECT_TRUE(completed());
 }
 
+TEST_F(GameLibraryTest, GameBridgeCallsReachTheHostClassesThroughTheVm) {
+    // The game's own BridgeClass, routed through JNI by the library's JNI_OnLoad.
+    struct Case { const char* symbol; const char* recorded; };
+    const Case cases[] = {
+        {"_ZN11BridgeClass12showBannerAdEv", "showBannerAd"},
+        {"_ZN11BridgeClass16showFullScreenAdEv", "ShowFullScreenAd"},
+        {"_ZN11BridgeClass19requestFullScreenAdEv", "requestFullScreenAd"},
+        {"_ZN11BridgeClass20requestRewardedVideoEv", "requestRewardedVideo"},
+        {"_ZN11BridgeClass17showRewardedVideoEv", "ShowRewardedVideo"},
+        {"_ZN11BridgeClass8moreAppsEv", "moreApps"},
+        {"_ZN11BridgeClass6rateUsEv", "rateUs"},
+        {"_ZN11BridgeClass15exitGameAdPopupEv", "exitGameAdPopup"},
+        {"_ZN11BridgeClass24requestTrakingPermissionEv", ""},   // nothing on this platform
+    };
+    for (const Case& c : cases) {
+        auto call = gameFunction<void()>(c.symbol);
+        ASSERT_NE(call, nullptr) << c.symbol;
+        call();
+        EXPECT_EQ(takeCalls(), c.recorded) << c.symbol;
+        EXPECT_FALSE(env->ExceptionCheck());
+    }
+    auto connected = gameFunction<bool()>("_ZN11BridgeClass21isConnectedToInternetEv");
+    ASSERT_NE(connected, nullptr);
+    for (bool online : {true, false}) {
+        setOnline(online);
+        EXPECT_EQ(connected(), online);
+    }
+    EXPECT_EQ(staticInt(kNet, "asked"), 2);
+}
+
 TEST_F(GameLibraryTest, ScaleMyViewCallbackIsBound) {
     ASSERT_TRUE(exported("callScaleMyView"));
     EXPECT_EQ(callJava("deliver", "(Ljava/lang/String;)V", "callScaleMyView"), "");
