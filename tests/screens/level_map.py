@@ -2,7 +2,7 @@
 choosing a level, the home button, and taps that lead nowhere."""
 from run_script import ScriptTest, main
 
-from journeys import FRAME, MAP, TITLE, entered, host_methods, level, sounds, sprite
+from journeys import FRAME, MAP, TITLE, entered, host_methods, layer, level, sounds, sprite
 
 WHITE, YELLOW = [255, 255, 255], [255, 255, 0]
 
@@ -25,6 +25,46 @@ def tinted(number):
 
 def contains(box, x, y):
     return box[0] <= x <= box[0] + box[2] and box[1] <= y <= box[1] + box[3]
+
+
+# Level buttons: position and the name plate's offset from the button's centre.
+BUTTONS = [((126, 210), (0, -120)), ((384, 179), (0, -100)), ((655, 258), (0, -90)),
+           ((416, 448), (0, -100)), ((134, 562), (0, -90)), ((359, 677), (0, -100)),
+           ((657, 536), (0, -110)), ((642, 845), (0, -120)), ((395, 905), (10, -115)),
+           ((120, 901), (0, -90))]
+# Trees: image, how many, anchor, whether they move.
+TREES = [("LevelTree1.png", 17, [0.8, 0.0], True), ("LevelTree2.png", 20, [0.5, 0.0], False),
+         ("LevelTree3.png", 14, [0.5, 0.1], True)]
+
+
+class Layout(ScriptTest):
+    def test_buttons_plates_trees_and_home_in_each_window(self):
+        # (window, home position, the layer's scale on the long axis)
+        cases = [("768x1024", (60, 964), ("scaleY", 1)),
+                 ("1024x768", (60, 708), ("scaleX", 1)),
+                 ("540x960", (60, 964 + 128), ("scaleY", 0.75))]
+        for window, home_at, (axis, scale) in cases:
+            with self.subTest(window=window):
+                d = self.run_script(MAP + "dump d.json\n", args=["--window", window]).dump("d.json")
+                self.assertEqual(d["scene"], "LevelScreen")
+                self.assertFloat32(layer(d)[axis], scale)
+                for number, ((x, y), (dx, dy)) in enumerate(BUTTONS, start=1):
+                    button = sprite(d, "Level%d.png" % number)
+                    self.assertEqual((button["x"], button["y"], button["z"]), (x, y, 1), number)
+                    self.assertFloat32(button["scaleX"], 0.9)
+                    plate = button["children"][0]
+                    self.assertEqual(plate["image"], "LevelName%d.png" % number)
+                    w, h = button["size"]
+                    self.assertEqual((plate["x"], plate["y"], plate["z"], plate["scaleX"]),
+                                     (w / 2 + dx, h / 2 + dy, 1, 1), number)
+                for image, count, anchor, moves in TREES:
+                    trees = d.nodes(image=image)
+                    self.assertEqual(len(trees), count, image)
+                    for tree in trees:
+                        self.assertEqual((tree["z"], tree["actions"] == 1), (1, moves), image)
+                        self.assertEqual([round(a, 6) for a in tree["anchor"]], anchor, image)
+                home = sprite(d, "home.png")
+                self.assertEqual((home["x"], home["y"], home["z"]), home_at + (3,))
 
 
 class Tint(ScriptTest):
