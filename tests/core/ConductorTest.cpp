@@ -1,6 +1,7 @@
 // The conductor: stage changes at the end of the frame, the faded replace,
 // push and pop, pause, end, what a replaced stage leaves behind, and the
 // window-to-design mapping.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,32 +43,60 @@ struct BusyStage {
     }
 };
 
-TEST_F(Director, AReplacedStageGoesWithEverythingPendingInIt) {
-    int staleCalls = 0;
-    BusyStage a(&staleCalls);
-    c().replaceStage(a.stage);
-    step();
-    ASSERT_EQ(c().runningStage(), a.stage.get());
-    stage_.reset();  // the fixture's first stage was replaced and is gone
-    EXPECT_EQ(liveProbes(), 5);
-    EXPECT_EQ(c().tweens().total(), 6);
+// The ways a stage goes: replaced, replaced through a fade, popped.
+struct GoCase {
+    const char* name;
+    bool pushed;  // the busy stage goes on top of the first one instead of replacing it
+    void (*leave)();
+    int frames;
+    int probesAfter;  // the fixture's first stage, and the replacement if any
+};
+void PrintTo(const GoCase& g, std::ostream* os) { *os << g.name; }
 
-    auto b = eng::make<ProbeStage>();
-    c().replaceStage(b);
-    a.stage.reset();
-    step();
-    ASSERT_EQ(c().runningStage(), b.get());
-    EXPECT_EQ(liveProbes(), 1);
+const GoCase kGoCases[] = {
+    {"replaced", false, [] { eng::conductor().replaceStage(eng::make<ProbeStage>()); }, 1, 2},
+    {"replaced_through_a_fade", false,
+     [] { eng::conductor().replaceStageFaded(eng::make<ProbeStage>(), 1.0); }, 10, 2},
+    {"popped", true, [] { eng::conductor().popStage(); }, 1, 1},
+};
+
+class StageGoes : public CoreTest, public ::testing::WithParamInterface<GoCase> {};
+
+TEST_P(StageGoes, WithEverythingPendingInIt) {
+    const GoCase& g = GetParam();
+    int staleCalls = 0;
+    {
+        BusyStage a(&staleCalls);
+        if (g.pushed) c().pushStage(a.stage);
+        else c().replaceStage(a.stage);
+        step();
+        ASSERT_EQ(c().runningStage(), a.stage.get());
+        EXPECT_EQ(liveProbes(), 1 + 5);
+        EXPECT_EQ(c().tweens().total(), 6);
+        EXPECT_EQ(c().input().touchHandlerCount(), 1);
+        c().touchDown(1, Point(384, 512));  // a finger is down on it when it goes
+        EXPECT_EQ(staleCalls, 1);
+        staleCalls = 0;
+    }
+    g.leave();
+    step(g.frames);
+    EXPECT_FALSE(c().inTransition());
+    EXPECT_EQ(liveProbes(), g.probesAfter);
     EXPECT_EQ(c().tweens().total(), 0);
     EXPECT_EQ(c().timers().total(), 0);
     EXPECT_EQ(c().input().touchHandlerCount(), 0);
     // past every deadline, with touches and keys: nothing of the old stage runs
+    c().touchMove(1, Point(380, 500));
+    c().touchUp(1, Point(380, 500));
     step(60);
-    c().touchDown(1, Point(384, 512));
-    c().touchUp(1, Point(384, 512));
+    c().touchDown(2, Point(384, 512));
+    c().touchUp(2, Point(384, 512));
     c().keyReleased(eng::KeyCode::Back);
     EXPECT_EQ(staleCalls, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageGoes, ::testing::ValuesIn(kGoCases),
+                         [](const auto& tpi) { return std::string(tpi.param.name); });
 
 TEST_F(Director, ReplaceAskedDuringAFrameIsAppliedAtItsEnd) {
     Probe* mover = addProbe();
