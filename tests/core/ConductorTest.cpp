@@ -244,6 +244,26 @@ TEST_F(Director, EndReleasesEveryStage) {
     c().touchUp(1, Point(1, 1));
 }
 
+TEST_F(Director, TheOverlayRunsLikeAStageButTakesNoTouches) {
+    auto card = eng::make<Probe>();
+    card->runTween(tw::moveBy(0.25, Point(8, 0)));
+    int touches = 0;
+    auto h = eng::make<eng::TouchHandler>();
+    h->onBegan = [&touches](const eng::Touch&) { ++touches; return true; };
+    eng::addTouchHandler(card.get(), h);
+    c().setOverlay(card);
+    EXPECT_TRUE(card->running());
+    step(2);
+    EXPECT_NEAR(card->position().x, 8, 1e-4);
+    c().touchDown(1, Point(0, 0));
+    c().touchUp(1, Point(0, 0));
+    EXPECT_EQ(touches, 0);
+    c().setOverlay(nullptr);
+    EXPECT_FALSE(card->running());
+    card.reset();
+    EXPECT_EQ(liveProbes(), 1);
+}
+
 TEST_F(Director, FrameIntervalAndClockComeFromTheCaller) {
     EXPECT_DOUBLE_EQ(c().frameInterval(), 1.0 / 60);
     const double t0 = c().time();
