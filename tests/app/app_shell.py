@@ -87,6 +87,11 @@ class Launches(ScriptTest):
         self.assertEqual(first.dump("d.json"), again.dump("d.json"))
         with open(first.path("s.png"), "rb") as a, open(again.path("s.png"), "rb") as b:
             self.assertEqual(a.read(), b.read())
+        # The seed is used: the title's swings and wobbles are drawn from it.
+        title = TO_THE_TITLE + "dump d.json\n"
+        trees = [self.run_script(title, args=["--seed", seed]).dump("d.json")["tree"]
+                 for seed in ("5", "6")]
+        self.assertNotEqual(trees[0], trees[1])
 
 
 class Sound(ScriptTest):
