@@ -26,6 +26,13 @@ bool decodePng(const std::string& bytes, Image& out, std::string* error) {
         png_image_free(&img);
         return false;
     }
+    if (img.width > static_cast<png_uint_32>(kMaxImageSide) ||
+        img.height > static_cast<png_uint_32>(kMaxImageSide)) {
+        setError(error, strFormat("%u x %u is larger than %d x %d", img.width, img.height,
+                                  kMaxImageSide, kMaxImageSide));
+        png_image_free(&img);
+        return false;
+    }
     img.format = PNG_FORMAT_RGBA;
     Image decoded;
     decoded.width = static_cast<int>(img.width);

@@ -15,6 +15,11 @@ struct Image {
     std::vector<uint8_t> rgba;  // straight (not premultiplied) alpha, top row first
 };
 
+// Images wider or taller than this are refused before decoding: no device
+// takes them as one texture, and a damaged header could otherwise ask for
+// gigabytes.
+constexpr int kMaxImageSide = 8192;
+
 bool loadPng(const std::string& path, Image& out, std::string* error = nullptr);
 bool decodePng(const std::string& bytes, Image& out, std::string* error = nullptr);
 bool savePng(const std::string& path, const Image& image);

@@ -7,6 +7,7 @@
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Stage.h"
 #include "tests/render/HeadlessGl.h"
+#include "tests/render/PngBytes.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ TEST_F(GlTextureCacheTest, BadImagesGiveTheCheckerAndOneWarningNamingTheFile) {
     writePng("cut.png", solidImage(20, 20, 9, 9, 9, 255));
     const std::string whole = testing_support::readFile(assets / "cut.png");
     testing_support::writeFile(assets / "cut.png", whole.substr(0, whole.size() / 2));
+    // A damaged header claiming far more than the file holds.
+    testing_support::writeFile(assets / "claims.png",
+                               testing_support::withClaimedSize(whole, 30000, 30000));
 
-    for (const char* name : {"missing.png", "corrupt.png", "cut.png", "wide.png"}) {
+    for (const char* name : {"missing.png", "corrupt.png", "cut.png", "wide.png", "claims.png"}) {
         LogCapture log;
         eng::Ref<eng::Texture> t = cache().get(name);
         ASSERT_TRUE(t) << name;

@@ -8,23 +8,14 @@
 
 #include "engine/render/Texture.h"
 #include "tests/base/TempDir.h"
+#include "tests/render/PngBytes.h"
 
 namespace {
 
 using eng::Image;
 using testing_support::TempDir;
-
-void appendBigEndian(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-void appendChunk(std::string& out, const char* type, const std::string& data) {
-    appendBigEndian(out, static_cast<uint32_t>(data.size()));
-    const std::string body = std::string(type, 4) + data;
-    out += body;
-    appendBigEndian(out, static_cast<uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
-}
+using testing_support::appendBigEndian;
+using testing_support::appendChunk;
 
 // An 8-bit RGB PNG (colour type 2) written by hand, so decoding is checked
 // against bytes our own encoder did not make. `rows` top first.
@@ -84,6 +75,9 @@ TEST(Png, BadBytesFailWithAReasonAndLeaveTheImage) {
         {"not a PNG", "hello, this is text"},
         {"cut in the header", good.substr(0, 20)},
         {"cut in the data", good.substr(0, good.size() - 20)},
+        // A damaged header must not make the decoder ask for gigabytes.
+        {"claims 50000 x 50000", testing_support::withClaimedSize(good, 50000, 50000)},
+        {"claims 9000 x 1", testing_support::withClaimedSize(good, 9000, 1)},
     };
     for (const Case& c : cases) {
         Image img;

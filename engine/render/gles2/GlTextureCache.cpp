@@ -101,6 +101,11 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
         logWarn("image not found: %s", file.c_str());
         return placeholder(file, key);
     }
+    // The header says the size: an oversized file is refused undecoded.
+    int width = 0, height = 0;
+    if (pngSize(path, width, height) && tooLarge(file, width, height)) {
+        return placeholder(file, key);
+    }
     Image image;
     std::string error;
     if (!loadPng(path, image, &error)) {
@@ -116,11 +121,7 @@ Ref<Texture> GlTextureCache::fromImage(const std::string& name, const Image& ima
 
 Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
                                     const std::string& key) {
-    if (image.width > maxSize_ || image.height > maxSize_) {
-        logWarn("image %s is %d x %d, larger than the device's %d limit", name.c_str(),
-                image.width, image.height, maxSize_);
-        return placeholder(name, key);
-    }
+    if (tooLarge(name, image.width, image.height)) return placeholder(name, key);
     auto* texture = new Texture(name, image.width, image.height);
     if (image.width > 0 && image.height > 0 &&
         image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
@@ -128,6 +129,13 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
         texture->setHandle(makeGlTexture(image.width, image.height, pixels.data()));
     }
     return track(texture, key);
+}
+
+bool GlTextureCache::tooLarge(const std::string& name, int width, int height) const {
+    if (width <= maxSize_ && height <= maxSize_) return false;
+    logWarn("image %s is %d x %d, larger than the device's %d limit", name.c_str(), width, height,
+            maxSize_);
+    return true;
 }
 
 Ref<Texture> GlTextureCache::placeholder(const std::string& name, const std::string& key) {

@@ -39,6 +39,8 @@ public:
 private:
     Ref<Texture> upload(const std::string& name, const Image& image, const std::string& key);
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
+    // True, after one warning naming the image, when the device cannot take it.
+    bool tooLarge(const std::string& name, int width, int height) const;
     Ref<Texture> track(Texture* texture, const std::string& key);
     static void released(Texture* texture, void* cache);
 
