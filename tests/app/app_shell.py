@@ -101,6 +101,7 @@ class Sound(ScriptTest):
             wait 1
             dump off.json
             background
+            dump bg0.json
             wait 1
             dump bg.json
             foreground
@@ -115,7 +116,7 @@ class Sound(ScriptTest):
             self.assertEqual(d["audio"]["musicVolume"], MIN_VOLUME)
             self.assertEqual(d["audio"]["effectsVolume"], MIN_VOLUME)
         self.assertTrue(bg["audio"]["paused"])
-        self.assertEqual(bg["time"], off["time"])         # the game stands still meanwhile
+        self.assertEqual(run.dump("bg0.json")["tree"], bg["tree"])  # nothing moves meanwhile
         self.assertTrue(fg["audio"]["playing"])           # the music goes on, silent
         self.assertFalse(fg["audio"]["paused"])
         self.assertEqual(fg["audio"]["musicFile"], "music.mp3")
