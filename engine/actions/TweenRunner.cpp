@@ -17,7 +17,10 @@ void TweenRunner::remove(Tween* tween) {
     for (auto& e : entries_) {
         if (e.alive && e.tween.get() == tween) e.alive = false;
     }
-    if (!advancing_) compact();
+    // Not between markFrameStart and advance (a timer stopping tweens): the
+    // list must not shift under the frame's limit, or tweens started after
+    // the mark would slip into this frame.
+    if (!advancing_ && limit_ == 0) compact();
 }
 
 void TweenRunner::removeAll(SceneNode* target) {
@@ -27,7 +30,7 @@ void TweenRunner::removeAll(SceneNode* target) {
             e.target = nullptr;
         }
     }
-    if (!advancing_) compact();
+    if (!advancing_ && limit_ == 0) compact();  // as in remove()
 }
 
 int TweenRunner::count(const SceneNode* target) const {

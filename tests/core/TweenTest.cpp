@@ -253,6 +253,24 @@ TEST_F(Tweens, ATweenStartedDuringAFrameFirstMovesOnTheNext) {
     EXPECT_EQ(node->runningTweens(), 0);
 }
 
+// The thumbnails' page change, run from a timer: stop what runs, start
+// anew. The new tween still waits for the next frame.
+TEST_F(Tweens, ATweenStartedByATimerAfterAStopWaitsForTheNextFrame) {
+    Probe* other = addProbe();
+    other->runTween(tw::forever(tw::rotateBy(1.0, 90)));
+    Probe* thumb = addProbe();
+    thumb->runTween(tw::forever(tw::rotateBy(1.0, 90)));
+    thumb->scheduleOnce("page", [other, thumb] {
+        other->stopAllTweens();
+        thumb->stopAllTweens();
+        thumb->runTween(tw::moveBy(0.25, Point(8, 0)));
+    }, 0.125f);
+    step(1);
+    EXPECT_EQ(thumb->position().x, 0);
+    step(1);
+    EXPECT_NEAR(thumb->position().x, 4, 1e-4);
+}
+
 TEST_F(Tweens, StopOneOrAll) {
     Probe* node = addProbe();
     eng::Tween* spin = node->runTween(tw::forever(tw::rotateBy(1.0, 90)));
