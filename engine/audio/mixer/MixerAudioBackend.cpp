@@ -174,6 +174,10 @@ std::unique_ptr<AudioBackend> makeMixerAudioBackend() {
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         logWarn("MP3 decoding unavailable: %s", Mix_GetError());
+    // The mixer marks a paused channel with SDL's tick count, and a mark of
+    // 0 means "not paused": a pause within the first millisecond after SDL
+    // started would not hold. Start past it.
+    SDL_Delay(1);
     return std::make_unique<MixerAudioBackend>();
 }
 
