@@ -93,7 +93,7 @@ TEST_F(InputTest, FirstClaimStopsTheDispatch) {
 TEST_F(InputTest, DisabledHandlersDeliverNothing) {
     Probe* below = addProbe();
     Probe* above = addProbe();
-    auto low = handler(below, "below", true);
+    handler(below, "below", true);
     auto high = handler(above, "above", true);
     high->setEnabled(false);
     tap();
@@ -109,7 +109,6 @@ TEST_F(InputTest, DisabledHandlersDeliverNothing) {
     c().touchMove(3, Point(6, 6));
     c().touchUp(3, Point(6, 6));
     EXPECT_EQ(log, (std::vector<std::string>{"above:began"}));
-    (void)low;
 }
 
 TEST_F(InputTest, TouchPointsArriveInDesignUnitsWithYUp) {
