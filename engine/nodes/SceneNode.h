@@ -109,7 +109,7 @@ public:
     // ---- timers (owned by the conductor; they run only while running()) ----
     // Calls fn every `interval` seconds (0: every frame), `repeats` times after
     // the first call (kForever: without end), the first call `delay` seconds
-    // after scheduling. A key identifies the timer for unschedule; scheduling
+    // after scheduling, or one interval after it when there is no delay. A key identifies the timer for unschedule; scheduling
     // an existing key replaces it.
     static constexpr uint32_t kForever = 0xFFFFFFFFu;
     void schedule(const std::string& key, std::function<void(float)> fn, float interval = 0,
