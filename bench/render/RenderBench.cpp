@@ -9,7 +9,10 @@
 // would, and gets one draw call per image; "Interleaved" cycles through the
 // images and gets one per sprite, for comparison.
 //
-// Run: <build>/bench/render/render_bench   (wall-clock times; GL threads)
+// Run from a Release build; times are wall-clock, since llvmpipe rasterises
+// on threads of its own (LP_NUM_THREADS=1 for one core):
+//   <build>/bench/render/render_bench --benchmark_repetitions=10
+//       --benchmark_enable_random_interleaving=true
 // max_diff: the baseline's picture against the engine's, per channel.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
