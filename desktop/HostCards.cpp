@@ -5,6 +5,7 @@
 
 #include "engine/actions/Tween.h"
 #include "engine/director/Conductor.h"
+#include "engine/input/Input.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/TextNode.h"
 
@@ -24,10 +25,14 @@ eng::TextNode* addLabel(eng::SceneNode* card, const std::string& text, float siz
     return raw;
 }
 
-// A card over the whole design area with a title and a line under it.
+// A card over the whole design area with a title and a line under it. Like
+// the phone's full-screen pages, it keeps the touches from the game below.
 eng::Ref<eng::ColorPane> fullCard(eng::Rgb colour, const std::string& title,
                                   const std::string& line) {
     eng::Ref<eng::ColorPane> card(new eng::ColorPane(colour, 235));
+    eng::Ref<eng::TouchHandler> swallow(new eng::TouchHandler());
+    swallow->onBegan = [](const eng::Touch&) { return true; };
+    eng::addTouchHandler(card.get(), swallow);
     const eng::Extent d = eng::conductor().designSize();
     addLabel(card.get(), title, 64, eng::Point(d.w / 2, d.h / 2 + 60));
     addLabel(card.get(), line, 26, eng::Point(d.w / 2, d.h / 2 - 140));

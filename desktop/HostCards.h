@@ -1,6 +1,7 @@
 // What the desktop shows in place of the phone host's advertisements and
 // pages: cards in the conductor's overlay, above every scene. Each card
-// removes itself with its own tween; the game goes on underneath.
+// removes itself with its own tween; the game goes on underneath, and
+// touches reach it except while a full-screen card is up.
 #pragma once
 #include <functional>
 #include <string>

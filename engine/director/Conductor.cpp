@@ -329,7 +329,7 @@ Touch makeTouch(int id, Point view, const Viewport& vp) {
 void Conductor::touchDown(int id, Point view) {
     Touch t = makeTouch(id, view, impl_->viewport);
     impl_->touchStarts[id] = t.location;
-    impl_->input.setTouchRoot(impl_->top());
+    impl_->input.setTouchRoots(impl_->top(), impl_->overlay.get());
     impl_->input.touchDown(t, inTransition() || impl_->ended);
 }
 

@@ -92,9 +92,10 @@ public:
     // Draws the running stage (and a fade's overlay) into a draw list, then
     // the overlay tree, if any.
     void render(DrawList& out);
-    // A tree drawn above every stage (the desktop host's cards). It takes no
-    // touches, runs its tweens and timers like a stage, and is not part of
-    // the stage stack.
+    // A tree drawn above every stage (the desktop host's cards). It runs its
+    // tweens and timers like a stage and is not part of the stage stack; its
+    // touch handlers are asked before the stage's, and a touch none of them
+    // claims goes on to the stage.
     void setOverlay(Ref<SceneNode> overlay);
     SceneNode* overlay() const;
 

@@ -72,9 +72,13 @@ public:
     void touchCancel(const Touch& t);
     void keyPressed(KeyCode k);
     void keyReleased(KeyCode k);
-    // The tree whose nodes take touches (the running stage); nodes outside
-    // it, hidden ones and those not running get none.
-    void setTouchRoot(SceneNode* root) { root_ = root; }
+    // The trees whose nodes take touches: the running stage and, above it,
+    // the overlay (may be null). Nodes outside them, hidden ones and those
+    // not running get none.
+    void setTouchRoots(SceneNode* stage, SceneNode* overlay) {
+        root_ = stage;
+        overlay_ = overlay;
+    }
     void clear();
 
 private:
@@ -89,6 +93,7 @@ private:
     struct Claim { int id; Ref<TouchHandler> h; SceneNode* node; };
     std::vector<Claim> claims_;
     SceneNode* root_ = nullptr;
+    SceneNode* overlay_ = nullptr;
 };
 
 }  // namespace eng

@@ -40,11 +40,12 @@ void InputRouter::removeAll(SceneNode* node) {
 int InputRouter::touchHandlerCount() const { return static_cast<int>(touch_.size()); }
 
 void InputRouter::touchDown(const Touch& t, bool blocked) {
-    if (blocked || !root_) return;
+    if (blocked || (!root_ && !overlay_)) return;
     claims_.erase(std::remove_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == t.id; }),
                   claims_.end());
     std::unordered_map<const SceneNode*, size_t> order;
-    drawOrder(root_, order);
+    if (root_) drawOrder(root_, order);
+    if (overlay_) drawOrder(overlay_, order);  // drawn last, so asked first
     struct Candidate { size_t rank; size_t added; TouchEntry entry; };
     std::vector<Candidate> candidates;
     for (size_t i = 0; i < touch_.size(); ++i) {
@@ -119,6 +120,7 @@ void InputRouter::clear() {
     k.swap(keys_);
     c.swap(claims_);
     root_ = nullptr;
+    overlay_ = nullptr;
 }
 
 }  // namespace eng

@@ -244,24 +244,35 @@ TEST_F(Director, EndReleasesEveryStage) {
     c().touchUp(1, Point(1, 1));
 }
 
-TEST_F(Director, TheOverlayRunsLikeAStageButTakesNoTouches) {
+TEST_F(Director, TheOverlayRunsLikeAStageAndItsHandlersAreAskedFirst) {
     auto card = eng::make<Probe>();
     card->runTween(tw::moveBy(0.25, Point(8, 0)));
-    int touches = 0;
-    auto h = eng::make<eng::TouchHandler>();
-    h->onBegan = [&touches](const eng::Touch&) { ++touches; return true; };
-    eng::addTouchHandler(card.get(), h);
+    std::vector<std::string> asked;
+    bool cardClaims = true;
+    auto onCard = eng::make<eng::TouchHandler>();
+    onCard->onBegan = [&](const eng::Touch&) { asked.push_back("card"); return cardClaims; };
+    eng::addTouchHandler(card.get(), onCard);
+    auto below = eng::make<Probe>();
+    stage_->addChild(below, 100);
+    auto onStage = eng::make<eng::TouchHandler>();
+    onStage->onBegan = [&](const eng::Touch&) { asked.push_back("stage"); return true; };
+    eng::addTouchHandler(below.get(), onStage);
     c().setOverlay(card);
     EXPECT_TRUE(card->running());
     step(2);
     EXPECT_NEAR(card->position().x, 8, 1e-4);
+
+    c().touchDown(1, Point(0, 0));  // a covering card takes the touch
+    c().touchUp(1, Point(0, 0));
+    cardClaims = false;             // one that lets it pass hands it on
     c().touchDown(1, Point(0, 0));
     c().touchUp(1, Point(0, 0));
-    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"card", "card", "stage"}));
+
     c().setOverlay(nullptr);
     EXPECT_FALSE(card->running());
     card.reset();
-    EXPECT_EQ(liveProbes(), 1);
+    EXPECT_EQ(liveProbes(), 2);  // the stage and the node on it
 }
 
 TEST_F(Director, FrameIntervalAndClockComeFromTheCaller) {
