@@ -48,6 +48,10 @@ TEST_F(GlTextureCacheTest, BadImagesGiveTheCheckerAndOneWarningNamingTheFile) {
         EXPECT_EQ(cache().get(name), t) << name;
         ASSERT_EQ(log.warnings.size(), 1u) << name;
         EXPECT_NE(log.warnings[0].find(name), std::string::npos) << log.warnings[0];
+        // Nor when the next scene asks for it once this one has gone.
+        t.reset();
+        EXPECT_TRUE(cache().get(name)->placeholder()) << name;
+        EXPECT_EQ(log.warnings.size(), 1u) << name;
     }
 }
 

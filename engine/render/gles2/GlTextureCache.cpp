@@ -98,7 +98,7 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     if (found != byKey_.end()) return Ref<Texture>(found->second);
 
     if (path.empty()) {
-        logWarn("image not found: %s", file.c_str());
+        if (warned_.insert(file).second) logWarn("image not found: %s", file.c_str());
         return placeholder(file, key);
     }
     // The header says the size: an oversized file is refused undecoded.
@@ -109,7 +109,9 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     Image image;
     std::string error;
     if (!loadPng(path, image, &error)) {
-        logWarn("cannot read image %s: %s", file.c_str(), error.c_str());
+        if (warned_.insert(file).second) {
+            logWarn("cannot read image %s: %s", file.c_str(), error.c_str());
+        }
         return placeholder(file, key);
     }
     return upload(file, image, key);
@@ -131,10 +133,12 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
     return track(texture, key);
 }
 
-bool GlTextureCache::tooLarge(const std::string& name, int width, int height) const {
+bool GlTextureCache::tooLarge(const std::string& name, int width, int height) {
     if (width <= maxSize_ && height <= maxSize_) return false;
-    logWarn("image %s is %d x %d, larger than the device's %d limit", name.c_str(), width, height,
-            maxSize_);
+    if (warned_.insert(name).second) {
+        logWarn("image %s is %d x %d, larger than the device's %d limit", name.c_str(), width,
+                height, maxSize_);
+    }
     return true;
 }
 

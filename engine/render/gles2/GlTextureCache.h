@@ -3,10 +3,12 @@
 // texture, and its GL name is deleted when the last reference goes.
 // Uploads are premultiplied RGBA8, linear filtering, clamped edges.
 // A missing, unreadable or oversized image gives a 64 x 64 magenta/black
-// checker (one shared GL texture) and one warning naming the file.
+// checker (one shared GL texture) and one warning naming the file, however
+// often it is asked for.
 #pragma once
 #include <GLES2/gl2.h>
 
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -39,8 +41,8 @@ public:
 private:
     Ref<Texture> upload(const std::string& name, const Image& image, const std::string& key);
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
-    // True, after one warning naming the image, when the device cannot take it.
-    bool tooLarge(const std::string& name, int width, int height) const;
+    // True when the device cannot take the image (warned about once).
+    bool tooLarge(const std::string& name, int width, int height);
     Ref<Texture> track(Texture* texture, const std::string& key);
     static void released(Texture* texture, void* cache);
 
@@ -49,6 +51,7 @@ private:
     Ref<Texture> white_;
     std::unordered_map<std::string, Texture*> byKey_;
     std::unordered_map<const Texture*, std::string> live_;  // texture -> its key ("" if none)
+    std::set<std::string> warned_;  // names already warned about: one line each, not per scene
 };
 
 // A new RGBA8 texture (linear, clamped) holding `premultipliedRgba`, or
