@@ -24,7 +24,8 @@ public:
     void setAlignment(HAlign h, VAlign v);
     HAlign hAlign() const { return h_; }
     VAlign vAlign() const { return v_; }
-    // Shadow drawn under the text, offset in design units (x right, y up).
+    // Shadow drawn under the text, offset in the label's own space (x right,
+    // y up), so it scales and turns with the label.
     void enableShadow(Rgb color, uint8_t opacity, Point offset);
     void disableShadow();
     bool hasShadow() const { return shadow_; }
