@@ -65,7 +65,7 @@ GLuint makeGlTexture(int width, int height, const uint8_t* premultipliedRgba) {
     return name;
 }
 
-GlTextureCache::GlTextureCache(int maxTextureSize) {
+GlTextureCache::GlTextureCache(int maxTextureSize) : registry_(&dropGlName) {
     GLint device = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device);
     deviceMax_ = device > 0 ? device : 2048;
@@ -76,11 +76,7 @@ GlTextureCache::GlTextureCache(int maxTextureSize) {
 }
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [texture, key] : live_) {
-        auto* t = const_cast<Texture*>(texture);
-        dropGlName(t);
-        t->setOnRelease(nullptr, nullptr);
-    }
+    registry_.forEachLive(&dropGlName);
     const GLuint white = white_->handle();
     glDeleteTextures(1, &white);
     white_->setHandle(0);
@@ -94,8 +90,7 @@ void GlTextureCache::setMaxTextureSize(int size) {
 Ref<Texture> GlTextureCache::get(const std::string& file) {
     const std::string path = Files::resolve(file);
     const std::string& key = path.empty() ? file : path;
-    auto found = byKey_.find(key);
-    if (found != byKey_.end()) return Ref<Texture>(found->second);
+    if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
 
     if (path.empty()) {
         if (warned_.insert(file).second) logWarn("image not found: %s", file.c_str());
@@ -130,7 +125,7 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
         const std::vector<uint8_t> pixels = premultiplied(image);
         texture->setHandle(makeGlTexture(image.width, image.height, pixels.data()));
     }
-    return track(texture, key);
+    return registry_.track(texture, key);
 }
 
 bool GlTextureCache::tooLarge(const std::string& name, int width, int height) {
@@ -150,26 +145,7 @@ Ref<Texture> GlTextureCache::placeholder(const std::string& name, const std::str
     auto* texture = new Texture(name, kPlaceholderSize, kPlaceholderSize);
     texture->markPlaceholder();
     texture->setHandle(checker_);
-    return track(texture, key);
-}
-
-Ref<Texture> GlTextureCache::track(Texture* texture, const std::string& key) {
-    texture->setOnRelease(&GlTextureCache::released, this);
-    live_[texture] = key;
-    if (!key.empty()) byKey_[key] = texture;
-    return Ref<Texture>(texture);
-}
-
-void GlTextureCache::released(Texture* texture, void* cache) {
-    auto* self = static_cast<GlTextureCache*>(cache);
-    auto found = self->live_.find(texture);
-    if (found == self->live_.end()) return;
-    if (!found->second.empty()) {
-        auto entry = self->byKey_.find(found->second);
-        if (entry != self->byKey_.end() && entry->second == texture) self->byKey_.erase(entry);
-    }
-    self->live_.erase(found);
-    dropGlName(texture);
+    return registry_.track(texture, key);
 }
 
 }  // namespace eng

@@ -10,9 +10,9 @@
 
 #include <set>
 #include <string>
-#include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace eng {
 
@@ -29,7 +29,7 @@ public:
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
     // Live textures this cache made (files, images and placeholders).
-    int liveCount() const override { return static_cast<int>(live_.size()); }
+    int liveCount() const override { return registry_.liveCount(); }
 
     // 1 x 1 opaque white, for solid quads; not counted as live.
     Texture* white() const { return white_.get(); }
@@ -43,14 +43,11 @@ private:
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
     // True when the device cannot take the image (warned about once).
     bool tooLarge(const std::string& name, int width, int height);
-    Ref<Texture> track(Texture* texture, const std::string& key);
-    static void released(Texture* texture, void* cache);
 
     int deviceMax_ = 0, maxSize_ = 0;
     GLuint checker_ = 0;
     Ref<Texture> white_;
-    std::unordered_map<std::string, Texture*> byKey_;
-    std::unordered_map<const Texture*, std::string> live_;  // texture -> its key ("" if none)
+    TextureRegistry registry_;
     std::set<std::string> warned_;  // names already warned about: one line each, not per scene
 };
 

@@ -5,9 +5,9 @@
 #pragma once
 #include <set>
 #include <string>
-#include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace eng {
 
@@ -15,22 +15,18 @@ class NullTextureCache : public TextureCache {
 public:
     NullTextureCache() = default;
     // Textures still referenced elsewhere keep their sizes and forget the cache.
-    ~NullTextureCache() override;
+    ~NullTextureCache() override = default;
     NullTextureCache(const NullTextureCache&) = delete;
     NullTextureCache& operator=(const NullTextureCache&) = delete;
 
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
-    int liveCount() const override { return static_cast<int>(live_.size()); }
+    int liveCount() const override { return registry_.liveCount(); }
 
     static constexpr int kPlaceholderSize = 64;
 
 private:
-    Ref<Texture> track(Texture* texture, const std::string& key);
-    static void released(Texture* texture, void* cache);
-
-    std::unordered_map<std::string, Texture*> byKey_;
-    std::unordered_map<const Texture*, std::string> live_;  // texture -> its key ("" if none)
+    TextureRegistry registry_;
     std::set<std::string> warned_;
 };
 

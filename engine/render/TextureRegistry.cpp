@@ -1,0 +1,33 @@
+#include "engine/render/TextureRegistry.h"
+
+namespace eng {
+
+TextureRegistry::~TextureRegistry() {
+    forEachLive([](Texture* t) { t->setOnRelease(nullptr, nullptr); });
+}
+
+Texture* TextureRegistry::find(const std::string& key) const {
+    auto found = byKey_.find(key);
+    return found == byKey_.end() ? nullptr : found->second;
+}
+
+Ref<Texture> TextureRegistry::track(Texture* texture, const std::string& key) {
+    texture->setOnRelease(&TextureRegistry::released, this);
+    live_[texture] = key;
+    if (!key.empty()) byKey_[key] = texture;
+    return Ref<Texture>(texture);
+}
+
+void TextureRegistry::released(Texture* texture, void* registry) {
+    auto* self = static_cast<TextureRegistry*>(registry);
+    auto found = self->live_.find(texture);
+    if (found == self->live_.end()) return;
+    if (!found->second.empty()) {
+        auto entry = self->byKey_.find(found->second);
+        if (entry != self->byKey_.end() && entry->second == texture) self->byKey_.erase(entry);
+    }
+    self->live_.erase(found);
+    if (self->onRelease_) self->onRelease_(texture);
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+// The bookkeeping every texture cache shares: its live textures by key
+// (a resolved path, or none for images made in memory), each forgotten when
+// its last reference goes. The registry does not keep textures alive; when
+// it goes first, the textures still referenced forget it.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+class TextureRegistry {
+public:
+    // `onRelease`, if any, is called for each texture as its last reference
+    // goes (a back-end frees the device's copy there).
+    explicit TextureRegistry(void (*onRelease)(Texture*) = nullptr) : onRelease_(onRelease) {}
+    ~TextureRegistry();
+    TextureRegistry(const TextureRegistry&) = delete;
+    TextureRegistry& operator=(const TextureRegistry&) = delete;
+
+    Texture* find(const std::string& key) const;
+    Ref<Texture> track(Texture* texture, const std::string& key);
+    int liveCount() const { return static_cast<int>(live_.size()); }
+    template <class F>
+    void forEachLive(F f) const {
+        for (const auto& entry : live_) f(const_cast<Texture*>(entry.first));
+    }
+
+private:
+    static void released(Texture* texture, void* registry);
+
+    void (*onRelease_)(Texture*);
+    std::unordered_map<std::string, Texture*> byKey_;
+    std::unordered_map<const Texture*, std::string> live_;  // texture -> its key ("" if none)
+};
+
+}  // namespace eng
