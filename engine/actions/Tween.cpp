@@ -46,12 +46,17 @@ public:
         // loops keep their period; instant steps run in the same frame.
         while (index_ < steps_.size()) {
             if (!steps_[index_]->advance(dt)) return false;
+            if (finished_) return true;  // stopped by the step just run
             if (++index_ < steps_.size()) steps_[index_]->begin(target_);
         }
         finished_ = true;
         return true;
     }
     TweenRef clone() const override { return TweenRef(new Chain(cloneAll(steps_))); }
+    void stop() override {
+        Tween::stop();
+        for (auto& s : steps_) s->stop();
+    }
 
 private:
     static double total(const std::vector<TweenRef>& steps) {
@@ -75,6 +80,7 @@ public:
         double leftover = std::numeric_limits<double>::max();
         bool all = true;
         for (auto& p : parts_) {
+            if (finished_) return true;  // stopped by a part
             if (p->finished()) continue;
             double mine = dt;
             if (p->advance(mine)) {
@@ -92,6 +98,10 @@ public:
         return true;
     }
     TweenRef clone() const override { return TweenRef(new Together(cloneAll(parts_))); }
+    void stop() override {
+        Tween::stop();
+        for (auto& p : parts_) p->stop();
+    }
 
 private:
     static double longest(const std::vector<TweenRef>& parts) {
@@ -118,6 +128,7 @@ public:
         if (finished_) return true;
         for (;;) {
             if (!inner_->advance(dt)) return false;
+            if (finished_) return true;  // stopped from inside
             ++done_;
             if (times_ && done_ >= times_) {
                 finished_ = true;
@@ -133,6 +144,10 @@ public:
         }
     }
     TweenRef clone() const override { return TweenRef(new Repeat(inner_->clone(), times_)); }
+    void stop() override {
+        Tween::stop();
+        inner_->stop();
+    }
 
 private:
     TweenRef inner_;
@@ -188,6 +203,10 @@ public:
         inner_->begin(target);
     }
     TweenRef clone() const override { return TweenRef(new Eased(inner_->clone(), period_, out_)); }
+    void stop() override {
+        Tween::stop();
+        inner_->stop();
+    }
 
 protected:
     void apply(float p) override {

@@ -34,6 +34,9 @@ public:
     virtual bool advance(double& dt);
     // A fresh, unstarted copy.
     virtual Ref<Tween> clone() const = 0;
+    // Ends the tween where it stands; a sequence stopped from one of its own
+    // steps runs none of the steps after it.
+    virtual void stop() { finished_ = true; }
 
 protected:
     explicit Tween(double duration) : duration_(duration) {}

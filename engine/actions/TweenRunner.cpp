@@ -15,7 +15,10 @@ Tween* TweenRunner::add(SceneNode* target, TweenRef tween) {
 
 void TweenRunner::remove(Tween* tween) {
     for (auto& e : entries_) {
-        if (e.alive && e.tween.get() == tween) e.alive = false;
+        if (e.alive && e.tween.get() == tween) {
+            e.alive = false;
+            e.tween->stop();
+        }
     }
     // Not between markFrameStart and advance (a timer stopping tweens): the
     // list must not shift under the frame's limit, or tweens started after
@@ -26,6 +29,7 @@ void TweenRunner::remove(Tween* tween) {
 void TweenRunner::removeAll(SceneNode* target) {
     for (auto& e : entries_) {
         if (e.target == target) {
+            if (e.alive) e.tween->stop();
             e.alive = false;
             e.target = nullptr;
         }

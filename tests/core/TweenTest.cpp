@@ -285,9 +285,19 @@ TEST_F(Tweens, StopOneOrAll) {
     EXPECT_NEAR(node->position().x, 4, 1e-4);
     step(4);
     ASSERT_EQ(node->runningTweens(), 0);
-    // stopped from inside its own closure: nothing of it runs on later frames
-    node->runTween(tw::chain(tw::call([node] { node->stopAllTweens(); }), tw::moveBy(1.0, Point(100, 0))));
+    // stopped from inside its own closure: no later step runs, in this frame
+    // or after
+    int later = 0;
+    node->runTween(tw::chain(tw::call([node] { node->stopAllTweens(); }), tw::call([&later] { ++later; }),
+                             tw::moveBy(1.0, Point(100, 0))));
     step(1);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(node->runningTweens(), 0);
+    // also from a sequence inside a repeat
+    node->runTween(tw::forever(tw::chain(tw::call([node] { node->stopAllTweens(); }),
+                                         tw::call([&later] { ++later; }), tw::delay(1.0))));
+    step(1);
+    EXPECT_EQ(later, 0);
     EXPECT_EQ(node->runningTweens(), 0);
     const float x = node->position().x;
     step(4);
