@@ -82,6 +82,9 @@ TweenRef removeSelf();                               // removes the target from 
 // running at the same time add to it, as for moveBy.
 TweenRef splineTo(double d, std::vector<Point> points, float tension);
 
+// Eases reshape the progress of a tween that changes one property (scale,
+// move, jump, rotate, fade, tint); sequences, groups and repeats have no
+// progress of their own to reshape.
 TweenRef elasticIn(TweenRef inner, float period);
 TweenRef elasticOut(TweenRef inner, float period);
 
