@@ -192,13 +192,13 @@ std::unique_ptr<Canvas> videoLock() {
 }  // namespace
 
 void addButtons(AssetList& out) {
-    struct Spec {
+    struct ButtonLook {
         const char* name;
         int size;
         Rgba face;
         Icon icon;
     };
-    const Spec specs[] = {
+    const ButtonLook looks[] = {
         {"setting_Menu.png", kFrameButton, pal::magenta, gridIcon},
         {"setting_next.png", kFrameButton, pal::emerald, arrowIcon},
         {"Setting_Camera.png", kFrameButton, pal::royal, cameraIcon},
@@ -209,7 +209,7 @@ void addButtons(AssetList& out) {
         {"Sound-OFF.png", kRowButton, hex(0x8C5A6E), soundOffIcon},
         {"share.png", kRowButton, pal::royal, shareIcon},
     };
-    for (const Spec& s : specs)
+    for (const ButtonLook& s : looks)
         out.push_back(imageAsset(s.name, [s](Rng&) { return roundButton(s.size, s.face, s.icon); }));
     out.push_back(imageAsset("VideoLock.png", [](Rng&) { return videoLock(); }));
 }

@@ -151,10 +151,7 @@ void blouse(cairo_t* cr) {
     // the tie string across the opening, its tassels hanging
     const std::vector<Pt> tie = swag({322 - 70, downY(548)}, {322 + 70, downY(548)}, 10);
     cairo_new_path(cr);
-    for (size_t i = 0; i < tie.size(); ++i) {
-        if (i == 0) cairo_move_to(cr, tie[i].x, tie[i].y);
-        else cairo_line_to(cr, tie[i].x, tie[i].y);
-    }
+    polyline(cr, tie);
     strokeWith(cr, pal::gold, 3.5);
     for (int side = -1; side <= 1; side += 2) tassel(cr, 322 + side * 10, downY(540), 70, pal::gold);
     // a scatter of gold dots on the cloth

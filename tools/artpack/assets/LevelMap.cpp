@@ -189,12 +189,7 @@ std::unique_ptr<Canvas> mapBackground(Rng& rng) {
     const std::vector<Pt> line = sampleSmooth(pathPoints(), false, 30);
     const auto tracePath = [&] {
         cairo_new_path(cr);
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (i == 0)
-                cairo_move_to(cr, line[i].x, line[i].y);
-            else
-                cairo_line_to(cr, line[i].x, line[i].y);
-        }
+        polyline(cr, line);
     };
     tracePath();
     strokeWith(cr, hex(0x6E9A55, 0.5), 78);

@@ -126,12 +126,7 @@ void flowerRope(cairo_t* cr, const std::vector<Pt>& line, double flowerR, double
                 const std::vector<Rgba>& colors) {
     // the thread first, then leaves peeking out, then the flowers
     cairo_new_path(cr);
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (i == 0)
-            cairo_move_to(cr, line[i].x, line[i].y);
-        else
-            cairo_line_to(cr, line[i].x, line[i].y);
-    }
+    polyline(cr, line);
     strokeWith(cr, pal::leaf, std::max(1.5, flowerR * 0.25));
     const auto stations = stationsAlong(line, spacing);
     for (size_t i = 0; i < stations.size(); i += 3) {
@@ -209,12 +204,7 @@ void mandala(cairo_t* cr, double cx, double cy, double r, Rgba c, int rings) {
 
 void bunting(cairo_t* cr, const std::vector<Pt>& line, double size, const std::vector<Rgba>& colors) {
     cairo_new_path(cr);
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (i == 0)
-            cairo_move_to(cr, line[i].x, line[i].y);
-        else
-            cairo_line_to(cr, line[i].x, line[i].y);
-    }
+    polyline(cr, line);
     strokeWith(cr, pal::henna, 2.5);
     const auto stations = stationsAlong(line, size * 1.15);
     for (size_t i = 0; i < stations.size(); ++i) {

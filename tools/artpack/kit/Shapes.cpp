@@ -122,6 +122,15 @@ void paisley(cairo_t* cr, double cx, double cy, double s, double angle) {
     cairo_restore(cr);
 }
 
+void polyline(cairo_t* cr, const std::vector<Pt>& pts) {
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (i == 0)
+            cairo_move_to(cr, pts[i].x, pts[i].y);
+        else
+            cairo_line_to(cr, pts[i].x, pts[i].y);
+    }
+}
+
 void smoothCurve(cairo_t* cr, const std::vector<Pt>& p, bool closed) {
     const size_t n = p.size();
     if (n < 2) return;

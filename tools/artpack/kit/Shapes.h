@@ -24,6 +24,8 @@ void teardrop(cairo_t* cr, double x, double y, double r, double length, double a
 // A leaf or petal from its base at (x, y) along the angle.
 void leafShape(cairo_t* cr, double x, double y, double length, double width, double angle);
 void paisley(cairo_t* cr, double cx, double cy, double size, double angle);
+// Straight joins through the points (the first one starts a sub-path).
+void polyline(cairo_t* cr, const std::vector<Pt>& pts);
 // Catmull-Rom curve through the points.
 void smoothCurve(cairo_t* cr, const std::vector<Pt>& pts, bool closed);
 // A scalloped circle (flower heads, ruffled edges).
