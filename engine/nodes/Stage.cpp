@@ -1,14 +1,9 @@
 #include "engine/nodes/Stage.h"
 
-#include "engine/director/Conductor.h"
 
 namespace eng {
 
-Stage::Stage() {
-    setContentSize(conductor().designSize());
-    setAnchor(Point(0.5f, 0.5f));
-    setPositionIsOrigin(true);
-}
+Stage::Stage() = default;
 
 std::string Stage::className() const {
     for (const auto& child : children()) {

@@ -1,11 +1,12 @@
 // A stage is the root of one scene: what the conductor runs, replaces,
-// pushes and pops. It has the design size and sits at the origin.
+// pushes and pops. A layer (the design size, placed by its origin) that is
+// the root of its tree.
 #pragma once
 #include "engine/nodes/Pane.h"
 
 namespace eng {
 
-class Stage : public SceneNode {
+class Stage : public Pane {
 public:
     Stage();
     const char* typeName() const override { return "scene"; }
