@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/actions/Tween.h"
-#include "engine/director/Conductor.h"
+#include "engine/tween/Tween.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/TextNode.h"

@@ -9,7 +9,7 @@
 #include "desktop/Session.h"
 #include "desktop/StateDump.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/SceneNode.h"
 #include "engine/nodes/Stage.h"
 #include "engine/platform/Platform.h"

@@ -13,7 +13,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyStore.h"
 #include "engine/text/ttf/TtfText.h"

@@ -3,7 +3,7 @@
 #include "desktop/EventLog.h"
 #include "desktop/JsonWriter.h"
 #include "engine/audio/Audio.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Stage.h"
 #include "engine/nodes/TextNode.h"

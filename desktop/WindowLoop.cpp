@@ -5,7 +5,7 @@
 #include "desktop/HostCards.h"
 #include "desktop/Session.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/TarvelleApp.h"

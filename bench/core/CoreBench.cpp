@@ -3,9 +3,9 @@
 // touch dispatched over 100 handlers.
 #include <benchmark/benchmark.h>
 
-#include "engine/actions/Tween.h"
-#include "engine/director/Conductor.h"
-#include "engine/director/Internals.h"
+#include "engine/tween/Tween.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/conductor/Internals.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"

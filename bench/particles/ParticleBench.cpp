@@ -12,7 +12,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/particles/EmitterNode.h"
 #include "engine/particles/ParticleSim.h"

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
-#include "engine/director/Conductor.h"
-#include "engine/director/Internals.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/conductor/Internals.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/director/Internals.h"
+#include "engine/conductor/Internals.h"
 #include "engine/nodes/SceneNode.h"
 
 namespace eng {

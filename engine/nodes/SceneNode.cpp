@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
-#include "engine/director/Internals.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/conductor/Internals.h"
 #include "engine/nodes/Stage.h"
 
 namespace eng {

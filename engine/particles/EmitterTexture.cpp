@@ -2,7 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/particles/EmitterConfig.h"
 

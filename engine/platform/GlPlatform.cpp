@@ -1,6 +1,6 @@
 #include "engine/platform/GlPlatform.h"
 
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 
 namespace eng {
 

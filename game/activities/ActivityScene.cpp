@@ -1,8 +1,8 @@
 #include "game/activities/ActivityScene.h"
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/Pane.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/BridgeClass.h"

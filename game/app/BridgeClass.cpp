@@ -4,7 +4,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/render/Renderer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/BridgeClass.h"

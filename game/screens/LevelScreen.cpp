@@ -1,10 +1,10 @@
 #include "game/screens/LevelScreen.h"
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
 #include "game/screens/LoadingScreen.h"

@@ -1,8 +1,8 @@
 #include "game/screens/LoadingLayer.h"
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/SceneHelpers.h"
 #include "game/screens/Routes.h"

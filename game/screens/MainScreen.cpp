@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/particles/EmitterNode.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"

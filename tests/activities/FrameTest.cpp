@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityScene.h"

@@ -9,7 +9,7 @@
 
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 
 namespace {
 

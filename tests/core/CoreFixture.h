@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/Conductor.h"
-#include "engine/director/Internals.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/conductor/Internals.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/DrawList.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 #include "tests/core/CoreFixture.h"
 
 namespace core_test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/HostCards.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Stage.h"
 

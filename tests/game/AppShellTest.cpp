@@ -21,7 +21,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Stage.h"
 #include "engine/particles/EmitterNode.h"

@@ -9,7 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/particles/EmitterConfig.h"
 #include "engine/render/Texture.h"

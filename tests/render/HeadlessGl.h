@@ -10,7 +10,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gles2/GlesRenderer.h"
 #include "tests/base/TempDir.h"

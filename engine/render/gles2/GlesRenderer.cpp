@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/nodes/SceneNode.h"
 #include "engine/render/gles2/ColorFramebuffer.h"
 #include "engine/render/gles2/GlOffscreenTarget.h"

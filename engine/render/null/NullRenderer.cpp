@@ -1,6 +1,6 @@
 #include "engine/render/null/NullRenderer.h"
 
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/render/null/NullOffscreenTarget.h"
 
 namespace eng {

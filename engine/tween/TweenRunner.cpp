@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/director/Internals.h"
+#include "engine/conductor/Internals.h"
 #include "engine/nodes/SceneNode.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/actions/TweenKit.h"
-#include "engine/director/Internals.h"
+#include "engine/tween/TweenKit.h"
+#include "engine/conductor/Internals.h"
 #include "engine/nodes/SceneNode.h"
 
 namespace eng {

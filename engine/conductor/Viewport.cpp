@@ -1,4 +1,4 @@
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/input/Input.h"
 
 namespace eng {

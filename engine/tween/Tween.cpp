@@ -1,9 +1,9 @@
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "engine/actions/TweenKit.h"
+#include "engine/tween/TweenKit.h"
 #include "engine/nodes/SceneNode.h"
 
 namespace eng {

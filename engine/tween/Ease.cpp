@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 

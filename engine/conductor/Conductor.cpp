@@ -1,11 +1,11 @@
-#include "engine/director/Conductor.h"
+#include "engine/conductor/Conductor.h"
 
 #include <map>
 
-#include "engine/actions/TweenKit.h"
+#include "engine/tween/TweenKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
-#include "engine/director/Internals.h"
+#include "engine/conductor/Internals.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/null/NullTextureCache.h"

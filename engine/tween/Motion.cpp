@@ -1,7 +1,7 @@
 // Interval tweens that change one property of their target.
 #include <cmath>
 
-#include "engine/actions/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/nodes/SceneNode.h"
 
 namespace eng {
