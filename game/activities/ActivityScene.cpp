@@ -8,9 +8,8 @@
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
-#include "game/screens/LoadingScreen.h"
-#include "game/screens/LoadingVideo.h"
-#include "game/screens/Routes.h"
+#include "game/app/Navigation.h"
+#include "game/app/StoreKeys.h"
 
 using eng::Point;
 namespace tw = eng::tw;
@@ -57,41 +56,40 @@ void ActivityScene::build() {
 
     const auto z = static_cast<unsigned>(facts_.clusterZ);
     const ClusterSpots& spots = clusterSpots(facts_.cluster);
-    menu_ = createSprite(this, "setting_Menu.png", spots.menu.at(), z, 1, 1);
+    menu_ = createSprite(this, "setting_Menu.png", spots.menu.at(), z);
     if (facts_.cluster == ClusterLayout::MenuAndCamera) {
-        camera_ = createSprite(this, "Setting_Camera.png", spots.second.at(), z, 1, 1);
-    } else if (facts_.nextRoute != 0) {
-        next_ = createSprite(this, "setting_next.png", spots.second.at(), z, 1, 1);
+        camera_ = createSprite(this, "Setting_Camera.png", spots.second.at(), z);
+    } else if (facts_.next != 0) {
+        next_ = createSprite(this, "setting_next.png", spots.second.at(), z);
     }
     scheduleTouchRegister(facts_.listenerDelay);
 }
 
-std::string ActivityScene::lockKey(int slot) const {
-    return facts_.lockKeyFormat ? eng::strFormat(facts_.lockKeyFormat, slot) : std::string();
-}
+std::string ActivityScene::lockKey(int slot) const { return lockKeyOf(facts_, slot); }
 
 bool ActivityScene::checkIsToolLock(int slot) const {
-    if (!facts_.lockKeyFormat) return false;
-    return eng::keyStore().getBool(lockKey(slot));
+    const std::string key = lockKey(slot);
+    return !key.empty() && eng::keyStore().getBool(key);
 }
 
-void ActivityScene::addToolLock(eng::SceneNode* node, int slot) {
+eng::ImageNode* ActivityScene::addToolLock(eng::SceneNode* node, int slot) {
     const eng::Extent size = node->contentSize();
-    eng::ImageNode* overlay = createSprite(node, "VideoLock.png", Point(size.w / 2, size.h / 2), 0, 1, 1);
+    eng::ImageNode* overlay = createSprite(node, "VideoLock.png", Point(size.w / 2, size.h / 2));
     lockOverlays_[slot] = overlay;
     const bool locked = checkIsToolLock(slot);
     overlay->setVisible(locked);
     // A scene that still has a locked item opens its next loading screen
     // without an advertisement, even after the item is unlocked.
     if (locked) nextAd_ = false;
+    return overlay;
 }
 
 void ActivityScene::beginVideoUnlock(int slot) {
     // A reward left over from an earlier video must not unlock this item:
     // only a video watched from here on counts.
-    eng::keyStore().setBool("isVideoCompleted", false);
+    eng::keyStore().setBool(keys::kVideoCompleted, false);
     eng::keyStore().flush();
-    eng::conductor().pushStage(LoadingVideo::createScene(kRouteReturn, true));
+    nav::watchRewardedVideo(this);
     pendingSlot_ = slot;
     checkForVideoCompletion();
 }
@@ -105,7 +103,9 @@ void ActivityScene::updateCheckForVideo() {
     unschedule(kPollingKey);
     auto it = lockOverlays_.find(pendingSlot_);
     if (it != lockOverlays_.end()) it->second->setOpacity(0);
-    eng::keyStore().setBool(lockKey(pendingSlot_), false);
+    const std::string key = lockKey(pendingSlot_);
+    if (key.empty()) return;
+    eng::keyStore().setBool(key, false);
     eng::keyStore().flush();
 }
 
@@ -140,18 +140,16 @@ void ActivityScene::giveCompletionSignal(float pulseScale, double pulseSeconds) 
     completed_ = 1;
 }
 
-void ActivityScene::menuAction() {
-    eng::conductor().replaceStageFaded(LoadingScreen::createScene(kRouteLevelMap, true), 1.0);
-}
+void ActivityScene::menuAction() { nav::goTo(this, nav::levelMap(), true); }
 
 void ActivityScene::nextAction() {
-    if (facts_.nextLevel != 0) whichLevel = facts_.nextLevel;
-    eng::conductor().replaceStageFaded(LoadingScreen::createScene(facts_.nextRoute, nextAd_), 1.0);
+    whichLevel = facts_.next;
+    nav::goTo(this, nav::level(facts_.next), nextAd_);
 }
 
 void ActivityScene::cameraAction() {
     TapButton();
-    menu_->setOpacity(254);
+    markBusy(menu_);
     menu_->runTween(tw::fadeIn(1.0));
     pressButton(camera_, nullptr);
     playSound("camera.mp3");
@@ -164,25 +162,28 @@ void ActivityScene::cameraAction() {
 
 bool ActivityScene::onTouchBegan(const eng::Touch& touch) {
     touchPoint_ = toNodeSpace(touch.location);
-    if (menu_->opacity() != 255) return false;
+    if (isBusy(menu_)) return false;
     const Point p = touchPoint_;
+    bool handled = false;
     if (menu_->boundingBox().contains(p)) {
         TapButton();
-        menu_->setOpacity(254);
+        markBusy(menu_);
         pressButton(menu_, [this] { menuAction(); });
-        return true;
-    }
-    if (next_ && next_->boundingBox().contains(p)) {
+        handled = true;
+    } else if (next_ && next_->boundingBox().contains(p)) {
         TapButton();
-        menu_->setOpacity(254);
+        markBusy(menu_);
         pressButton(next_, [this] { nextAction(); });
-        return true;
-    }
-    if (camera_ && camera_->boundingBox().contains(p)) {
+        handled = true;
+    } else if (camera_ && camera_->boundingBox().contains(p)) {
         cameraAction();
-        return true;
+        handled = true;
     }
-    return touchItems(p);
+    // Most scenes stop at a settings button; some try their own items all
+    // the same (they lie away from the buttons, so a touch still acts once).
+    if (handled && !facts_.itemsAfterSettings) return true;
+    const bool claimed = touchItems(p);
+    return handled || claimed;
 }
 
 void ActivityScene::onTouchMoved(const eng::Touch& touch) {

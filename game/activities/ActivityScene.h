@@ -8,9 +8,11 @@
 // A level scene fills in its content and its item taps.
 #pragma once
 #include <map>
+#include <utility>
 
 #include "engine/nodes/ImageNode.h"
 #include "game/activities/ActivityFacts.h"
+#include "engine/nodes/Stage.h"
 #include "game/app/GameLayer.h"
 
 class ActivityScene : public GameLayer {
@@ -19,8 +21,8 @@ public:
     std::string className() const override { return facts_.className; }
     const ActivityFacts& facts() const { return facts_; }
 
-    // Frame operations.
-    void addToolLock(eng::SceneNode* node, int slot);
+    // Frame operations. addToolLock returns the overlay it put on the node.
+    eng::ImageNode* addToolLock(eng::SceneNode* node, int slot);
     bool checkIsToolLock(int slot) const;
     void checkForVideoCompletion();
     void updateCheckForVideo();
@@ -39,9 +41,9 @@ public:
     int pendingLockSlot() const { return pendingSlot_; }
 
 protected:
-    // Builds the scene in the frame's order; call at the end of the scene's
-    // constructor.
-    void build();
+    template <class Scene, class... Args>
+    friend eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, Args&&... args);
+
     virtual const char* backgroundImage() const = 0;
     virtual void createContent() = 0;
     virtual void addLocks() {}
@@ -49,6 +51,7 @@ protected:
     // whether the touch is claimed.
     virtual bool touchItems(eng::Point p) = 0;
     // The scene's lock slot for an item; 0 when it has no lock.
+    // The lock key of a slot comes from the facts row (its format or rule).
     virtual int getToolNo(int panel, int item) const { (void)panel; (void)item; return 0; }
 
     // A locked item was tapped: push the loading video and wait for its
@@ -71,9 +74,24 @@ protected:
     int pendingSlot_ = 0;
 
 private:
+    // Builds the scene in the frame's order, once, right after construction
+    // (makeActivityScene), so the scene's virtual parts are in place.
+    void build();
     void menuAction();
     void nextAction();
     void cameraAction();
 
     const ActivityFacts& facts_;
 };
+
+// The one way to make a level scene: constructs it from its facts row (and
+// any arguments of its own), builds it in the frame's order and returns a
+// new stage holding it.
+template <class Scene, class... Args>
+eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, Args&&... args) {
+    auto stage = eng::make<eng::Stage>();
+    auto scene = eng::make<Scene>(facts, std::forward<Args>(args)...);
+    stage->addChild(scene);
+    scene->build();
+    return stage;
+}

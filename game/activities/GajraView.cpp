@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "game/app/SceneHelpers.h"
-#include "game/screens/ScreenScene.h"
 
 using eng::Point;
 
@@ -24,9 +23,9 @@ constexpr Point kOffStage(100000, 100000);
 
 }  // namespace
 
-eng::Ref<eng::Stage> GajraView::createScene() { return sceneWith<GajraView>(nullptr); }
+eng::Ref<eng::Stage> GajraView::createScene() { return makeActivityScene<GajraView>(activityFacts(2)); }
 
-GajraView::GajraView() : ActivityScene(activityFacts(2)) { build(); }
+GajraView::GajraView(const ActivityFacts& facts) : ActivityScene(facts) {}
 
 void GajraView::createContent() {
     auto layer = eng::make<eng::Pane>();
@@ -62,7 +61,7 @@ int GajraView::getToolNo(int panel, int) const {
 bool GajraView::touchItems(Point p) {
     for (int i = 0; i < 4; ++i) {
         eng::ImageNode* button = panelButtons_[i];
-        if (!button->boundingBox().contains(p) || button->scaleX() != 1.0f || button->scaleY() != 1.0f) continue;
+        if (!button->boundingBox().contains(p) || isPulsing(button)) continue;
         const int panel = i + 1;
         TapItem();
         const int slot = getToolNo(panel, 0);

@@ -9,7 +9,7 @@
 
 class GajraView : public ActivityScene {
 public:
-    GajraView();
+    explicit GajraView(const ActivityFacts& facts);
     static eng::Ref<eng::Stage> createScene();
 
     int designCounter(int panel) const { return counters_[panel - 1]; }

@@ -4,11 +4,8 @@
 #include "engine/nodes/TextNode.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
-#include "game/screens/ScreenScene.h"
 
-PlaceholderLevel::PlaceholderLevel(int level) : ActivityScene(activityFacts(level)) { build(); }
-
-eng::Ref<eng::Stage> PlaceholderLevel::createScene(int level) { return sceneWith<PlaceholderLevel>(nullptr, level); }
+PlaceholderLevel::PlaceholderLevel(const ActivityFacts& facts) : ActivityScene(facts) {}
 
 void PlaceholderLevel::createContent() {
     createSprite(this, eng::strFormat("LevelName%d.png", facts().level), designCentre() + eng::Point(0, 120), 1, 1.5f, 1.5f);

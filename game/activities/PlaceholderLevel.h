@@ -8,8 +8,7 @@
 
 class PlaceholderLevel : public ActivityScene {
 public:
-    explicit PlaceholderLevel(int level);
-    static eng::Ref<eng::Stage> createScene(int level);
+    explicit PlaceholderLevel(const ActivityFacts& facts);
 
 protected:
     const char* backgroundImage() const override { return "LoadingScreen.png"; }

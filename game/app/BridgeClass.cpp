@@ -11,11 +11,12 @@
 #include "engine/store/KeyStore.h"
 #include "game/app/Globals.h"
 #include "game/app/TarvelleApp.h"
-#include "game/screens/LoadingScreen.h"
+#include "game/app/Navigation.h"
+#include "game/app/StoreKeys.h"
 
 namespace {
 
-const char* const kVideoCompletedKey = "isVideoCompleted";
+const char* const kVideoCompletedKey = keys::kVideoCompleted;
 const char* const kCaptureFile = "imageNameToSave.png";
 
 void callHost(const char* method) { eng::hostBridge().callVoid(AppActivityClassName, method, "()V"); }
@@ -96,20 +97,12 @@ void BridgeClass::callSetRewardedVideoCompleted() {
 }
 
 void BridgeClass::callBackOnKeyBack() {
-    eng::Conductor& c = eng::conductor();
     if (keyBackPopupAction == -1) {
-        c.end();
+        eng::conductor().end();
         exitHook()(0);
-    } else if (keyBackPopupAction == 0) {
-        c.replaceStageFaded(LoadingScreen::createScene(0, false), 1.0);
-    } else {
-        // From a level: through a loading screen to the level map. A loading
-        // video pushed over the level goes first; left running under the
-        // fade, its own steps would show the video and then pop the loading
-        // screen that replaced it, back to the level.
-        for (size_t n = c.stack().size(); n > 1; --n) c.popStage();
-        c.replaceStageFaded(LoadingScreen::createScene(kRouteBackToMap, true), 1.0);
+        return;
     }
+    nav::hostBackKey();
 }
 
 void BridgeClass::callScaleMyView() {}

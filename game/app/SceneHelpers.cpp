@@ -25,6 +25,11 @@ eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, Po
     return sprite.get();
 }
 
+eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, Point position, unsigned z,
+                             float scale) {
+    return createSprite(parent, file, position, z, scale, scale);
+}
+
 eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file, Point position,
                                unsigned z, float scaleX, float scaleY) {
     eng::ImageNode* main = createSprite(parent, file, position, z, scaleX, scaleY);
@@ -77,3 +82,7 @@ void applyPhoneAdaptation(eng::SceneNode* layer) {
         layer->setScaleY(phoneScale);
     }
 }
+
+void markBusy(eng::SceneNode* marker) { marker->setOpacity(kBusyOpacity); }
+bool isBusy(const eng::SceneNode* marker) { return marker->opacity() != 255; }
+bool isPulsing(const eng::SceneNode* node) { return node->scaleX() != 1.0f || node->scaleY() != 1.0f; }

@@ -19,6 +19,9 @@ T byOrientation(T landscape, T portrait) { return isLandscape() ? landscape : po
 // added to the parent with z, placed and scaled. The parent owns it.
 eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, eng::Point position,
                              unsigned z, float scaleX, float scaleY);
+// The same, scaled evenly (z 0 and scale 1 unless given).
+eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, eng::Point position,
+                             unsigned z = 0, float scale = 1.0f);
 // The main background with mirrored copies beyond its edges on the long axis.
 eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file,
                                eng::Point position, unsigned z, float scaleX, float scaleY);
@@ -28,6 +31,15 @@ void playSound(const std::string& file);
 // Completion sound and particles: phase true for a whole phase (confetti
 // above the top edge, position unused), false for one item (sparkle at it).
 void setParticle(eng::SceneNode* parent, eng::Point position, bool phase);
+
+// Node state that doubles as control state. A screen's busy marker is one
+// button held just below full opacity: while it is, the screen takes no
+// touch; fading the button back in ends the busy time. A button that is
+// pulsing (scaled away from 1) ignores taps until its pulse is over.
+constexpr int kBusyOpacity = 254;
+void markBusy(eng::SceneNode* marker);
+bool isBusy(const eng::SceneNode* marker);
+bool isPulsing(const eng::SceneNode* node);
 
 // Applies the phone adaptation to a screen's root layer: scales the long
 // axis by phoneScale on phones.

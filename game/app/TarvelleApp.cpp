@@ -7,39 +7,33 @@
 #include "engine/store/KeyStore.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
-#include "game/screens/LoadingScreen.h"
+#include "game/app/LevelTable.h"
+#include "game/app/Navigation.h"
+#include "game/app/StoreKeys.h"
 
 namespace {
 
 eng::Renderer* gRenderer = nullptr;
 std::function<void(const std::string&)> gSeedWriteHook;
 
-// Lock keys written true on the very first launch, with the slots they lock.
-struct LockSeed {
-    const char* format;
-    int first, last;
-};
-constexpr LockSeed kLockSeeds[] = {
-    {"MakeupView_%d", 1, 30},   {"GajraView_%d", 1, 2},     {"HandMehndi_%d", 1, 3},
-    {"HandDecoration_%d", 1, 2}, {"LegMehndi_%d", 1, 4},     {"LegDecoration_%d", 1, 2},
-    {"KamarBandh_%d", 1, 2},     {"DressupView_%d", 1, 4},   {"MenDressup_%d", 1, 10},
-};
-
+// The lock keys the levels' facts name are written true on the very first
+// launch: slot by slot, each slot in level order.
 void seedToolLocks() {
+    const std::vector<LockSeed> seeds = lockSeeds();
     eng::KeyStore& store = eng::keyStore();
     // One transaction with "isFirstLoad" last: a launch killed half way
     // leaves no lock seeded and seeds them all again next time.
     store.beginBatch();
     for (int i = 1; i <= 30; ++i) {
-        for (const LockSeed& seed : kLockSeeds) {
-            if (i >= seed.first && i <= seed.last) {
+        for (const LockSeed& seed : seeds) {
+            if (i <= seed.lockedSlots) {
                 const std::string key = eng::strFormat(seed.format, i);
                 store.setBool(key, true);
                 if (gSeedWriteHook) gSeedWriteHook(key);
             }
         }
     }
-    store.setBool("isFirstLoad", true);
+    store.setBool(keys::kFirstLoad, true);
     store.commitBatch();
     store.flush();
 }
@@ -95,12 +89,12 @@ bool TarvelleApp::launched() {
     BridgeClass::requestFullScreenAd();
 
     eng::KeyStore& store = eng::keyStore();
-    if (!store.getBool("isFirstLoad")) seedToolLocks();
-    store.setFloat("AdScaleRatio", 1.0f);
+    if (!store.getBool(keys::kFirstLoad)) seedToolLocks();
+    store.setFloat(keys::kAdScaleRatio, 1.0f);
     store.flush();
 
     c.audio().playMusic("music.mp3", true);
-    c.runStage(LoadingScreen::createScene(0, false));
+    nav::showFirstScene();
     return true;
 }
 

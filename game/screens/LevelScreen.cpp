@@ -7,8 +7,8 @@
 #include "engine/conductor/Conductor.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
-#include "game/screens/LoadingScreen.h"
-#include "game/screens/ScreenScene.h"
+#include "game/app/Navigation.h"
+#include "game/app/ScreenScene.h"
 
 using eng::Point;
 namespace tw = eng::tw;
@@ -105,13 +105,12 @@ LevelScreen::LevelScreen() {
 
 bool LevelScreen::onTouchBegan(const eng::Touch& touch) {
     touchPoint_ = toNodeSpace(touch.location);
-    if (home_->opacity() != 255) return false;
+    if (isBusy(home_)) return false;
     if (home_->boundingBox().contains(touchPoint_)) {
         TapButton();
-        home_->setOpacity(254);
-        home_->runTween(tw::chain(tw::scaleTo(0.2, 0.9f), tw::scaleTo(0.2, 1.0f), tw::call([] {
-            eng::conductor().replaceStageFaded(LoadingScreen::createScene(0, false), 1.0);
-        })));
+        markBusy(home_);
+        home_->runTween(tw::chain(tw::scaleTo(0.2, 0.9f), tw::scaleTo(0.2, 1.0f),
+                                  tw::call([this] { nav::goTo(this, nav::title(), false); })));
         return true;
     }
     for (size_t i = 0; i < levelButtons_.size(); ++i) {
@@ -129,10 +128,10 @@ void LevelScreen::chooseLevel(int index) {
     setParticle(this, touchPoint_, false);
     levelButtons_[static_cast<size_t>(index)]->setColor(eng::Rgb::yellow());
     whichLevel = index + 1;
-    home_->setOpacity(254);
-    home_->runTween(tw::chain(tw::delay(0.5), tw::call([] {
+    markBusy(home_);
+    home_->runTween(tw::chain(tw::delay(0.5), tw::call([this] {
         eng::conductor().audio().stopAllEffects();
-        eng::conductor().replaceStageFaded(LoadingScreen::createScene(whichLevel, false), 1.0);
+        nav::goTo(this, nav::level(whichLevel), false);
     })));
 }
 

@@ -5,7 +5,7 @@
 #include "engine/conductor/Conductor.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/SceneHelpers.h"
-#include "game/screens/Routes.h"
+#include "game/app/Navigation.h"
 
 using eng::Point;
 
@@ -52,6 +52,7 @@ void LoadingLayer::removalStep() {
     double wait = 1.0;
     if (withAd_) {
         showAdvertisement();
+        adShown_ = true;
         for (const auto& child : children()) child->setVisible(false);
         wait = 0.08;
     }
@@ -59,22 +60,19 @@ void LoadingLayer::removalStep() {
 }
 
 void LoadingLayer::routingStep() {
-    eng::Conductor& c = eng::conductor();
+    routed_ = true;
     if (withAd_) {
         BridgeClass::showBannerAd();
         requestNextAdvertisement();
     }
-    const Route* route = findRoute(routeCode_);
-    if (route && !route->scene && returnsBelow()) {
-        c.popStage();
-        return;
+    nav::followRoute(this, routeCode_, returnsBelow());
+}
+
+void LoadingLayer::abandon() {
+    if (routed_) return;
+    routed_ = true;
+    if (adShown_) {
+        BridgeClass::showBannerAd();
+        requestNextAdvertisement();
     }
-    SceneFactory factory = route ? route->scene : nullptr;
-    if (!factory) {
-        // Nobody is left on a loading screen: an unknown code leads to the map.
-        eng::logWarn("%s: route code %d leads nowhere, going to the level map", className().c_str(),
-                     routeCode_);
-        factory = findRoute(kRouteLevelMap)->scene;
-    }
-    c.replaceStageFaded(factory(), 1.0);
 }

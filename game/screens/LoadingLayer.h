@@ -14,6 +14,10 @@ public:
     int routeCode() const { return routeCode_; }
     bool withAd() const { return withAd_; }
     eng::TextNode* loadingLabel() const { return label_; }
+    // The screen is taken away before its routing step (the host's back
+    // key): the banner and the next preload are still asked for when its
+    // advertisement was shown, as the routing step would have done.
+    void abandon();
 
 protected:
     // The advertisement of this variant (interstitial or rewarded video).
@@ -32,4 +36,6 @@ protected:
     eng::TextNode* label_ = nullptr;
     int routeCode_ = 0;
     bool withAd_ = false;
+    bool adShown_ = false;
+    bool routed_ = false;
 };

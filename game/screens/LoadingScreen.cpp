@@ -2,7 +2,8 @@
 
 #include "engine/store/KeyStore.h"
 #include "game/app/BridgeClass.h"
-#include "game/screens/ScreenScene.h"
+#include "game/app/StoreKeys.h"
+#include "game/app/ScreenScene.h"
 
 eng::Ref<eng::Stage> LoadingScreen::createScene(int routeCode, bool withAd) {
     LoadingScreen* layer = nullptr;
@@ -19,8 +20,8 @@ eng::Ref<eng::Stage> LoadingScreen::createScene(int routeCode, bool withAd) {
 
 void LoadingScreen::beforeRemoval() {
     eng::KeyStore& store = eng::keyStore();
-    if (!store.getBool("isTrakingPermissionShown")) {
-        store.setBool("isTrakingPermissionShown", true);
+    if (!store.getBool(keys::kTrackingPermissionShown)) {
+        store.setBool(keys::kTrackingPermissionShown, true);
         store.flush();
         BridgeClass::requestTrakingPermission();
     }

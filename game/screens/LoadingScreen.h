@@ -2,7 +2,6 @@
 #include "engine/base/Ref.h"
 #include "engine/nodes/Stage.h"
 #include "game/screens/LoadingLayer.h"
-#include "game/screens/Routes.h"
 
 // The loading screen of every scene change; shows an interstitial when
 // asked and online.

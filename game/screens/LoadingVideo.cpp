@@ -2,7 +2,7 @@
 
 #include "engine/base/MessageBox.h"
 #include "game/app/BridgeClass.h"
-#include "game/screens/ScreenScene.h"
+#include "game/app/ScreenScene.h"
 
 eng::Ref<eng::Stage> LoadingVideo::createScene(int routeCode, bool withAd) {
     LoadingVideo* layer = nullptr;

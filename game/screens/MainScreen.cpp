@@ -10,8 +10,8 @@
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
-#include "game/screens/LoadingScreen.h"
-#include "game/screens/ScreenScene.h"
+#include "game/app/Navigation.h"
+#include "game/app/ScreenScene.h"
 
 using eng::Point;
 namespace tw = eng::tw;
@@ -85,22 +85,21 @@ MainScreen::MainScreen() {
 
 void MainScreen::pressSmallButton(eng::ImageNode* button, double busyFade) {
     TapButton();
-    play_->setOpacity(254);
+    markBusy(play_);
     play_->runTween(tw::fadeIn(busyFade));
     button->runTween(tw::chain(tw::scaleTo(0.2, 0.9f), tw::scaleTo(0.3, 1.0f)));
 }
 
 bool MainScreen::onTouchBegan(const eng::Touch& touch) {
     touchPoint_ = toNodeSpace(touch.location);
-    if (play_->opacity() != 255) return false;
+    if (isBusy(play_)) return false;
     const Point p = touchPoint_;
 
     if (play_->boundingBox().contains(p)) {
-        play_->setOpacity(254);  // stays: the scene is being left
+        markBusy(play_);  // stays: the scene is being left
         setParticle(this, p, false);
-        play_->runTween(tw::chain(tw::scaleTo(0.2, 0.9f), tw::scaleTo(0.3, 1.0f), tw::call([] {
-            eng::conductor().replaceStageFaded(LoadingScreen::createScene(kRouteLevelMap, true), 1.0);
-        })));
+        play_->runTween(tw::chain(tw::scaleTo(0.2, 0.9f), tw::scaleTo(0.3, 1.0f),
+                                  tw::call([this] { nav::goTo(this, nav::levelMap(), true); })));
     } else if (moreApps_->boundingBox().contains(p)) {
         pressSmallButton(moreApps_, 1.0);
         BridgeClass::moreApps();
@@ -123,8 +122,8 @@ bool MainScreen::onTouchBegan(const eng::Touch& touch) {
         audio.setMusicVolume(turnOff ? kMinimumVolume : 1.0f);
         audio.setEffectsVolume(turnOff ? kMinimumVolume : 1.0f);
     } else if (title_->boundingBox().contains(p)) {
-        if (title_->opacity() == 255) {
-            title_->setOpacity(254);
+        if (!isBusy(title_)) {
+            markBusy(title_);
             title_->runTween(tw::fadeIn(2.0));
             ParticlePos();
         }
@@ -151,8 +150,8 @@ void MainScreen::ParticlePos() {
 
 
 void MainScreen::onKeyReleased(eng::KeyCode key) {
-    if (key != eng::KeyCode::Back || play_->opacity() != 255) return;
-    play_->setOpacity(254);
+    if (key != eng::KeyCode::Back || isBusy(play_)) return;
+    markBusy(play_);
     play_->runTween(tw::fadeIn(1.0));
     BridgeClass::exitGameAdPopup();
 }

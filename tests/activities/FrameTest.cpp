@@ -12,7 +12,6 @@
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityScene.h"
 #include "game/app/Globals.h"
-#include "game/screens/ScreenScene.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr double kFrame = 1.0 / 60;
 // holder, and a count of the touches that reach the scene's items.
 class ProbeScene : public ActivityScene {
 public:
-    ProbeScene() : ActivityScene(activityFacts(4)) { build(); }
+    explicit ProbeScene(const ActivityFacts& facts) : ActivityScene(facts) {}
     void drag(bool on) { dragged_ = on ? tool : nullptr; }
 
     int itemTouches = 0;
@@ -70,7 +69,9 @@ protected:
 
     // Runs the probe until its listeners are registered.
     void start() {
-        eng::conductor().runStage(sceneWith(&scene));
+        auto stage = makeActivityScene<ProbeScene>(activityFacts(4));
+        scene = dynamic_cast<ProbeScene*>(stage->children().front().get());
+        eng::conductor().runStage(stage);
         run(2.05);
         ASSERT_NE(scene->touchListener(), nullptr);
     }
@@ -159,4 +160,29 @@ TEST_F(Frame, ADraggedToolStaysUnderTheFingerAlsoOnAPhone) {
     }
 }
 
+TEST(LevelFacts, EveryLevelHasItsRowAndOtherNumbersAreRefused) {
+    for (int level = 1; level <= 10; ++level) {
+        const ActivityFacts* facts = findActivityFacts(level);
+        ASSERT_NE(facts, nullptr) << level;
+        EXPECT_EQ(facts->level, level);
+        EXPECT_NE(facts->make, nullptr) << level;
+        EXPECT_EQ(facts->next, level == 10 ? 0 : level + 1);
+    }
+    for (int bad : {0, -1, 11, 20, 100000}) EXPECT_EQ(findActivityFacts(bad), nullptr) << bad;
+}
+
+TEST(LevelFacts, LockKeysFollowEachRowsRule) {
+    struct Case {
+        int level, slot;
+        const char* key;
+    };
+    const Case cases[] = {
+        {2, 1, "GajraView_1"},       {3, 2, "HandMehndi_2"},      {5, 4, "LegMehndi_4"},
+        {8, 4, "DressupView_4"},     {8, 100, "DressupView_100"}, {8, 101, "MakeupView_1"},
+        {8, 130, "MakeupView_30"},   {10, 1, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lockKeyOf(activityFacts(c.level), c.slot), c.key) << c.level << "/" << c.slot;
+}
+
 }  // namespace
+

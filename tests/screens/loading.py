@@ -114,6 +114,29 @@ class Interstitial(ScriptTest):
         self.assertEqual(run.warnings(), [])
 
 
+class ReplacedScreens(ScriptTest):
+    """A screen that the host's back key has replaced changes the scene no more."""
+
+    def assert_straight_to_the_map(self, run, after):
+        end = run.dump("end.json")
+        ops = [(e["op"], e["to"]) for e in scene_events(end, after=after)]
+        # One loading screen (the back key's, with its interstitial), then the map.
+        self.assertEqual(ops, [("replace", "LoadingScreen"), ("replace", "LevelScreen")])
+        self.assertEqual(host_methods(end, after=after).count("ShowFullScreenAd"), 1)
+        self.assertEqual((end["scene"], end["stack"]), ("LevelScreen", ["LevelScreen"]))
+
+    def test_the_back_key_during_a_levels_loading_screen(self):
+        # The level's loading screen came in 0.5 s after the tap; 1.5 s into it.
+        run = self.run_script(MAP + "tap @Level4.png\nwait 2\nhost back\nwait 6\ndump end.json\n")
+        self.assert_straight_to_the_map(run, after=9 + 1.9)
+        self.assertNotIn("HandDecoration", [e["to"] for e in run.dump("end.json").events(type="scene")])
+
+    def test_the_back_key_while_the_map_waits_after_a_choice(self):
+        run = self.run_script(MAP + "tap @Level4.png\nwait 0.2\nhost back\nwait 6\ndump end.json\n")
+        self.assert_straight_to_the_map(run, after=9 + 0.1)
+        self.assertNotIn("HandDecoration", [e["to"] for e in run.dump("end.json").events(type="scene")])
+
+
 class RewardedVideo(ScriptTest):
     """The loading video pushed over a level by a tap on a locked item."""
 
@@ -171,6 +194,22 @@ class RewardedVideo(ScriptTest):
         self.assertEqual(back["stack"], ["GajraView"])
         # The reward earned while the video was up unlocks the item.
         self.assertIs(back.store["GajraView_1"], False)
+
+    def test_the_back_key_right_after_the_video_still_asks_for_the_banner_and_the_next_video(self):
+        run = self.run_script(level(2) + """
+            tap @VideoLock.png
+            wait 1.03
+            host back
+            wait 5
+            dump end.json
+        """)
+        end = run.dump("end.json")
+        tapped = end.events(type="sound", file="TapItem.mp3")[0]["t"]
+        calls = host_methods(end, after=tapped)
+        shown = calls.index("ShowRewardedVideo")
+        self.assertEqual(calls[shown + 1:shown + 3], ["showBannerAd", "requestRewardedVideo"])
+        self.assertEqual(calls.count("showBannerAd"), 2)  # and once more after the map's interstitial
+        self.assertEqual(end["scene"], "LevelScreen")
 
 
 if __name__ == "__main__":

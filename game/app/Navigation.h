@@ -1,0 +1,47 @@
+// How a scene asks to go somewhere. Scenes name a destination; which
+// screen that is, and which route code the loading screen carries there,
+// is known only to game/routes, the one place that sees both the screens
+// and the level scenes. Everything below it includes this header instead.
+//
+// A scene that has asked to leave cannot ask again: while the old scene
+// keeps running under the fade, its own later requests (a delayed step, a
+// loading screen's routing step) are dropped, so the first request wins.
+#pragma once
+
+namespace eng {
+class SceneNode;
+}
+
+namespace nav {
+
+enum class Place {
+    Title,            // through a loading screen to the title screen
+    Level,            // through a loading screen to level `level`
+    LevelMap,         // through a loading screen to the level map
+    MapFromHostBack,  // the host's back key from a level: to the map, with an advertisement
+};
+
+struct Destination {
+    Place place = Place::Title;
+    int level = 0;  // 1..10 for Place::Level
+};
+inline Destination title() { return {Place::Title, 0}; }
+inline Destination level(int n) { return {Place::Level, n}; }
+inline Destination levelMap() { return {Place::LevelMap, 0}; }
+
+// Replaces the scene holding `from` through a 1 s fade by a loading screen
+// for the destination, with an advertisement when `withAd` (and online).
+void goTo(const eng::SceneNode* from, Destination to, bool withAd);
+// Pushes the rewarded-video loading screen over the scene holding `from`;
+// it returns to that scene.
+void watchRewardedVideo(const eng::SceneNode* from);
+// A loading screen's routing step: the scene its route code leads to (or
+// back to the scene below, for the rewarded-video screen).
+void followRoute(const eng::SceneNode* loadingScreen, int routeCode, bool returnsBelow);
+// The host's back key, by keyBackPopupAction: leave the app, the title
+// screen, or from a level back to the level map.
+void hostBackKey();
+// The first scene of a launch: a loading screen that leads to the title.
+void showFirstScene();
+
+}  // namespace nav
