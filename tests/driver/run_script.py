@@ -211,7 +211,8 @@ class Run:
 def tarvelle_binary():
     path = _config["tarvelle"]
     if not path or not os.access(path, os.X_OK):
-        raise unittest.SkipTest("no tarvelle binary (pass --tarvelle PATH or set TARVELLE_BIN)")
+        # A missing runner is a broken build, not a reason to pass quietly.
+        raise AssertionError("no runnable tarvelle binary at %r (pass --tarvelle PATH or set TARVELLE_BIN)" % path)
     return path
 
 
