@@ -140,7 +140,7 @@ void EngineFrame(benchmark::State& state) {
     const eng::Extent pixels = world->platform->pixelSize();
     for (auto _ : state) {
         eng::conductor().frame(1.0 / 60.0);
-        renderer.renderFrame(pixels);
+        renderer.renderFrame(eng::conductorFrame(), pixels);
         glFinish();
     }
     state.counters["draw_calls"] = renderer.lastFrame().drawCalls;
@@ -218,7 +218,7 @@ void RawGlBaseline(benchmark::State& state) {
     // surface here: drawing there would cost nothing) and is the picture the
     // baseline must match.
     eng::Renderer& renderer = world->platform->renderer();
-    renderer.renderFrame(world->platform->pixelSize());
+    renderer.renderFrame(eng::conductorFrame(), world->platform->pixelSize());
     const eng::Image engineImage = renderer.readFrame();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);

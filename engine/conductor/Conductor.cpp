@@ -192,6 +192,10 @@ Conductor& conductor() {
     return *gCurrent;
 }
 
+Drawing conductorFrame() {
+    return Drawing{conductor().designSize(), [](DrawList& out) { conductor().render(out); }};
+}
+
 void resetConductor() {
     if (gOwned) {
         gOwned.reset();

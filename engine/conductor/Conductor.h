@@ -18,6 +18,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -30,7 +31,6 @@ class InputRouter;
 class TextureCache;
 class TextRasterizer;
 class Audio;
-class DrawList;
 
 // Window pixels <-> design units with the exact-fit policy: the design area
 // is stretched over the whole window in both directions.
@@ -146,5 +146,9 @@ Conductor& conductor();
 void resetConductor();
 // The current conductor without creating one (nullptr while there is none).
 Conductor* currentConductor();
+// A frame of the current conductor as renderers take it: its design size
+// and its render(). The conductor is looked up when the frame is drawn, so a
+// renderer that keeps the drawing never holds one that is gone.
+Drawing conductorFrame();
 
 }  // namespace eng

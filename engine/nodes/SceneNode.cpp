@@ -225,6 +225,10 @@ void SceneNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb co
     (void)color;
 }
 
+Drawing treeDrawing(SceneNode* root, Extent designSize) {
+    return Drawing{designSize, [root](DrawList& out) { drawTree(root, out); }};
+}
+
 void drawTree(SceneNode* root, DrawList& out, const Affine& parentWorld, uint8_t parentOpacity,
               Rgb parentColor) {
     if (!root || !root->visible()) return;

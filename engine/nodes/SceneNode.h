@@ -17,10 +17,10 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
-class DrawList;
 class Tween;
 class Stage;
 
@@ -163,5 +163,8 @@ private:
 // rest; invisible subtrees are skipped.
 void drawTree(SceneNode* root, DrawList& out, const Affine& parentWorld = Affine(),
               uint8_t parentOpacity = 255, Rgb parentColor = Rgb::white());
+// A tree as an offscreen target takes it (root may be null: nothing drawn).
+// The tree must outlive the drawing.
+Drawing treeDrawing(SceneNode* root, Extent designSize);
 
 }  // namespace eng

@@ -19,6 +19,8 @@ void GlPlatform::attachRenderer(Extent windowSize) {
     c.setHasView(true);
 }
 
+void GlPlatform::renderStages() { renderer_->renderFrame(conductorFrame(), pixelSize()); }
+
 void GlPlatform::detachRenderer() {
     if (!renderer_) return;
     Conductor& c = conductor();

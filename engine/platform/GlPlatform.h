@@ -19,6 +19,8 @@ protected:
     void attachRenderer(Extent windowSize);
     void detachRenderer();
     GlesRenderer* gl() const { return renderer_.get(); }
+    // Renders the current conductor's stages into the default target.
+    void renderStages();
 
 private:
     std::unique_ptr<GlesRenderer> renderer_;

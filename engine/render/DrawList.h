@@ -4,6 +4,7 @@
 // to one draw call.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/base/Geometry.h"
 
@@ -52,6 +53,14 @@ private:
     Texture* last_ = nullptr;
     BlendFunc lastBlend_;
     bool started_ = false;
+};
+
+// What a frame or an offscreen target shows: the design area stretched over
+// the target, and what draws itself into it (a tree of nodes, a frame's
+// stages). Renderers see the vertices, never the scene behind them.
+struct Drawing {
+    Extent designSize;
+    std::function<void(DrawList&)> draw;
 };
 
 }  // namespace eng

@@ -10,8 +10,6 @@
 
 namespace eng {
 
-class SceneNode;
-
 struct FrameStats {
     int drawCalls = 0;
     int vertices = 0;
@@ -22,10 +20,10 @@ public:
     virtual ~OffscreenTarget() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
-    // Draws a tree into the target; design units map to the target's pixels
-    // over `designSize`.
+    // Draws into the target; the drawing's design units map to the
+    // target's pixels.
     virtual void begin(Rgba clear = Rgba(0, 0, 0, 0)) = 0;
-    virtual void draw(SceneNode* root, Extent designSize) = 0;
+    virtual void draw(const Drawing& drawing) = 0;
     virtual void end() = 0;
     virtual Image read() = 0;  // upright RGBA, straight alpha
 };
@@ -34,9 +32,10 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual TextureCache& textures() = 0;
-    // Draws the conductor's running stage into the default target, whose size
-    // is the window's pixel size.
-    virtual void renderFrame(Extent windowPixels, Rgba clear = Rgba(0, 0, 0, 1)) = 0;
+    // Draws a frame into the default target, whose size is the window's
+    // pixel size. The drawing is kept until the next frame: readFrame() may
+    // draw it again, so what it draws must live that long.
+    virtual void renderFrame(const Drawing& frame, Extent windowPixels, Rgba clear = Rgba(0, 0, 0, 1)) = 0;
     virtual Image readFrame() = 0;  // the last frame, upright RGBA
     virtual std::unique_ptr<OffscreenTarget> createTarget(int width, int height) = 0;
     virtual void flush() = 0;

@@ -77,7 +77,7 @@ void BridgeClass::shareImage() {
     scene->setScaleY(1.0f);
     renderer->flush();
     target->begin();
-    target->draw(scene, c.designSize());
+    target->draw(eng::treeDrawing(scene, c.designSize()));
     target->end();
     renderer->flush();
     scene->setScaleY(savedScaleY);

@@ -55,7 +55,7 @@ TEST_F(GlesRendererTest, WhatIsDrawnReadsBackUprightFromFramesAndTargets) {
 
     auto target = platform->renderer().createTarget(8, 6);
     target->begin();
-    target->draw(stage.get(), eng::Extent(8, 6));
+    target->draw(eng::treeDrawing(stage.get(), eng::Extent(8, 6)));
     target->end();
 
     struct Read { const char* what; eng::Image image; };
@@ -83,7 +83,7 @@ TEST_F(GlesRendererTest, TranslucentColoursAndTexturesReadBackStraight) {
         auto stage = stageWith({c.item});
         auto target = platform->renderer().createTarget(4, 4);
         target->begin(eng::Rgba(0, 0, 0, 0));
-        target->draw(stage.get(), eng::Extent(4, 4));
+        target->draw(eng::treeDrawing(stage.get(), eng::Extent(4, 4)));
         target->end();
         const eng::Image read = target->read();
         const std::vector<int> p = pixel(read, 1, 1);
@@ -112,7 +112,7 @@ TEST_F(GlesRendererTest, AFrameAndACaptureOfTheSameStageAreIdentical) {
     const eng::Image shown = frame();
     auto target = platform->renderer().createTarget(24, 32);
     target->begin(eng::Rgba(0, 0, 0, 1));
-    target->draw(stage.get(), eng::Extent(48, 64));
+    target->draw(eng::treeDrawing(stage.get(), eng::Extent(48, 64)));
     target->end();
     EXPECT_TRUE(testing_support::compareImages(shown, target->read(), {0, 0}));
 }

@@ -126,7 +126,7 @@ void HeadlessPlatform::present() {
     if (eglGetCurrentContext() != context_) {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
     }
-    gl()->renderFrame(pixelSize());
+    renderStages();
 }
 
 std::unique_ptr<Platform> makeHeadlessPlatform() { return std::make_unique<HeadlessPlatform>(); }

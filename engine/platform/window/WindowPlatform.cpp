@@ -166,7 +166,7 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
 void WindowPlatform::present() {
     if (!gl()) return;
     SDL_GL_MakeCurrent(window_, context_);
-    gl()->renderFrame(pixelSize());
+    renderStages();
     SDL_GL_SwapWindow(window_);
     gl()->frameShown();
 }

@@ -18,9 +18,9 @@ void GlOffscreenTarget::begin(Rgba clear) {
     clearPremultiplied(clear);
 }
 
-void GlOffscreenTarget::draw(SceneNode* root, Extent designSize) {
+void GlOffscreenTarget::draw(const Drawing& drawing) {
     if (!outside_) return;  // not between begin() and end()
-    renderer_.drawTree(root, ClipMapping::exactFit(designSize));
+    renderer_.drawMapped(drawing);
 }
 
 void GlOffscreenTarget::end() { outside_.reset(); }

@@ -1,5 +1,5 @@
 // An offscreen target: a framebuffer object of a fixed pixel size that
-// trees are drawn into, design units stretched over its pixels. It borrows
+// drawings go into, design units stretched over its pixels. It borrows
 // the renderer's batcher and textures, so it must not outlive the renderer.
 // A target whose framebuffer could not be made draws nothing and reads back
 // a transparent image of its size.
@@ -22,7 +22,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     void begin(Rgba clear = Rgba(0, 0, 0, 0)) override;
-    void draw(SceneNode* root, Extent designSize) override;
+    void draw(const Drawing& drawing) override;
     void end() override;
     Image read() override;
 

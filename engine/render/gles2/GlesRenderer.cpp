@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/SceneNode.h"
 #include "engine/render/gles2/ColorFramebuffer.h"
 #include "engine/render/gles2/GlOffscreenTarget.h"
 
@@ -64,14 +62,9 @@ GlesRenderer::~GlesRenderer() {
     textures_.reset();
 }
 
-void GlesRenderer::drawTree(SceneNode* root, const ClipMapping& mapping) {
-    if (!root) return;
-    eng::drawTree(root, *batcher_, Affine());
-    submit(mapping);
-}
-
-void GlesRenderer::submit(const ClipMapping& mapping) {
-    if (ready_) batcher_->flush(mapping);
+void GlesRenderer::drawMapped(const Drawing& drawing) {
+    if (drawing.draw) drawing.draw(*batcher_);
+    if (ready_) batcher_->flush(ClipMapping::exactFit(drawing.designSize));
     else batcher_->discard();
 }
 
@@ -79,11 +72,11 @@ void GlesRenderer::drawFrame(Extent windowPixels, Rgba clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
     glViewport(0, 0, static_cast<GLsizei>(windowPixels.w), static_cast<GLsizei>(windowPixels.h));
     clearPremultiplied(clear);
-    conductor().render(*batcher_);
-    submit(ClipMapping::exactFit(conductor().designSize()));
+    drawMapped(frame_);
 }
 
-void GlesRenderer::renderFrame(Extent windowPixels, Rgba clear) {
+void GlesRenderer::renderFrame(const Drawing& frame, Extent windowPixels, Rgba clear) {
+    frame_ = frame;
     batcher_->resetStats();
     drawFrame(windowPixels, clear);
     lastFrame_ = batcher_->stats();

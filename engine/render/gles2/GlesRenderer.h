@@ -1,5 +1,5 @@
 // The GL ES 2 renderer (also runs on a desktop GL 2.1 context, see below).
-// It draws the conductor's running stage into a default target, which is
+// It draws the frame it is handed into a default target, which is
 // framebuffer 0 (a window) or a framebuffer object the platform names
 // (headless), and offscreen targets into their own framebuffer objects.
 // Everything is premultiplied: textures are uploaded premultiplied and the
@@ -36,7 +36,7 @@ public:
 
     TextureCache& textures() override { return *textures_; }
     GlTextureCache& glTextures() { return *textures_; }
-    void renderFrame(Extent windowPixels, Rgba clear = Rgba(0, 0, 0, 1)) override;
+    void renderFrame(const Drawing& frame, Extent windowPixels, Rgba clear = Rgba(0, 0, 0, 1)) override;
     Image readFrame() override;
     std::unique_ptr<OffscreenTarget> createTarget(int width, int height) override;
     void flush() override;
@@ -48,19 +48,19 @@ public:
     // and readFrame() then draws the frame again before reading it.
     void frameShown() { frameValid_ = false; }
 
-    // Used by offscreen targets: draws a tree through `mapping` into the
-    // bound framebuffer.
-    void drawTree(SceneNode* root, const ClipMapping& mapping);
+    // Used by offscreen targets: draws into the bound framebuffer, the
+    // drawing's design area stretched over the viewport.
+    void drawMapped(const Drawing& drawing);
 
 private:
     void drawFrame(Extent windowPixels, Rgba clear);
-    void submit(const ClipMapping& mapping);
 
     bool ready_ = false, desktopGl_ = false;
     std::unique_ptr<GlTextureCache> textures_;
     ShaderProgram program_;
     std::unique_ptr<QuadBatcher> batcher_;
     GLuint defaultFramebuffer_ = 0;
+    Drawing frame_;
     Extent framePixels_;
     Rgba frameClear_;
     bool frameValid_ = false;

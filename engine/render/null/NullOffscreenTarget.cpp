@@ -1,7 +1,5 @@
 #include "engine/render/null/NullOffscreenTarget.h"
 
-#include "engine/nodes/SceneNode.h"
-
 namespace eng {
 
 Image transparentImage(int width, int height) {
@@ -21,9 +19,8 @@ void NullOffscreenTarget::begin(Rgba clear) {
     counts_.reset();
 }
 
-void NullOffscreenTarget::draw(SceneNode* root, Extent designSize) {
-    (void)designSize;
-    if (root) drawTree(root, counts_);
+void NullOffscreenTarget::draw(const Drawing& drawing) {
+    if (drawing.draw) drawing.draw(counts_);
 }
 
 Image NullOffscreenTarget::read() { return transparentImage(w_, h_); }

@@ -11,7 +11,7 @@ public:
     int width() const override { return w_; }
     int height() const override { return h_; }
     void begin(Rgba clear) override;
-    void draw(SceneNode* root, Extent designSize) override;
+    void draw(const Drawing& drawing) override;
     void end() override {}
     Image read() override;
     const CountingDrawList& counts() const { return counts_; }

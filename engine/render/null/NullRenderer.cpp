@@ -1,14 +1,13 @@
 #include "engine/render/null/NullRenderer.h"
 
-#include "engine/conductor/Conductor.h"
 #include "engine/render/null/NullOffscreenTarget.h"
 
 namespace eng {
 
-void NullRenderer::renderFrame(Extent windowPixels, Rgba clear) {
+void NullRenderer::renderFrame(const Drawing& frame, Extent windowPixels, Rgba clear) {
     (void)clear;
     counts_.reset();
-    conductor().render(counts_);
+    if (frame.draw) frame.draw(counts_);
     last_.drawCalls = counts_.drawCalls;
     last_.vertices = counts_.vertices;
     frame_ = windowPixels;

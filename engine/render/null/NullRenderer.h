@@ -8,7 +8,7 @@ namespace eng {
 class NullRenderer : public Renderer {
 public:
     TextureCache& textures() override { return textures_; }
-    void renderFrame(Extent windowPixels, Rgba clear) override;
+    void renderFrame(const Drawing& frame, Extent windowPixels, Rgba clear) override;
     Image readFrame() override;
     std::unique_ptr<OffscreenTarget> createTarget(int width, int height) override;
     void flush() override {}
