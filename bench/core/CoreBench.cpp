@@ -5,10 +5,12 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/conductor/Conductor.h"
-#include "engine/conductor/Internals.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
+#include "engine/timers/TimerQueue.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include "engine/tween/TweenKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
-#include "engine/conductor/Internals.h"
+#include "engine/input/InputRouter.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/null/NullTextureCache.h"
 #include "engine/text/TextRasterizer.h"
+#include "engine/timers/TimerQueue.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace eng {
 namespace {

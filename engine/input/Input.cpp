@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/conductor/Conductor.h"
-#include "engine/conductor/Internals.h"
+#include "engine/input/InputRouter.h"
 
 namespace eng {
 

@@ -1,7 +1,8 @@
+#include "engine/input/InputRouter.h"
+
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/conductor/Internals.h"
 #include "engine/nodes/SceneNode.h"
 
 namespace eng {

@@ -5,8 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
-#include "engine/conductor/Internals.h"
 #include "engine/nodes/Stage.h"
+#include "engine/timers/TimerQueue.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace eng {
 namespace {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/conductor/Conductor.h"
-#include "engine/conductor/Internals.h"
+#include "engine/input/InputRouter.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/DrawList.h"
+#include "engine/timers/TimerQueue.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace core_test {
 
