@@ -51,16 +51,16 @@ HostCards::~HostCards() {
     if (eng::conductor().overlay() == root_) eng::conductor().setOverlay(nullptr);
 }
 
-void HostCards::replace(int tag, eng::SceneNode* card, int z) {
+void HostCards::replace(int tag, eng::Ref<eng::SceneNode> card, int z) {
     if (eng::SceneNode* old = root_->childByTag(tag)) old->removeFromParent();
-    root_->addChild(card, z, tag);
+    root_->addChild(std::move(card), z, tag);
 }
 
 void HostCards::showAdvert() {
     eng::Ref<eng::ColorPane> card =
         fullCard(eng::Rgb(58, 20, 64), "Advertisement", "(a phone shows the host's interstitial here)");
     card->runTween(eng::tw::chain(eng::tw::delay(kAdvertSeconds), eng::tw::removeSelf()));
-    replace(kAdvertTag, card.get(), 2);
+    replace(kAdvertTag, card, 2);
 }
 
 void HostCards::showRewardedVideo(std::function<void()> onReward) {
@@ -78,7 +78,7 @@ void HostCards::showRewardedVideo(std::function<void()> onReward) {
     steps.push_back(eng::tw::call(std::move(onReward)));
     steps.push_back(eng::tw::removeSelf());
     card->runTween(eng::tw::chain(std::move(steps)));
-    replace(kVideoTag, card.get(), 3);
+    replace(kVideoTag, card, 3);
 }
 
 bool HostCards::skipVideo() {
@@ -98,7 +98,7 @@ void HostCards::notice(const std::string& text) {
     card->setPosition((d.w - size.w) / 2, 150);
     addLabel(card.get(), text, 28, eng::Point(size.w / 2, size.h / 2));
     card->runTween(eng::tw::chain(eng::tw::delay(kNoticeSeconds), eng::tw::removeSelf()));
-    replace(kNoticeTag, card.get(), 1);
+    replace(kNoticeTag, card, 1);
 }
 
 }  // namespace runner

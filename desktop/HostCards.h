@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Ref.h"
+
 namespace eng {
 class SceneNode;
 }
@@ -36,7 +38,7 @@ public:
     void notice(const std::string& text);
 
 private:
-    void replace(int tag, eng::SceneNode* card, int z);
+    void replace(int tag, eng::Ref<eng::SceneNode> card, int z);
 
     eng::SceneNode* root_ = nullptr;  // owned by the conductor's overlay slot
 };

@@ -35,7 +35,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : p_(p) { if (p_) p_->addRef(); }
+    // Explicit: taking a share of a raw pointer is a choice the reader sees.
+    explicit Ref(T* p) : p_(p) { if (p_) p_->addRef(); }
     Ref(const Ref& o) : p_(o.p_) { if (p_) p_->addRef(); }
     Ref(Ref&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
     template <class U>
