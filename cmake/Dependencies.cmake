@@ -1,4 +1,6 @@
-# Every outside library, found once, as imported targets.
+# Every outside library the engine, the game and their tests use, found once,
+# as imported targets. The art pack's own (cairo, lame) are found in tools/,
+# Google Benchmark in bench/.
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PNG REQUIRED)
@@ -6,12 +8,9 @@ find_package(ZLIB REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(SDL2 REQUIRED)
-find_package(SDL2_image REQUIRED)   # Debian's config has a broken version string: no version here
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-pkg_check_modules(LAME REQUIRED IMPORTED_TARGET lame)
 find_package(Threads REQUIRED)
 
 if(NOT JAVA_HOME AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)

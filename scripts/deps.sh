@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libfontconfig-dev fonts-liberation fonts-dejavu-core
   libpugixml-dev libsqlite3-dev libcairo2-dev libmp3lame-dev libpng-dev zlib1g-dev
