@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Game code reaches devices and engine back-ends only through the engine's
+public headers.
+
+Fails when a source under game/ includes a back-end library's header (GL,
+EGL, SDL and its mixer, SQLite, JNI outside the native callbacks) or a
+header of an engine back-end folder (render/gles2, render/null, text/ttf,
+audio/mixer, platform/window, ...). With --self-check it first proves on a
+small made-up tree that each kind of include is caught.
+"""
+import argparse
+import re
+import sys
+import tempfile
+from pathlib import Path
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCES = {".h", ".hpp", ".cpp", ".cc"}
+
+# Headers of the libraries behind the engine's back-ends, by path prefix.
+BACKEND_HEADERS = [
+    ("GL/", "GL"), ("GLES/", "GL ES"), ("GLES2/", "GL ES"), ("GLES3/", "GL ES"), ("KHR/", "Khronos"),
+    ("EGL/", "EGL"), ("SDL", "SDL"), ("SDL2/", "SDL"), ("sqlite3", "SQLite"), ("jni.h", "JNI"),
+    ("jni_md.h", "JNI"),
+]
+# The game's half of the JNI bridge: the callbacks the host activity calls.
+JNI_BRIDGE = {"game/app/NativeCallbacks.cpp"}
+# Engine folders one level down that are a module's public face rather than
+# a back-end: the host bridge is a module of its own (its back-ends are
+# host/desktop and host/jni).
+PUBLIC_SUBFOLDERS = {"platform/host"}
+
+
+def problem(rel, header):
+    """Why `rel` may not include `header`, or None."""
+    for prefix, what in BACKEND_HEADERS:
+        if header == prefix or header.startswith(prefix):
+            if what == "JNI" and rel in JNI_BRIDGE:
+                return None
+            return f"{what} header"
+    parts = header.split("/")
+    folder = "/".join(parts[1:-1])
+    if parts[0] == "engine" and len(parts) >= 4 and folder not in PUBLIC_SUBFOLDERS:
+        return f"engine back-end header (engine/{folder}/)"
+    return None
+
+
+def scan(root):
+    found = []
+    game = root / "game"
+    for path in sorted(game.rglob("*")):
+        if path.suffix not in SOURCES or not path.is_file():
+            continue
+        rel = path.relative_to(root).as_posix()
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            why = problem(rel, m.group(2))
+            if why:
+                close = ">" if m.group(1) == "<" else '"'
+                found.append(f"{rel}:{number}: includes {m.group(1)}{m.group(2)}{close} ({why})")
+    return found
+
+
+def self_check():
+    """Each kind of include is caught; public headers and the bridge pass."""
+    planted = {
+        "game/app/A.cpp": ["#include <GLES2/gl2.h>", '#include "engine/render/gles2/GlesRenderer.h"'],
+        "game/screens/B.h": ["  #  include <SDL.h>", "#include <SDL_mixer.h>", "#include <EGL/egl.h>"],
+        "game/activities/C.cpp": ["#include <sqlite3.h>", "#include <jni.h>",
+                                  '#include "engine/render/null/NullRenderer.h"'],
+        "game/routes/D.cpp": ['#include "engine/platform/host/jni/JniHost.h"'],
+    }
+    clean = {
+        "game/app/NativeCallbacks.cpp": ["#include <jni.h>"],
+        "game/app/E.cpp": ['#include "engine/render/Renderer.h"', '#include "engine/platform/host/HostBridge.h"',
+                           "#include <vector>", '#include "game/app/Globals.h"', "// #include <SDL.h>"],
+    }
+    with tempfile.TemporaryDirectory() as tmp:
+        root = Path(tmp)
+        for rel, lines in {**planted, **clean}.items():
+            (root / rel).parent.mkdir(parents=True, exist_ok=True)
+            (root / rel).write_text("\n".join(lines) + "\n")
+        found = scan(root)
+    expected = sum(len(lines) for lines in planted.values())
+    flagged = [f for f in found if f.split(":")[0] in planted]
+    wrong = [f for f in found if f.split(":")[0] in clean]
+    if len(flagged) != expected or wrong:
+        print(f"self-check: {len(flagged)} of {expected} planted includes caught", file=sys.stderr)
+        for f in wrong:
+            print(f"self-check: flagged wrongly: {f}", file=sys.stderr)
+        return False
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parents[2])
+    parser.add_argument("--self-check", action="store_true")
+    args = parser.parse_args()
+    if args.self_check and not self_check():
+        return 1
+    if not (args.root / "game").is_dir():
+        print(f"no game/ folder under {args.root}", file=sys.stderr)
+        return 1
+    found = scan(args.root)
+    for f in found:
+        print(f)
+    if found:
+        print(f"{len(found)} include(s) cross the game's boundary: use the engine's public headers",
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
