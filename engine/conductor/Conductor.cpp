@@ -1,6 +1,7 @@
 #include "engine/conductor/Conductor.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/tween/TweenKit.h"
 #include "engine/audio/Audio.h"
@@ -192,6 +193,14 @@ Conductor* currentConductor() { return gCurrent; }
 Conductor& conductor() {
     if (!gCurrent) gOwned.reset(new Conductor());
     return *gCurrent;
+}
+
+void addTouchHandler(SceneNode* node, Ref<TouchHandler> handler) {
+    conductor().input().addTouch(node, std::move(handler));
+}
+
+void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler) {
+    conductor().input().addKey(node, std::move(handler));
 }
 
 Drawing conductorFrame() {

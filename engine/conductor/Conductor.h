@@ -146,6 +146,11 @@ Conductor& conductor();
 void resetConductor();
 // The current conductor without creating one (nullptr while there is none).
 Conductor* currentConductor();
+// Registers a handler with the current conductor, at the scene-graph
+// priority of `node` (Input.h says how touches and keys reach it). The
+// handler goes when the node is destroyed.
+void addTouchHandler(SceneNode* node, Ref<TouchHandler> handler);
+void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler);
 // A frame of the current conductor as renderers take it: its design size
 // and its render(). The conductor is looked up when the frame is drawn, so a
 // renderer that keeps the drawing never holds one that is gone.

@@ -3,7 +3,8 @@
 // priority (the node drawn last, i.e. topmost, first) until one claims it;
 // only the claiming handler gets that touch's moves, end or cancel. A
 // handler goes with its node. Key handlers get every key release while their
-// node is running.
+// node is running. Nodes register them with the conductor that routes them
+// (addTouchHandler, addKeyHandler in conductor/Conductor.h).
 #pragma once
 #include <functional>
 
@@ -11,8 +12,6 @@
 #include "engine/base/Ref.h"
 
 namespace eng {
-
-class SceneNode;
 
 struct Touch {
     int id = 0;
@@ -41,11 +40,5 @@ public:
     std::function<void(KeyCode)> onPressed;
     std::function<void(KeyCode)> onReleased;
 };
-
-// Registers a handler with the scene-graph priority of `node`. The handler
-// is dropped when the node is destroyed or the handler removed.
-void addTouchHandler(SceneNode* node, Ref<TouchHandler> handler);
-void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler);
-void removeHandlersOf(SceneNode* node);
 
 }  // namespace eng

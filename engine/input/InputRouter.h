@@ -1,5 +1,5 @@
 // The conductor's input handlers and the touches they have claimed. Nodes
-// register through addTouchHandler / addKeyHandler (Input.h); the conductor
+// register through addTouchHandler / addKeyHandler (Conductor.h); the conductor
 // feeds it what the platform delivers.
 #pragma once
 #include <functional>

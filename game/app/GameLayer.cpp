@@ -1,5 +1,7 @@
 #include "game/app/GameLayer.h"
 
+#include "engine/conductor/Conductor.h"
+
 void GameLayer::setTouchRegister() {
     touchListener_ = eng::make<eng::TouchHandler>();
     touchListener_->onBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/conductor/Conductor.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Pane.h"
