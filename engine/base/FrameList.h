@@ -33,7 +33,9 @@ public:
     void removeIf(Pick pick) {
         ++walks_;
         for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].alive && pick(entries_[i])) entries_[i].alive = false;
+            if (!entries_[i].alive) continue;
+            const bool gone = pick(entries_[i]);
+            if (gone && i < entries_.size()) entries_[i].alive = false;  // clear() may have run
         }
         --walks_;
         if (!open()) compact();
@@ -63,8 +65,8 @@ public:
             if (done && i < entries_.size()) entries_[i].alive = false;
         }
         advancing_ = false;
-        compact();
         limit_ = 0;
+        if (!open()) compact();
     }
 
     // Empties the list. The entries are let go once it is empty: what they
