@@ -9,6 +9,8 @@ AssetList allAssets() {
     addButtons(all);
     addLevelMap(all);
     addGajraScene(all);
+    addGroomScene(all);
+    addPhotoShoot(all);
     addParticles(all);
     addSounds(all);
     return all;

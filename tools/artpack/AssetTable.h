@@ -16,6 +16,8 @@ void addTitleScreen(AssetList& out);       // title background, plate, play butt
 void addButtons(AssetList& out);           // round buttons and the lock badge
 void addLevelMap(AssetList& out);          // map background, level buttons, name plates, trees
 void addGajraScene(AssetList& out);        // hair garland background, figure, panels
+void addGroomScene(AssetList& out);        // groom dress-up room, his faces, garments, category buttons
+void addPhotoShoot(AssetList& out);        // photo backdrops and the backdrop button
 
 AssetList allAssets();
 

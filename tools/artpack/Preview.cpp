@@ -1,10 +1,12 @@
 #include "tools/artpack/Preview.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "tools/artpack/kit/Canvas.h"
 #include "tools/artpack/kit/Design.h"
@@ -159,6 +161,187 @@ std::vector<Sprite> gajraScene(const int design[4], bool withFrame) {
     return s;
 }
 
+
+// ---- groom dress-up and photo shoot (levels 9 and 10) ----------------------
+
+// Sprites placed with the transforms of the layers that hold them: a layer's
+// offset and its x scale about the design's centre line (the photo shoot's
+// mirror toggle), and the tall phone's bands above and below.
+struct Placed {
+    std::string image;
+    double x = 0, y = 0;  // world design position, y up
+    double sx = 1, sy = 1;
+    double rotation = 0;  // degrees clockwise
+    double ax = 0.5, ay = 0.5;
+    double opacity = 1;
+};
+
+struct Shape {
+    int w, h;         // output pixels
+    double band;      // scene units of mirrored background above and below
+    double k = 1;     // pixels per scene unit
+};
+constexpr Shape kTablet{768, 1024, 0};
+// 1080 x 1920: the root is scaled 0.75 along y, so the 128-unit bands show
+// 128 / 0.75 units of the background's mirror images.
+constexpr Shape kTallPhone{1080, 1920, 128 / 0.75, 1080 / 768.0};
+constexpr double kPhoneShift = 128;  // phonePosChange on the tall phone
+
+void paintPlaced(Stage& st, const std::string& path, const Shape& shape, const std::string& background,
+                 const std::vector<Placed>& sprites, const std::vector<std::array<double, 4>>& boxes = {}) {
+    Canvas out(shape.w, shape.h);
+    cairo_t* cr = out.cr();
+    const double k = shape.k, top = shape.h / k - shape.band;
+    const auto toPx = [&](double x, double y) { return std::pair<double, double>(x * k, (top - y) * k); };
+    const auto draw = [&](const std::string& name, double x, double y, double sx, double sy, double deg, double ax,
+                          double ay, double alpha) {
+        const Pixels* px = st.load(name);
+        if (!px) return;
+        Canvas img(px->width, px->height);
+        img.putPixels(*px, 0, 0);
+        const auto [X, Y] = toPx(x, y);
+        cairo_save(cr);
+        cairo_translate(cr, X, Y);
+        cairo_rotate(cr, deg * M_PI / 180);
+        cairo_scale(cr, sx * k, sy * k);
+        cairo_set_source_surface(cr, img.surface(), -ax * px->width, -(1 - ay) * px->height);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    };
+    if (!background.empty()) {
+        draw(background, 384, 512, 1, 1, 0, 0.5, 0.5, 1);
+        if (shape.band > 0) {
+            draw(background, 384, 512 + 1024, 1, -1, 0, 0.5, 0.5, 1);
+            draw(background, 384, 512 - 1024, 1, -1, 0, 0.5, 0.5, 1);
+        }
+    }
+    for (const Placed& p : sprites) draw(p.image, p.x, p.y, p.sx, p.sy, p.rotation, p.ax, p.ay, p.opacity);
+    for (const auto& b : boxes) {  // x0, y0, x1, y1 in world units
+        const auto [x0, y0] = toPx(b[0], b[1]);
+        const auto [x1, y1] = toPx(b[2], b[3]);
+        cairo_rectangle(cr, x0, y1, x1 - x0, y0 - y1);
+        cairo_set_source_rgba(cr, 0, 1, 1, 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    writePng(path, out.pixels());
+}
+
+// The groom as the scenes build him: category 3 (z 1), the face (z 2),
+// categories 1 and 2 (z 3) in his layer at (lx, ly), mirrored when flip is -1.
+std::vector<Placed> groomFigure(const int wear[3], double lx, double ly, double flip = 1) {
+    const auto place = [&](std::string image, double x, double y) {
+        return Placed{std::move(image), lx + 384 + flip * (x - 384), ly + y, flip};
+    };
+    std::vector<Placed> s;
+    s.push_back(place("MDV_Panel3_UI" + std::to_string(wear[2] ? wear[2] : 1) + ".png", 349, 439));
+    s.push_back(place(wear[0] ? "MD_Face2.png" : "MD_Face1.png", 345, 849));
+    if (wear[0]) s.push_back(place("MDV_Panel1_UI" + std::to_string(wear[0]) + ".png", 348, 915));
+    if (wear[1]) s.push_back(place("MDV_Panel2_UI" + std::to_string(wear[1]) + ".png", 352, 671));
+    return s;
+}
+
+// Level 9 with the item panel open on a category's page.
+std::vector<Placed> groomDressup(const int wear[3], int category, int page, double shift) {
+    std::vector<Placed> s = groomFigure(wear, 50, 0);
+    s.push_back({"SP_Panel.png", 0, 511, 1, 1, 0, 0, 0.5});
+    const double by[3] = {700, 548, 360};
+    for (int c = 1; c <= 3; ++c) s.push_back({"MDV_Panel_item_" + std::to_string(c) + ".png", 71, by[c - 1]});
+    s.push_back({"SP_Panel.png", 768, 511, 1, 1, 0, 1, 0.5});
+    const int first = 3 * page + 1, last = page == 3 ? 10 : 3 * page + 3;
+    const double iy[3] = {692, 512, 322};
+    // slots by (category, item): the ten locked on a first launch
+    const int locked[3][3] = {{2, 4, 8}, {1, 4, 7}, {2, 4, 8}};
+    const double scale = category == 3 ? 0.23 : 0.8;
+    for (int i = first; i <= last; ++i) {
+        const double y = iy[(i - 1) % 3];
+        s.push_back({"MDV_Panel" + std::to_string(category) + "_UI" + std::to_string(i) + ".png", 693, y, scale, scale});
+        bool isLocked = false;
+        for (int l : locked[category - 1]) isLocked = isLocked || l == i;
+        if (category == 2 && i == 10) isLocked = true;
+        const double k = category == 3 ? 0.23 * 3.5 : 0.8;
+        if (isLocked) s.push_back({"VideoLock.png", 693, y, k, k});
+    }
+    s.push_back({"Panel_Next.png", 693, 198, 1, 1, 90, 0.5, 0.5, page == 3 ? 150 / 255.0 : 1});
+    s.push_back({"Panel_Next.png", 693, 825, 1, 1, -90, 0.5, 0.5, page == 0 ? 150 / 255.0 : 1});
+    s.push_back({"setting_Menu.png", 60, 964 + shift});
+    s.push_back({"setting_next.png", 708, 964 + shift});
+    return s;
+}
+
+// Level 10: the bride's full-length build in her body layer at (90, -50),
+// the groom over her at (-120, 50), the buttons.
+std::vector<Placed> photoShoot(Stage& st, const int wear[3], double shift, double groomFlip, double brideFlip) {
+    std::vector<Placed> s;
+    const double bx = 90, by = -50;
+    const auto bride = [&](std::string image, double x, double y, double k = 1) {
+        s.push_back({std::move(image), bx + 384 + brideFlip * (x - 384), by + y, brideFlip * k, k});
+    };
+    bride("MV_HairBack1.png", 378, 842, 0.25);
+    bride("DV_BodyLower.png", 374, 571);
+    bride("DV_Dress1.png", 336, 524);
+    bride("DV_up_hand.png", 368, 615);
+    (void)st;
+    for (const Placed& p : groomFigure(wear, -120, 50, groomFlip)) s.push_back(p);
+    s.push_back({"setting_Menu.png", 60, 964 + shift});
+    s.push_back({"Setting_Camera.png", 60, 864 + shift});
+    s.push_back({"PhotoShoot Next.png", 708, 512});
+    return s;
+}
+
+void writeGroomPreviews(Stage& st, const std::string& outDir) {
+    const int wear[3] = {1, 5, 2};
+    paintPlaced(st, outDir + "/preview-groom.png", kTablet, "MD_Bg.png", groomDressup(wear, 1, 0, 0));
+    paintPlaced(st, outDir + "/preview-groom-phone.png", kTallPhone, "MD_Bg.png",
+                groomDressup(wear, 3, 1, kPhoneShift));
+    const int plain[3] = {0, 0, 0};
+    paintPlaced(st, outDir + "/preview-groom-plain.png", kTablet, "MD_Bg.png", groomFigure(plain, 50, 0));
+    // every page of every category in the panel, side by side
+    {
+        std::vector<Placed> all;
+        const int none[3] = {0, 0, 0};
+        Canvas probe(1, 1);
+        for (int c = 1; c <= 3; ++c) {
+            for (int p = 0; p < 4; ++p) {
+                const double ox = ((c - 1) * 4 + p) * 160.0 - 540;
+                for (Placed q : groomDressup(none, c, p, 0)) {
+                    if (q.x < 600 || q.y > 900) continue;  // the item column only
+                    q.x += ox;
+                    all.push_back(q);
+                }
+            }
+        }
+        paintPlaced(st, outDir + "/preview-groom-panels.png", Shape{1920, 1024, 0}, "", all);
+    }
+    // every design of every category on the groom, two rows of five
+    std::vector<Placed> all;
+    for (int d = 1; d <= 10; ++d) {
+        const int each[3] = {d, d, d};
+        const double ox = ((d - 1) % 5) * 768.0 * 0.5, oy = (d > 5 ? 0 : 1) * 1024.0 * 0.5;
+        for (Placed p : groomFigure(each, 0, 0)) {
+            p.x = ox + p.x * 0.5;
+            p.y = oy + p.y * 0.5;
+            p.sx *= 0.5;
+            p.sy *= 0.5;
+            all.push_back(p);
+        }
+    }
+    paintPlaced(st, outDir + "/preview-groom-designs.png", Shape{5 * 384, 2 * 512, 0}, "", all);
+    for (int b = 1; b <= 5; ++b) {
+        const std::string bg = "PhotoShoot_Bkg" + std::to_string(b) + ".png";
+        const int look[3] = {b * 2 - 1, b * 2, 11 - b};
+        paintPlaced(st, outDir + "/preview-photo" + std::to_string(b) + ".png", kTablet, bg,
+                    photoShoot(st, look, 0, 1, 1));
+    }
+    // the tall phone, both figures mirrored, with the mirror areas drawn in
+    const int look[3] = {3, 9, 4};
+    const std::vector<std::array<double, 4>> areas = {
+        {90 + 384 - (374 - 384) - 75, 571 - 50 - 300, 90 + 384 - (374 - 384) + 75, 571 - 50 + 300},
+        {-120 + 384 - (349 - 384) - 75, 439 + 50 - 350, -120 + 384 - (349 - 384) + 75, 439 + 50 + 350}};
+    paintPlaced(st, outDir + "/preview-photo-phone-mirrored.png", kTallPhone, "PhotoShoot_Bkg4.png",
+                photoShoot(st, look, kPhoneShift, -1, -1), areas);
+}
+
 }  // namespace
 
 std::vector<std::string> writePreviews(const std::string& packDir, const std::string& outDir) {
@@ -182,6 +365,7 @@ std::vector<std::string> writePreviews(const std::string& packDir, const std::st
         }
     }
     st.compose(outDir + "/preview-gajra-designs.png", 5 * 384, 2 * 512, all);
+    writeGroomPreviews(st, outDir);
     return st.missing();
 }
 
