@@ -180,6 +180,8 @@ struct Shape {
     int w, h;         // output pixels
     double band;      // scene units of mirrored background above and below
     double k = 1;     // pixels per scene unit
+    double left = 0;  // scene x at the left edge
+    double top = -1;  // scene y at the top edge; below 0: the band's top
 };
 constexpr Shape kTablet{768, 1024, 0};
 // 1080 x 1920: the root is scaled 0.75 along y, so the 128-unit bands show
@@ -191,8 +193,8 @@ void paintPlaced(Stage& st, const std::string& path, const Shape& shape, const s
                  const std::vector<Placed>& sprites, const std::vector<std::array<double, 4>>& boxes = {}) {
     Canvas out(shape.w, shape.h);
     cairo_t* cr = out.cr();
-    const double k = shape.k, top = shape.h / k - shape.band;
-    const auto toPx = [&](double x, double y) { return std::pair<double, double>(x * k, (top - y) * k); };
+    const double k = shape.k, top = shape.top >= 0 ? shape.top : shape.h / k - shape.band;
+    const auto toPx = [&](double x, double y) { return std::pair<double, double>((x - shape.left) * k, (top - y) * k); };
     const auto draw = [&](const std::string& name, double x, double y, double sx, double sy, double deg, double ax,
                           double ay, double alpha) {
         const Pixels* px = st.load(name);
@@ -294,6 +296,11 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
     paintPlaced(st, outDir + "/preview-groom.png", kTablet, "MD_Bg.png", groomDressup(wear, 1, 0, 0));
     paintPlaced(st, outDir + "/preview-groom-phone.png", kTallPhone, "MD_Bg.png",
                 groomDressup(wear, 3, 1, kPhoneShift));
+    // close-ups at twice the size: head and chest, and the feet
+    paintPlaced(st, outDir + "/preview-groom-zoom-head.png", Shape{640, 760, 0, 2, 238, 1024}, "MD_Bg.png",
+                groomFigure(wear, 50, 0));
+    paintPlaced(st, outDir + "/preview-groom-zoom-feet.png", Shape{640, 600, 0, 2, 238, 560}, "MD_Bg.png",
+                groomFigure(wear, 50, 0));
     const int plain[3] = {0, 0, 0};
     paintPlaced(st, outDir + "/preview-groom-plain.png", kTablet, "MD_Bg.png", groomFigure(plain, 50, 0));
     // every page of every category in the panel, side by side
@@ -330,8 +337,11 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
     for (int b = 1; b <= 5; ++b) {
         const std::string bg = "PhotoShoot_Bkg" + std::to_string(b) + ".png";
         const int look[3] = {b * 2 - 1, b * 2, 11 - b};
+        // where the bride stands, while her pictures are not in the pack yet
+        std::vector<std::array<double, 4>> brideArea;
+        if (!st.load("DV_BodyLower.png")) brideArea.push_back({90 + 374 - 75, 571 - 50 - 300, 90 + 374 + 75, 571 - 50 + 300});
         paintPlaced(st, outDir + "/preview-photo" + std::to_string(b) + ".png", kTablet, bg,
-                    photoShoot(st, look, 0, 1, 1));
+                    photoShoot(st, look, 0, 1, 1), brideArea);
     }
     // the tall phone, both figures mirrored, with the mirror areas drawn in
     const int look[3] = {3, 9, 4};

@@ -107,7 +107,7 @@ std::unique_ptr<Canvas> roomBackground(Rng& rng) {
     cairo_rectangle(cr, 0, floorY - 14, kDesignW, 18);
     verticalFill(cr, hex(0xEBD7B4), hex(0xC9A77E));
     // the great arch behind him, its lattice glowing warm
-    const double w = 420, base = floorY - 10, side = 430;
+    const double w = 420, base = floorY - 10, side = 318;
     softShadow(cr, [&](cairo_t* k) { cuspedArch(k, kRoomX, base, w + 56, side, 9); }, 0, 8, 14, hex(0x1E4A44, 0.35));
     cuspedArch(cr, kRoomX, base, w + 56, side, 9);
     litFill(cr, hex(0xF4E6CC), 4, 0.6);
@@ -136,7 +136,7 @@ std::unique_ptr<Canvas> roomBackground(Rng& rng) {
         }
         roundRect(cr, x - 30, base - 16, 60, 20, 5);
         litFill(cr, hex(0xE2B25C), 2.5);
-        hangingLamp(cr, kRoomX + s * 130, base - side - 40, 120);
+        hangingLamp(cr, kRoomX + s * 130, base - side - 128, 170);
     }
     // a low dais the groom stands in front of
     roundRect(cr, kRoomX - w / 2 - 10, base - 6, w + 20, 22, 8);
@@ -166,7 +166,7 @@ std::unique_ptr<Canvas> categoryButton(int category) {
         struct Fit {
             double x, yUp, scale;
         };
-        const Fit fits[3] = {{348, 915, 0.56}, {352, 660, 0.36}, {349, 300, 0.19}};
+        const Fit fits[3] = {{348, 915, 0.56}, {352, 660, 0.36}, {349, 420, 0.2}};
         const Fit f = fits[category - 1];
         cairo_save(cr);
         circle(cr, cx, cy, r * 0.8 - 2);

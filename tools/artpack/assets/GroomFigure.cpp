@@ -831,9 +831,9 @@ void safaShape(cairo_t* cr, Crown crown) {
             curveTo(cr, 82, 944, 82, 890, 60, 862);
             break;
         case Crown::Crest:
-            curveTo(cr, -74, 900, -60, 944, -10, 952);
-            curveTo(cr, 10, 984, 40, 986, 56, 976);
-            curveTo(cr, 52, 960, 64, 930, 60, 862);
+            curveTo(cr, -74, 896, -66, 930, -36, 938);
+            curveTo(cr, 0, 946, 30, 962, 58, 970);
+            curveTo(cr, 70, 950, 70, 900, 60, 862);
             break;
     }
     curveTo(cr, 50, 878, 24, kBrowY - 2, -3, kBrowY);
@@ -883,12 +883,12 @@ void safaCloth(cairo_t* cr, const SafaLook& l) {
 
 void fan(cairo_t* cr, const SafaLook& l) {
     // the turra: a pleated fan of the cloth's end standing up at the right
-    const Pt base = at(40, 946);
+    const Pt base = at(34, 934);
     cairo_new_path(cr);
     cairo_move_to(cr, base.x, base.y);
     for (int i = 0; i <= 6; ++i) {
         const double a = -kPi / 2 + 0.15 + i * 0.13;
-        const double r = 42 + (i % 2) * 6;
+        const double r = 34 + (i % 2) * 5;
         cairo_line_to(cr, base.x + std::cos(a) * r, base.y + std::sin(a) * r);
     }
     cairo_close_path(cr);
@@ -898,7 +898,7 @@ void fan(cairo_t* cr, const SafaLook& l) {
         const double a = -kPi / 2 + 0.15 + i * 0.13;
         cairo_new_path(cr);
         cairo_move_to(cr, base.x, base.y);
-        cairo_line_to(cr, base.x + std::cos(a) * 40, base.y + std::sin(a) * 40);
+        cairo_line_to(cr, base.x + std::cos(a) * 33, base.y + std::sin(a) * 33);
         strokeWith(cr, withAlpha(shade(l.base, -0.4), 0.6), 1.5);
     }
 }
