@@ -193,7 +193,7 @@ void tilak(cairo_t* cr) {
 
 // Heights of the body (y up).
 constexpr double kNeckTop = 792, kCollarY = 766, kShoulderY = 740, kArmpitY = 692;
-constexpr double kWristY = 550, kHipY = 530, kCrotchY = 430, kAnkleY = 112, kSoleY = 60;
+constexpr double kWristY = 568, kHipY = 530, kCrotchY = 430, kAnkleY = 112, kSoleY = 60;
 
 enum class Legs { Churidar, Pyjama, Dhoti, Patiala, Jodhpur, Salwar };
 enum class Shoes { Mojari, Jutti, Boots, Sandals };
@@ -214,7 +214,7 @@ const BodyLook kBodies[10] = {
     {hex(0xFCE9C8), hex(0xC0392B), 450, Legs::Dhoti, hex(0xFBF1DC), Shoes::Sandals, hex(0x8A5A2A), false},
     {hex(0xE9C977), hex(0x8C2A1E), 360, Legs::Pyjama, hex(0xFFFFFF), Shoes::Jutti, pal::maroon, true},
     {hex(0xF08BB4), pal::gold, 400, Legs::Patiala, hex(0xFAEEDB), Shoes::Jutti, pal::gold, true},
-    {hex(0xFFFFFF), hex(0x8A6A3A), 470, Legs::Jodhpur, hex(0xD8C4A0), Shoes::Boots, hex(0x4A2A18), false},
+    {hex(0xFFFFFF), hex(0x8A6A3A), 400, Legs::Jodhpur, hex(0xD8C4A0), Shoes::Boots, hex(0x4A2A18), false},
     {hex(0xF39A3C), hex(0xB01E3C), 270, Legs::Churidar, hex(0xFFFFFF), Shoes::Mojari, hex(0xC0183C), true},
     {hex(0xA8DCCB), pal::gold, 420, Legs::Salwar, hex(0xF6EEDC), Shoes::Sandals, pal::gold, true},
     {hex(0x8E1F3A), pal::gold, 340, Legs::Churidar, hex(0xE8C66A), Shoes::Mojari, pal::ivory, true},
@@ -504,17 +504,17 @@ void sleeve(cairo_t* cr, Rgba c, int s, double cuffY) {
 void hand(cairo_t* cr, int s) {
     cairo_new_path(cr);
     moveTo(cr, s * 66, kWristY + 4);
-    curveTo(cr, s * 62, 530, s * 62, 500, s * 68, 484);
-    curveTo(cr, s * 74, 476, s * 84, 478, s * 86, 490);
-    curveTo(cr, s * 90, 510, s * 90, 532, s * 87, kWristY + 4);
+    curveTo(cr, s * 62, kWristY - 20, s * 62, kWristY - 50, s * 68, kWristY - 66);
+    curveTo(cr, s * 74, kWristY - 74, s * 84, kWristY - 72, s * 86, kWristY - 60);
+    curveTo(cr, s * 90, kWristY - 40, s * 90, kWristY - 18, s * 87, kWristY + 4);
     cairo_close_path(cr);
     litFill(cr, kSkin, 2.5);
     // the thumb lies forward, towards the axis
     cairo_new_path(cr);
-    moveTo(cr, s * 66, 534);
-    curveTo(cr, s * 58, 526, s * 58, 512, s * 64, 506);
+    moveTo(cr, s * 66, kWristY - 16);
+    curveTo(cr, s * 58, kWristY - 24, s * 58, kWristY - 38, s * 64, kWristY - 44);
     strokeWith(cr, withAlpha(shade(kSkin, -0.35), 0.8), 2);
-    for (int i = 0; i < 2; ++i) line(cr, s * (74 + i * 6), 496, s * (74 + i * 6), 482, withAlpha(shade(kSkin, -0.35), 0.6), 1.5);
+    for (int i = 0; i < 2; ++i) line(cr, s * (74 + i * 6), kWristY - 54, s * (74 + i * 6), kWristY - 68, withAlpha(shade(kSkin, -0.35), 0.6), 1.5);
 }
 
 void drawBody(cairo_t* cr, int d) {
@@ -550,16 +550,16 @@ struct TopLook {
 };
 
 const TopLook kTops[10] = {
-    {Cut::Sherwani, Neck::Band, hex(0xF5E7C8), pal::gold, Motif::Buttons, false, 548},
-    {Cut::Sherwani, Neck::Band, hex(0x7A1230), pal::gold, Motif::Brocade, false, 546},
-    {Cut::Waistcoat, Neck::Vee, pal::royal, pal::gold, Motif::Paisley, false, 562},
-    {Cut::Kurta, Neck::Round, hex(0x1F9D6B), pal::gold, Motif::Embroidery, false, 546},
-    {Cut::Sherwani, Neck::Band, hex(0xE2B24A), hex(0x8A4A10), Motif::Paisley, true, 548},
-    {Cut::Kurta, Neck::Band, pal::rani, pal::gold, Motif::Mirrors, false, 546},
-    {Cut::Sherwani, Neck::Band, hex(0x2E2A36), hex(0xC8CCD8), Motif::Buttons, false, 548},
-    {Cut::Angrakha, Neck::Vee, pal::saffron, hex(0xB0183C), Motif::Embroidery, false, 546},
-    {Cut::Sherwani, Neck::Band, hex(0xF6C2A8), pal::gold, Motif::Brocade, true, 548},
-    {Cut::Waistcoat, Neck::Band, pal::teal, pal::gold, Motif::Buttons, false, 562},
+    {Cut::Sherwani, Neck::Band, hex(0xF5E7C8), pal::gold, Motif::Buttons, false, 568},
+    {Cut::Sherwani, Neck::Band, hex(0x7A1230), pal::gold, Motif::Brocade, false, 566},
+    {Cut::Waistcoat, Neck::Vee, pal::royal, pal::gold, Motif::Paisley, false, 580},
+    {Cut::Kurta, Neck::Round, hex(0x1F9D6B), pal::gold, Motif::Embroidery, false, 566},
+    {Cut::Sherwani, Neck::Band, hex(0xE2B24A), hex(0x8A4A10), Motif::Paisley, true, 568},
+    {Cut::Kurta, Neck::Band, pal::rani, pal::gold, Motif::Mirrors, false, 566},
+    {Cut::Sherwani, Neck::Band, hex(0x2E2A36), hex(0xC8CCD8), Motif::Buttons, false, 568},
+    {Cut::Angrakha, Neck::Vee, pal::saffron, hex(0xB0183C), Motif::Embroidery, false, 566},
+    {Cut::Sherwani, Neck::Band, hex(0xF6C2A8), pal::gold, Motif::Brocade, true, 568},
+    {Cut::Waistcoat, Neck::Band, pal::teal, pal::gold, Motif::Buttons, false, 580},
 };
 
 void topShape(cairo_t* cr, const TopLook& t) {
@@ -691,14 +691,14 @@ void stole(cairo_t* cr, const TopLook& t) {
     cairo_new_path(cr);
     moveTo(cr, 30, kCollarY - 6);
     curveTo(cr, 58, kShoulderY + 6, 76, kShoulderY, 82, kShoulderY - 12);
-    curveTo(cr, 50, 660, 0, 600, -56, 556);
-    lineTo(cr, -64, 580);
-    curveTo(cr, -10, 630, 30, 680, 30, kCollarY - 6);
+    curveTo(cr, 50, 670, 0, 616, -56, 576);
+    lineTo(cr, -64, 598);
+    curveTo(cr, -10, 644, 30, 690, 30, kCollarY - 6);
     cairo_close_path(cr);
     litFill(cr, c, 2.5);
     cairo_new_path(cr);
     moveTo(cr, 82, kShoulderY - 12);
-    curveTo(cr, 50, 660, 0, 600, -56, 556);
+    curveTo(cr, 50, 670, 0, 616, -56, 576);
     strokeWith(cr, pal::gold, 4);
     for (int i = 0; i < 5; ++i) {
         const Pt p = at(-8 + i * 15, 610 + i * 16);
