@@ -301,6 +301,14 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
                 groomFigure(wear, 50, 0));
     paintPlaced(st, outDir + "/preview-groom-zoom-feet.png", Shape{640, 600, 0, 2, 238, 560}, "MD_Bg.png",
                 groomFigure(wear, 50, 0));
+    // the buttons of both scenes at twice their size
+    {
+        std::vector<Placed> buttons;
+        for (int c = 1; c <= 3; ++c) buttons.push_back({"MDV_Panel_item_" + std::to_string(c) + ".png", 80.0 + (c - 1) * 140, 80});
+        buttons.push_back({"PhotoShoot Next.png", 500, 80});
+        buttons.push_back({"Setting_Camera.png", 620, 80});
+        paintPlaced(st, outDir + "/preview-groom-buttons.png", Shape{1400, 320, 0, 2, 0, 160}, "", buttons);
+    }
     const int plain[3] = {0, 0, 0};
     paintPlaced(st, outDir + "/preview-groom-plain.png", kTablet, "MD_Bg.png", groomFigure(plain, 50, 0));
     // every page of every category in the panel, side by side

@@ -156,7 +156,7 @@ std::unique_ptr<Canvas> wearAsset(int category, int design) {
 }
 
 constexpr int kCategoryButton = 132;  // the strip's buttons stand 152 and 188 apart at x 71
-const Rgba kCategoryFace[3] = {pal::saffron, pal::royal, pal::emerald};
+const Rgba kCategoryFace[3] = {pal::emerald, pal::saffron, pal::royal};
 
 std::unique_ptr<Canvas> categoryButton(int category) {
     auto c = std::make_unique<Canvas>(kCategoryButton, kCategoryButton);
@@ -166,7 +166,7 @@ std::unique_ptr<Canvas> categoryButton(int category) {
         struct Fit {
             double x, yUp, scale;
         };
-        const Fit fits[3] = {{348, 915, 0.56}, {352, 660, 0.36}, {349, 420, 0.2}};
+        const Fit fits[3] = {{348, 874, 0.44}, {352, 662, 0.36}, {349, 318, 0.168}};
         const Fit f = fits[category - 1];
         cairo_save(cr);
         circle(cr, cx, cy, r * 0.8 - 2);
@@ -174,7 +174,8 @@ std::unique_ptr<Canvas> categoryButton(int category) {
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, f.scale, f.scale);
         cairo_translate(cr, -f.x, -downY(f.yUp));
-        groom::drawWear(cr, category, category == 3 ? 0 : category == 2 ? 1 : 0);
+        if (category == 1) groom::drawHead(cr, true);  // a safa reads best on a head
+        groom::drawWear(cr, category, category == 2 ? 1 : 0);
         cairo_restore(cr);
     });
     return c;

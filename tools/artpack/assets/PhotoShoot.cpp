@@ -138,8 +138,25 @@ std::unique_ptr<Canvas> mandap(Rng& rng) {
     litFill(cr, hex(0xF2DDB8), 3, 0.6);
     roundRect(cr, kInnerL + 10, floorY - 22, kInnerR - kInnerL - 20, 10, 4);
     flatFill(cr, hex(0xE2B25C, 0.9), 0);
-    // the back pair of pillars, paler, and a fire bowl between them
+    // the back pair of pillars, paler, with a curtain of jasmine and marigold strings between them
     for (double x : {240.0, 528.0}) column(cr, x, 330, floorY - 20, 22, hex(0xEFD9C0));
+    cairo_push_group(cr);
+    for (int i = 0; i < 12; ++i) {
+        const double x = 262 + i * 22;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 350);
+        cairo_line_to(cr, x, 700);
+        strokeWith(cr, hex(0x6E9A50), 1.5);
+        for (int k = 0; k < 18; ++k) {
+            const double y = 356 + k * 19;
+            if ((k + i) % 3 == 0) marigold(cr, x, y, 5.5, i % 2 ? pal::marigold : pal::saffron);
+            else jasmine(cr, x, y, 5.5, k * 0.6);
+        }
+        teardrop(cr, x, 700, 3, 10);
+        litFill(cr, pal::rani, 1);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.55);
     // the canopy: an onion roof on a scalloped valance
     const double eave = 330;
     cairo_new_path(cr);
@@ -187,6 +204,29 @@ std::unique_ptr<Canvas> mandap(Rng& rng) {
             spiral.push_back({x + std::sin(t * kPi * 9) * 15, eave + 30 + t * (floorY - eave - 60)});
         }
         flowerRope(cr, spiral, 5.5, 9, {pal::marigold, pal::saffron});
+    }
+    // curtains falling from the roof's corners, tied back to the pillars
+    for (int s = -1; s <= 1; s += 2) {
+        const double x = 384 + s * 216, in = -s;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, eave + 14);
+        cairo_line_to(cr, x + in * 96, eave + 14);
+        cairo_curve_to(cr, x + in * 70, eave + 120, x + in * 24, 470, x + in * 14, 520);
+        cairo_curve_to(cr, x + in * 30, 600, x + in * 58, 690, x + in * 62, floorY - 26);
+        cairo_line_to(cr, x - in * 4, floorY - 26);
+        cairo_line_to(cr, x - in * 4, eave + 14);
+        cairo_close_path(cr);
+        litFill(cr, hex(0xF8E4DE, 0.95), 2.5, 0.5);
+        for (int k = 1; k < 4; ++k) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + in * 24 * k, eave + 18);
+            cairo_curve_to(cr, x + in * 18 * k, eave + 100, x + in * 6 * k, 480, x + in * 8, 520);
+            cairo_curve_to(cr, x + in * 14 * k, 620, x + in * 18 * k, 700, x + in * 20 * k, floorY - 30);
+            strokeWith(cr, hex(0xC89088, 0.45), 2);
+        }
+        roundRect(cr, x - 25, 510, 50, 16, 6);
+        litFill(cr, pal::gold, 2);
+        marigold(cr, x + in * 14, 518, 11, pal::saffron);
     }
     // brass lamps on stands in front of the pillars
     for (double x : {214.0, 554.0}) {
