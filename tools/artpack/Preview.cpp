@@ -273,7 +273,7 @@ std::vector<Placed> groomDressup(const int wear[3], int category, int page, doub
 
 // Level 10: the bride's full-length build in her body layer at (90, -50),
 // the groom over her at (-120, 50), the buttons.
-std::vector<Placed> photoShoot(Stage& st, const int wear[3], double shift, double groomFlip, double brideFlip) {
+std::vector<Placed> photoShoot(const int wear[3], double shift, double groomFlip, double brideFlip) {
     std::vector<Placed> s;
     const double bx = 90, by = -50;
     const auto bride = [&](std::string image, double x, double y, double k = 1) {
@@ -283,7 +283,6 @@ std::vector<Placed> photoShoot(Stage& st, const int wear[3], double shift, doubl
     bride("DV_BodyLower.png", 374, 571);
     bride("DV_Dress1.png", 336, 524);
     bride("DV_up_hand.png", 368, 615);
-    (void)st;
     for (const Placed& p : groomFigure(wear, -120, 50, groomFlip)) s.push_back(p);
     s.push_back({"setting_Menu.png", 60, 964 + shift});
     s.push_back({"Setting_Camera.png", 60, 864 + shift});
@@ -315,7 +314,6 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
     {
         std::vector<Placed> all;
         const int none[3] = {0, 0, 0};
-        Canvas probe(1, 1);
         for (int c = 1; c <= 3; ++c) {
             for (int p = 0; p < 4; ++p) {
                 const double ox = ((c - 1) * 4 + p) * 160.0 - 540;
@@ -349,15 +347,16 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
         std::vector<std::array<double, 4>> brideArea;
         if (!st.load("DV_BodyLower.png")) brideArea.push_back({90 + 374 - 75, 571 - 50 - 300, 90 + 374 + 75, 571 - 50 + 300});
         paintPlaced(st, outDir + "/preview-photo" + std::to_string(b) + ".png", kTablet, bg,
-                    photoShoot(st, look, 0, 1, 1), brideArea);
+                    photoShoot(look, 0, 1, 1), brideArea);
     }
     // the tall phone, both figures mirrored, with the mirror areas drawn in
     const int look[3] = {3, 9, 4};
     const std::vector<std::array<double, 4>> areas = {
         {90 + 384 - (374 - 384) - 75, 571 - 50 - 300, 90 + 384 - (374 - 384) + 75, 571 - 50 + 300},
         {-120 + 384 - (349 - 384) - 75, 439 + 50 - 350, -120 + 384 - (349 - 384) + 75, 439 + 50 + 350}};
-    paintPlaced(st, outDir + "/preview-photo-phone-mirrored.png", kTallPhone, "PhotoShoot_Bkg4.png",
-                photoShoot(st, look, kPhoneShift, -1, -1), areas);
+    for (int b = 1; b <= 5; ++b)
+        paintPlaced(st, outDir + "/preview-photo" + std::to_string(b) + "-phone-mirrored.png", kTallPhone,
+                    "PhotoShoot_Bkg" + std::to_string(b) + ".png", photoShoot(look, kPhoneShift, -1, -1), areas);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/assets/GroomFigure.h"
@@ -121,10 +122,18 @@ std::unique_ptr<Canvas> roomBackground(Rng& rng) {
     cairo_restore(cr);
     cuspedArch(cr, kRoomX, base, w, side, 9);
     strokeWith(cr, hex(0xB8894A), 4);
-    // gold beading round the arch and a marigold string inside its crown
-    const std::vector<Pt> crown = swag({kRoomX - w / 2 + 20, base - side + 6}, {kRoomX + w / 2 - 20, base - side + 6}, 60);
-    flowerRope(cr, crown, 9, 14, {pal::marigold, pal::saffron});
-    for (int i = 0; i < 3; ++i) tassel(cr, kRoomX - 120 + i * 120, base - side + (i == 1 ? 66 : 40), 60, pal::rose);
+    // a marigold string along the inside of the arch, and tassels from its crown
+    {
+        const double inset = 16, rx = w / 2 - inset, ry = w * 0.42 - inset, spring = base - side;
+        std::vector<Pt> edge;
+        for (int i = 0; i <= 8; ++i) edge.push_back({kRoomX - rx, base - 30 - (base - 30 - spring) * i / 8.0});
+        for (int i = 1; i < 40; ++i) {
+            const double a = kPi + kPi * i / 40;
+            edge.push_back({kRoomX + rx * std::cos(a), spring + ry * std::sin(a)});
+        }
+        for (int i = 0; i <= 8; ++i) edge.push_back({kRoomX + rx, spring + (base - 30 - spring) * i / 8.0});
+        flowerRope(cr, edge, 8, 13, {pal::marigold, pal::saffron});
+    }
     // pillars at the sides of the arch
     for (int s = -1; s <= 1; s += 2) {
         const double x = kRoomX + s * (w / 2 + 58);
@@ -136,7 +145,7 @@ std::unique_ptr<Canvas> roomBackground(Rng& rng) {
         }
         roundRect(cr, x - 30, base - 16, 60, 20, 5);
         litFill(cr, hex(0xE2B25C), 2.5);
-        hangingLamp(cr, kRoomX + s * 130, base - side - 128, 170);
+        hangingLamp(cr, kRoomX + s * 136, base - side - 122, 90);
     }
     // a low dais the groom stands in front of
     roundRect(cr, kRoomX - w / 2 - 10, base - 6, w + 20, 22, 8);

@@ -265,19 +265,19 @@ std::unique_ptr<Canvas> palaceCourt(Rng& rng) {
     cairo_new_path(cr);
     cairo_move_to(cr, 330, ground + 10);
     cairo_line_to(cr, 438, ground + 10);
-    cairo_line_to(cr, 520, 860);
-    cairo_line_to(cr, 248, 860);
+    cairo_line_to(cr, 506, 826);
+    cairo_line_to(cr, 262, 826);
     cairo_close_path(cr);
     litFill(cr, hex(0xD8C2A6), 3, 0.5);
     cairo_new_path(cr);
     cairo_move_to(cr, 338, ground + 18);
     cairo_line_to(cr, 430, ground + 18);
-    cairo_line_to(cr, 504, 848);
-    cairo_line_to(cr, 264, 848);
+    cairo_line_to(cr, 490, 814);
+    cairo_line_to(cr, 278, 814);
     cairo_close_path(cr);
     verticalFill(cr, hex(0xA9C9E0), hex(0x7FA8C8));
-    for (int i = 0; i < 7; ++i) {
-        const double y = ground + 40 + i * 32, half = 50 + i * 22;
+    for (int i = 0; i < 6; ++i) {
+        const double y = ground + 36 + i * 32, half = 50 + i * 22;
         cairo_new_path(cr);
         cairo_move_to(cr, 384 - half * 0.5, y);
         cairo_line_to(cr, 384 + half * 0.5, y);
@@ -323,9 +323,9 @@ std::unique_ptr<Canvas> garden(Rng& rng) {
         strokeWith(cr, hex(0x6E9E58, 0.35), 2);
     }
     // a round stone floor under the arch
-    ellipse(cr, 384, 800, 230, 52);
+    ellipse(cr, 384, 792, 226, 44);
     litFill(cr, hex(0xEFE4D0), 3, 0.5);
-    ellipse(cr, 384, 800, 190, 40);
+    ellipse(cr, 384, 792, 186, 34);
     strokeWith(cr, hex(0xC8B494, 0.7), 2);
     // the arch: greenery and roses on a white frame
     const double cx = 384, baseY = 790, r = 205, spring = 420;
@@ -353,7 +353,7 @@ std::unique_ptr<Canvas> garden(Rng& rng) {
     }
     // bushes of flowers at its feet and a garland drooping from its crown
     for (int s = -1; s <= 1; s += 2) {
-        bush(cr, rng, cx + s * (r + 6), baseY + 12, 110, 90, hex(0x5FA058), s < 0 ? pal::rani : pal::white);
+        bush(cr, rng, cx + s * (r + 2), baseY + 12, 90, 84, hex(0x5FA058), s < 0 ? pal::rani : pal::white);
         tassel(cr, cx + s * 120, spring - r * 0.75 + 10, 100, pal::rose);
     }
     tassel(cr, cx, spring - r + 6, 70, pal::white);
