@@ -69,6 +69,17 @@ void inside(cairo_t* cr, Shape shape, Pattern pattern) {
 
 constexpr double kHeadX = -3, kHeadY = 848, kHeadRx = 56, kHeadRy = 68;
 
+// The head and the safa are drawn at this size about the head's centre and
+// lowered a little, so that beside the full-length bride the couple keeps
+// one proportion; the chin stays on the collar.
+constexpr double kHeadScale = 0.8, kHeadDrop = 12;
+void headSpace(cairo_t* cr) {
+    const Pt c = at(kHeadX, kHeadY);
+    cairo_translate(cr, c.x, c.y + kHeadDrop);
+    cairo_scale(cr, kHeadScale, kHeadScale);
+    cairo_translate(cr, -c.x, -c.y);
+}
+
 void headShape(cairo_t* cr) {
     // a rounded crown narrowing to a soft jaw and chin
     cairo_new_path(cr);
@@ -983,6 +994,8 @@ void safaJewel(cairo_t* cr, const SafaLook& l) {
 
 void drawSafa(cairo_t* cr, int d) {
     const SafaLook& l = kSafas[d];
+    cairo_save(cr);
+    headSpace(cr);
     if (l.fan) fan(cr, l);
     safaShape(cr, l.crown);
     litFill(cr, l.base, 3, 0.9);
@@ -1003,11 +1016,14 @@ void drawSafa(cairo_t* cr, int d) {
     const Pt g = at(-30, 940);
     gloss(cr, g.x, g.y, 22, 8, 0.3);
     safaJewel(cr, l);
+    cairo_restore(cr);
 }
 
 }  // namespace
 
 void drawHead(cairo_t* cr, bool underSafa) {
+    cairo_save(cr);
+    headSpace(cr);
     ears(cr);
     headShape(cr);
     litFill(cr, kSkin, 3, 0.8);
@@ -1020,6 +1036,7 @@ void drawHead(cairo_t* cr, bool underSafa) {
     } else {
         hairLoose(cr);
     }
+    cairo_restore(cr);
 }
 
 void drawWear(cairo_t* cr, int category, int design) {
