@@ -283,6 +283,15 @@ std::vector<Placed> photoShoot(const int wear[3], double shift, double groomFlip
     bride("DV_BodyLower.png", 374, 571);
     bride("DV_Dress1.png", 336, 524);
     bride("DV_up_hand.png", 368, 615);
+    // her head layer: the close-up's face parts at (-8, 350), scaled 0.25 about the design centre
+    const struct {
+        const char* image;
+        double x, y;
+    } head[] = {{"MV_EyeWhitePart.png", 385, 688}, {"MV_EyeballUsed3.png", 383, 687}, {"SV_Character5.png", 380, 702},
+                {"MV_EyeLine.png", 385, 691},      {"MV_EyeLash1.png", 384, 698},     {"MV_Lips4.png", 384, 549},
+                {"MV_Necklace2.png", 386, 285},    {"MV_Bindi1.png", 384, 736},       {"MV_Hair2.png", 378, 464},
+                {"MV_Earing3.png", 382, 554},      {"MV_Tikka1.png", 388, 867}};
+    for (const auto& h : head) bride(h.image, -8 + 384 + 0.25 * (h.x - 384), 350 + 512 + 0.25 * (h.y - 512), 0.25);
     for (const Placed& p : groomFigure(wear, -120, 50, groomFlip)) s.push_back(p);
     s.push_back({"setting_Menu.png", 60, 964 + shift});
     s.push_back({"Setting_Camera.png", 60, 864 + shift});
