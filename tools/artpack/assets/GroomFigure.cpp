@@ -103,9 +103,9 @@ void ears(cairo_t* cr) {
 void eyes(cairo_t* cr) {
     for (int s = -1; s <= 1; s += 2) {
         const double x = kHeadX + s * 22, y = 852;
-        ellipseAt(cr, x, y, 11, 7.5);
-        flatFill(cr, pal::white, 2);
-        circleAt(cr, x + s * 1, y - 0.5, 6);
+        ellipseAt(cr, x, y, 10.5, 7);
+        flatFill(cr, hex(0xFBF6F0), 2);
+        circleAt(cr, x + s * 1, y - 0.5, 6.2);
         litBall(cr, hex(0x4A2A14), 0);
         circleAt(cr, x + s * 1, y - 0.5, 3.2);
         flatFill(cr, hex(0x120805), 0);
@@ -558,6 +558,7 @@ struct TopLook {
     Motif motif;
     bool stole;
     double hemY;
+    bool mala = false;  // strings of pearls over the chest
 };
 
 const TopLook kTops[10] = {
@@ -569,7 +570,7 @@ const TopLook kTops[10] = {
     {Cut::Kurta, Neck::Band, pal::rani, pal::gold, Motif::Mirrors, false, 566},
     {Cut::Sherwani, Neck::Band, hex(0x2E2A36), hex(0xC8CCD8), Motif::Buttons, false, 568},
     {Cut::Angrakha, Neck::Vee, pal::saffron, hex(0xB0183C), Motif::Embroidery, false, 566},
-    {Cut::Sherwani, Neck::Band, hex(0xF6C2A8), pal::gold, Motif::Brocade, true, 568},
+    {Cut::Sherwani, Neck::Band, hex(0xF6C2A8), pal::gold, Motif::Embroidery, false, 568, true},
     {Cut::Waistcoat, Neck::Band, pal::teal, pal::gold, Motif::Buttons, false, 580},
 };
 
@@ -781,7 +782,17 @@ void drawTop(cairo_t* cr, int d) {
         strokeWith(cr, t.trim, 5);
     }
     if (t.stole) stole(cr, t);
-    if (t.cut == Cut::Sherwani && !t.stole) {
+    if (t.mala) {
+        for (int k = 0; k < 3; ++k) {
+            const std::vector<Pt> strand = swag(at(-24 - k * 6, kCollarY - 6), at(24 + k * 6, kCollarY - 6), 44 + k * 20, 18 + k * 4);
+            for (const Pt& p : strand) pearl(cr, p.x, p.y, 3.4, k == 1 ? pal::emerald : pal::ivory);
+        }
+        const Pt pendant = at(0, kCollarY - 6 - 92);
+        teardrop(cr, pendant.x, pendant.y, 8, 22);
+        litFill(cr, pal::gold, 2);
+        gem(cr, pendant.x, pendant.y + 12, 5, pal::rani);
+    }
+    if (t.cut == Cut::Sherwani && !t.stole && !t.mala) {
         // a brooch on the chest
         circleAt(cr, -34, 712, 6);
         litBall(cr, pal::gold, 1.5);
