@@ -307,7 +307,7 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
     // close-ups at twice the size: head and chest, and the feet
     paintPlaced(st, outDir + "/preview-groom-zoom-head.png", Shape{640, 760, 0, 2, 238, 1024}, "MD_Bg.png",
                 groomFigure(wear, 50, 0));
-    paintPlaced(st, outDir + "/preview-groom-zoom-feet.png", Shape{640, 600, 0, 2, 238, 560}, "MD_Bg.png",
+    paintPlaced(st, outDir + "/preview-groom-zoom-body.png", Shape{640, 1120, 0, 2, 238, 620}, "MD_Bg.png",
                 groomFigure(wear, 50, 0));
     // the buttons of both scenes at twice their size
     {

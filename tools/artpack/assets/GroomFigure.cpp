@@ -513,19 +513,26 @@ void sleeve(cairo_t* cr, Rgba c, int s, double cuffY) {
 }
 
 void hand(cairo_t* cr, int s) {
+    // a relaxed hand, fingers together and slightly curled, the thumb in front
+    const double w = kWristY;
     cairo_new_path(cr);
-    moveTo(cr, s * 66, kWristY + 4);
-    curveTo(cr, s * 62, kWristY - 20, s * 62, kWristY - 50, s * 68, kWristY - 66);
-    curveTo(cr, s * 74, kWristY - 74, s * 84, kWristY - 72, s * 86, kWristY - 60);
-    curveTo(cr, s * 90, kWristY - 40, s * 90, kWristY - 18, s * 87, kWristY + 4);
+    moveTo(cr, s * 65, w + 4);
+    curveTo(cr, s * 63, w - 18, s * 64, w - 44, s * 68, w - 60);
+    curveTo(cr, s * 71, w - 72, s * 82, w - 72, s * 85, w - 62);
+    curveTo(cr, s * 89, w - 44, s * 90, w - 18, s * 88, w + 4);
     cairo_close_path(cr);
-    litFill(cr, kSkin, 2.5);
-    // the thumb lies forward, towards the axis
+    litFill(cr, kSkin, 2.2, 0.6);
+    for (int i = 0; i < 3; ++i) {
+        const double x = s * (71 + i * 5);
+        line(cr, x, w - 46 - i, x + s * 0.5, w - 64 + std::abs(i - 1) * 2, withAlpha(shade(kSkin, -0.4), 0.55), 1.3);
+    }
     cairo_new_path(cr);
-    moveTo(cr, s * 66, kWristY - 16);
-    curveTo(cr, s * 58, kWristY - 24, s * 58, kWristY - 38, s * 64, kWristY - 44);
-    strokeWith(cr, withAlpha(shade(kSkin, -0.35), 0.8), 2);
-    for (int i = 0; i < 2; ++i) line(cr, s * (74 + i * 6), kWristY - 54, s * (74 + i * 6), kWristY - 68, withAlpha(shade(kSkin, -0.35), 0.6), 1.5);
+    moveTo(cr, s * 66, w - 8);
+    curveTo(cr, s * 60, w - 16, s * 58, w - 32, s * 62, w - 40);
+    curveTo(cr, s * 65, w - 44, s * 69, w - 40, s * 69, w - 30);
+    curveTo(cr, s * 69, w - 22, s * 68, w - 14, s * 68, w - 8);
+    cairo_close_path(cr);
+    litFill(cr, shade(kSkin, 0.06), 1.8, 0.6);
 }
 
 void drawBody(cairo_t* cr, int d) {
