@@ -45,16 +45,18 @@ protected:
 };
 TempDir* GroomArt::dir_ = nullptr;
 
-bool opaque(const eng::Image& img, int x, int y) { return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] > 128; }
+bool opaque(const eng::Image& img, int x, int y, int threshold = 128) {
+    return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] > threshold;
+}
 
 struct Box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
 };
-Box inkBox(const eng::Image& img) {
+Box inkBox(const eng::Image& img, int threshold = 128) {
     Box b;
     for (int y = 0; y < img.height; ++y) {
         for (int x = 0; x < img.width; ++x) {
-            if (!opaque(img, x, y)) continue;
+            if (!opaque(img, x, y, threshold)) continue;
             b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
             b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
         }
@@ -90,6 +92,12 @@ TEST_F(GroomArt, GarmentsFitTheItemPanelAtTheirDisplayScale) {
             const eng::Image img = image(garment(c, i));
             const Box b = inkBox(img);
             ASSERT_GE(b.x1, 0) << garment(c, i) << " is empty";
+            // nothing of the drawing, not even its softest edge, is cut off by the crop
+            const Box all = inkBox(img, 0);
+            EXPECT_GT(all.x0, 0) << garment(c, i);
+            EXPECT_GT(all.y0, 0) << garment(c, i);
+            EXPECT_LT(all.x1, img.width - 1) << garment(c, i);
+            EXPECT_LT(all.y1, img.height - 1) << garment(c, i);
             const double right = (b.x1 + 1 - img.width / 2.0) * scale[c - 1];
             const double left = (img.width / 2.0 - b.x0) * scale[c - 1];
             EXPECT_LE(right, 76) << garment(c, i) << " runs off the screen's right edge";

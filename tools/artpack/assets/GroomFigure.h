@@ -18,7 +18,7 @@ constexpr Pt kWearAt[3] = {{348, 915}, {352, 671}, {349, 439}};
 // garment fits the 150-unit column at x 693 and three of a page stay apart
 // at the panel's 180-unit spacing.
 constexpr int kFaceSize[2] = {164, 184};
-constexpr int kWearSize[3][2] = {{152, 172}, {220, 264}, {240, 780}};
+constexpr int kWearSize[3][2] = {{152, 172}, {220, 230}, {240, 780}};
 constexpr double kPanelScale[3] = {0.8, 0.8, 0.23};
 
 void drawHead(cairo_t* cr, bool underSafa);
