@@ -780,7 +780,9 @@ void drawTop(cairo_t* cr, int d) {
         curveTo(cr, 21, kCollarY + 10, 23, kCollarY + 6, 25, kCollarY - 8);
         curveTo(cr, 8, kCollarY - 14, -8, kCollarY - 14, -25, kCollarY - 8);
         cairo_close_path(cr);
-        litFill(cr, t.cut == Cut::Waistcoat ? t.base : t.trim, 2.2);
+        // the collar in the trim's colour, or in the cloth's where the trim is a dark edging
+        const bool darkTrim = t.trim.r * 0.3 + t.trim.g * 0.59 + t.trim.b * 0.11 < 0.4;
+        litFill(cr, t.cut == Cut::Waistcoat || darkTrim ? t.base : t.trim, 2.2);
     } else if (t.neck == Neck::Round) {
         cairo_new_path(cr);
         moveTo(cr, -24, kCollarY);
@@ -1014,6 +1016,8 @@ void drawSafa(cairo_t* cr, int d) {
     const SafaLook& l = kSafas[d];
     cairo_save(cr);
     headSpace(cr);
+    // the safa's soft shadow on the brow seats it on his head
+    softShadow(cr, [&](cairo_t* k) { safaShape(k, l.crown); }, 0, 5, 4, hex(0x3A1A0A, 0.3));
     if (l.fan) fan(cr, l);
     safaShape(cr, l.crown);
     litFill(cr, l.base, 3, 0.9);
