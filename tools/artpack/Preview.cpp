@@ -1,5 +1,6 @@
 #include "tools/artpack/Preview.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -252,17 +253,16 @@ std::vector<Placed> groomDressup(const int wear[3], int category, int page, doub
     s.push_back({"SP_Panel.png", 768, 511, 1, 1, 0, 1, 0.5});
     const int first = 3 * page + 1, last = page == 3 ? 10 : 3 * page + 3;
     const double iy[3] = {692, 512, 322};
-    // slots by (category, item): the ten locked on a first launch
-    const int locked[3][3] = {{2, 4, 8}, {1, 4, 7}, {2, 4, 8}};
+    // the items behind the ten lock slots, locked on a first launch
+    const std::vector<int> locked[3] = {{2, 4, 8}, {1, 4, 7, 10}, {2, 4, 8}};
     const double scale = category == 3 ? 0.23 : 0.8;
     for (int i = first; i <= last; ++i) {
         const double y = iy[(i - 1) % 3];
         s.push_back({"MDV_Panel" + std::to_string(category) + "_UI" + std::to_string(i) + ".png", 693, y, scale, scale});
-        bool isLocked = false;
-        for (int l : locked[category - 1]) isLocked = isLocked || l == i;
-        if (category == 2 && i == 10) isLocked = true;
+        // the badge is the item's child, so it takes the item's scale (and 3.5 on category 3)
         const double k = category == 3 ? 0.23 * 3.5 : 0.8;
-        if (isLocked) s.push_back({"VideoLock.png", 693, y, k, k});
+        const std::vector<int>& l = locked[category - 1];
+        if (std::find(l.begin(), l.end(), i) != l.end()) s.push_back({"VideoLock.png", 693, y, k, k});
     }
     s.push_back({"Panel_Next.png", 693, 198, 1, 1, 90, 0.5, 0.5, page == 3 ? 150 / 255.0 : 1});
     s.push_back({"Panel_Next.png", 693, 825, 1, 1, -90, 0.5, 0.5, page == 0 ? 150 / 255.0 : 1});
