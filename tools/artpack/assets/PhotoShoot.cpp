@@ -175,7 +175,7 @@ std::unique_ptr<Canvas> mandap(Rng& rng) {
         strokeWith(cr, hex(0xB06A20, 0.4), 2);
     }
     // the kalash on top
-    circle(cr, 384, 180, 10);
+    circle(cr, 384, 188, 9);
     litBall(cr, pal::gold, 2);
     for (int i = 0; i < 9; ++i) {
         const double x0 = 150 + i * 52, x1 = x0 + 52;
