@@ -62,16 +62,33 @@ eng::Extent Session::chooseWindowSize() const {
     return eng::Extent(static_cast<float>(h * 3 / 4), static_cast<float>(h));
 }
 
+bool Session::startVideo(std::string& error) {
+    // Only the display the environment names: left to itself SDL falls
+    // back to an offscreen driver, and the game would run unseen.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool byHand = chosen && chosen[0];
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasX11 = x11 && x11[0], hasWayland = wayland && wayland[0];
+    if (!byHand) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? (hasX11 ? "wayland,x11" : "wayland") : "x11");
+    sdlVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!sdlVideo_) {
+        const std::string display = hasWayland ? std::string("WAYLAND_DISPLAY '") + wayland + "'"
+                                   : hasX11    ? std::string("DISPLAY '") + x11 + "'"
+                                               : std::string("SDL_VIDEODRIVER '") + (chosen ? chosen : "") + "'";
+        error = "the display (" + display + ") does not answer (" + SDL_GetError() +
+                "); run with --headless --script FILE to play without a window";
+        return false;
+    }
+    return true;
+}
+
 bool Session::start(std::string& error) {
     if (options_.headless) {
         // Before SDL starts anything: headless runs are silent and repeatable.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-    } else {
-        sdlVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (!sdlVideo_) {
-            error = std::string("SDL video does not start: ") + SDL_GetError();
-            return false;
-        }
+    } else if (!startVideo(error)) {
+        return false;
     }
 
     eng::Files::setSearchPaths({options_.assets.empty() ? defaultAssetRoot() : options_.assets});

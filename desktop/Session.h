@@ -50,6 +50,7 @@ public:
 
 private:
     eng::Extent chooseWindowSize() const;
+    bool startVideo(std::string& error);
 
     Options options_;
     eng::Extent window_;

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "desktop/AssetRoot.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/Session.h"
+#include "desktop/StartChecks.h"
 #include "desktop/WindowLoop.h"
+#include "engine/base/Files.h"
 
 namespace {
 
@@ -47,6 +50,31 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("tarvelle %s\n", TARVELLE_VERSION);
         return 0;
+    }
+
+    // Everything a start needs is looked at before anything of the game runs.
+    const bool assetsGiven = !options.assets.empty();
+    if (!assetsGiven) options.assets = runner::defaultAssetRoot();
+    // A headless run starts from a fresh store unless told otherwise, so
+    // the same script takes the same path every time.
+    runner::TempDataDir freshData;
+    if (options.headless && options.data.empty()) {
+        if (!freshData.create(error)) {
+            std::fprintf(stderr, "tarvelle: %s\n", error.c_str());
+            return kBadStart;
+        }
+        options.data = freshData.path();
+    }
+    const std::string checks[] = {
+        options.headless ? runner::checkScript(options.script) : std::string(),
+        runner::checkAssetRoot(options.assets, assetsGiven),
+        options.headless ? std::string() : runner::checkDisplayNamed(),
+        runner::checkDataDir(options.data.empty() ? eng::Files::defaultWritableDir() : options.data),
+    };
+    for (const std::string& problem : checks) {
+        if (problem.empty()) continue;
+        std::fprintf(stderr, "tarvelle: %s\n", problem.c_str());
+        return kBadStart;
     }
 
     // The whole script is checked before the game starts.

@@ -62,15 +62,15 @@ bool makeDirs(const std::string& dir) {
     return isDir(dir);
 }
 
-std::string defaultWritableDir() {
+}  // namespace
+
+std::string Files::defaultWritableDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return joinPath(xdg, "tarvelle");
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return joinPath(home, ".local/share/tarvelle");
     return "/tmp/tarvelle";
 }
-
-}  // namespace
 
 void Files::setSearchPaths(std::vector<std::string> dirs) { state().searchPaths = std::move(dirs); }
 

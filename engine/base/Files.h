@@ -22,6 +22,9 @@ public:
     // Created on first use.
     static void setWritableDir(const std::string& dir);
     static std::string writableDir();
+    // What writableDir() is when none was set: $XDG_DATA_HOME/tarvelle,
+    // else ~/.local/share/tarvelle. Not created.
+    static std::string defaultWritableDir();
 };
 
 }  // namespace eng
