@@ -204,7 +204,14 @@ void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler) {
 }
 
 Drawing conductorFrame() {
-    return Drawing{conductor().designSize(), [](DrawList& out) { conductor().render(out); }};
+    const Viewport& vp = conductor().viewport();
+    const Extent window = vp.windowSize();
+    const Rect p = vp.picture();
+    Drawing frame{conductor().designSize(), [](DrawList& out) { conductor().render(out); }};
+    if (window.w > 0 && window.h > 0) {
+        frame.area = Rect(p.origin.x / window.w, p.origin.y / window.h, p.size.w / window.w, p.size.h / window.h);
+    }
+    return frame;
 }
 
 void resetConductor() {

@@ -32,16 +32,27 @@ class TextureCache;
 class TextRasterizer;
 class Audio;
 
-// Window pixels <-> design units with the exact-fit policy: the design area
-// is stretched over the whole window in both directions.
+// Window pixels <-> design units. The design area is stretched over the
+// picture, a rectangle of the window: at launch the whole window (exact
+// fit; the game's phone adaptation gives back the design's proportions for
+// that shape). A later resize keeps the launch shape: the picture is the
+// largest rectangle of that shape that fits, centred, with bars beside or
+// above and below it, so nothing is stretched unevenly. Drawing and
+// touches go through the same picture.
 class Viewport {
 public:
-    void setWindowSize(Extent pixels) { window_ = pixels; }
+    // The window at launch (or a new surface): the picture fills it and its
+    // shape is the one kept from now on.
+    void setWindowSize(Extent pixels);
+    // The window resized: the picture keeps the launch shape.
+    void resizeWindow(Extent pixels);
     void setDesignSize(Extent design) { design_ = design; }
     Extent windowSize() const { return window_; }
     Extent designSize() const { return design_; }
-    float scaleX() const { return design_.w > 0 ? window_.w / design_.w : 1.f; }
-    float scaleY() const { return design_.h > 0 ? window_.h / design_.h : 1.f; }
+    // In window pixels, origin top-left, y down; whole pixels.
+    Rect picture() const { return picture_; }
+    float scaleX() const { return design_.w > 0 ? picture_.size.w / design_.w : 1.f; }
+    float scaleY() const { return design_.h > 0 ? picture_.size.h / design_.h : 1.f; }
     // View: pixels, origin top-left, y down. Design: origin bottom-left, y up.
     Point viewToDesign(Point view) const;
     Point designToView(Point design) const;
@@ -49,6 +60,8 @@ public:
 private:
     Extent window_{768, 1024};
     Extent design_{768, 1024};
+    Extent shape_{768, 1024};
+    Rect picture_{0, 0, 768, 1024};
 };
 
 class Conductor {
@@ -151,8 +164,8 @@ Conductor* currentConductor();
 // handler goes when the node is destroyed.
 void addTouchHandler(SceneNode* node, Ref<TouchHandler> handler);
 void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler);
-// A frame of the current conductor as renderers take it: its design size
-// and its render(). The conductor is looked up when the frame is drawn, so a
+// A frame of the current conductor as renderers take it: its design size,
+// its render() and the viewport's picture as the area of the window. The conductor is looked up when the frame is drawn, so a
 // renderer that keeps the drawing never holds one that is gone.
 Drawing conductorFrame();
 

@@ -61,6 +61,10 @@ private:
 struct Drawing {
     Extent designSize;
     std::function<void(DrawList&)> draw;
+    // Frames only: the part of the window the design area fills, as
+    // fractions of its size from the top left (less than all of it when a
+    // resized window is letterboxed).
+    Rect area{0, 0, 1, 1};
 };
 
 }  // namespace eng

@@ -70,7 +70,8 @@ void BridgeClass::shareImage() {
                      scene ? "renderer" : "running scene");
         return;
     }
-    const eng::Extent window = c.viewport().windowSize();
+    // The picture keeps the window's launch shape when the window is resized.
+    const eng::Extent window = c.viewport().picture().size;
     const bool landscape = window.w > window.h;
     auto target = renderer->createTarget(landscape ? 1024 : 768, landscape ? 768 : 1024);
     const float savedScaleY = scene->scaleY();

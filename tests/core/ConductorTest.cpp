@@ -315,5 +315,45 @@ TEST(Viewport, ExactFitStretchesTheDesignOverTheWindowWithYUp) {
     }
 }
 
+TEST(Viewport, AResizeKeepsTheLaunchShapeCentredWithBars) {
+    const struct {
+        eng::Extent launch, resized;
+        eng::Rect picture;  // window pixels, top-left origin
+    } cases[] = {
+        {{768, 1024}, {1536, 1024}, {384, 0, 768, 1024}},     // wider: bars left and right
+        {{768, 1024}, {768, 2048}, {0, 512, 768, 1024}},      // taller: bars above and below
+        {{768, 1024}, {384, 512}, {0, 0, 384, 512}},          // the same shape, smaller
+        {{1080, 1920}, {1080, 1080}, {236, 0, 608, 1080}},    // a phone shape keeps its own shape
+        {{1024, 768}, {1000, 1000}, {0, 125, 1000, 750}},
+        {{768, 1024}, {101, 100}, {13, 0, 75, 100}},          // whole pixels: 75 wide, bars of 13
+    };
+    for (const auto& vc : cases) {
+        eng::Viewport v;
+        v.setDesignSize(eng::Extent(768, 1024));
+        v.setWindowSize(vc.launch);
+        v.resizeWindow(vc.resized);
+        const eng::Rect p = v.picture();
+        SCOPED_TRACE(std::to_string(vc.resized.w) + "x" + std::to_string(vc.resized.h));
+        EXPECT_EQ(p.origin, vc.picture.origin);
+        EXPECT_EQ(p.size, vc.picture.size);
+        EXPECT_EQ(v.windowSize(), vc.resized);
+        // The design's corners land on the picture's, and back.
+        const Point topLeft = v.designToView(Point(0, 1024)), bottomRight = v.designToView(Point(768, 0));
+        EXPECT_NEAR(topLeft.x, p.minX(), 1e-3);
+        EXPECT_NEAR(topLeft.y, p.minY(), 1e-3);
+        EXPECT_NEAR(bottomRight.x, p.maxX(), 1e-3);
+        EXPECT_NEAR(bottomRight.y, p.maxY(), 1e-3);
+        const Point centre = v.viewToDesign(Point(p.centre().x, p.centre().y));
+        EXPECT_NEAR(centre.x, 384, 1e-3);
+        EXPECT_NEAR(centre.y, 512, 1e-3);
+    }
+    // A new launch size takes its own shape.
+    eng::Viewport v;
+    v.setWindowSize(eng::Extent(768, 1024));
+    v.resizeWindow(eng::Extent(2000, 1000));
+    v.setWindowSize(eng::Extent(2000, 1000));
+    EXPECT_EQ(v.picture().size, eng::Extent(2000, 1000));
+}
+
 }  // namespace
 }  // namespace core_test

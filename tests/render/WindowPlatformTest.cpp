@@ -1,9 +1,12 @@
 // The SDL2 window back-end, when there is a display (run under xvfb-run):
-// its frames match the headless ones, resizes keep the design mapping, the
-// mouse is touch 0 and Escape the back key. Skipped without a display.
+// its frames match the headless ones, a resized window is letterboxed to the
+// launch shape for drawing and touches alike, the mouse is touch 0 and
+// Escape the back key. Skipped without a display.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -99,7 +102,7 @@ TEST_P(WindowFrameTest, AFrameMatchesTheHeadlessFrameUpToRounding) {
     EXPECT_TRUE(testing_support::compareImages(headless, shown, {2, 0.002}));
 }
 
-TEST_F(WindowPlatformTest, MouseIsTouchZeroEscapeIsBackAndResizesKeepTheMapping) {
+TEST_F(WindowPlatformTest, MouseIsTouchZeroEscapeIsBackAndResizesKeepTheLaunchShape) {
     ASSERT_NO_FATAL_FAILURE(openWindow());
     auto stage = make<eng::Stage>();
     auto target = make<eng::ColorPane>(eng::Rgb(1, 2, 3), 255);
@@ -147,13 +150,112 @@ TEST_F(WindowPlatformTest, MouseIsTouchZeroEscapeIsBackAndResizesKeepTheMapping)
     push(resized);
     window->pumpEvents(eng::conductor());
     EXPECT_EQ(eng::conductor().viewport().windowSize(), eng::Extent(240, 160));
-    // The design area still spans the window: its top-right corner.
-    EXPECT_EQ(eng::conductor().viewport().viewToDesign(eng::Point(240, 0)), eng::Point(240, 320));
+    // The picture keeps the 3:4 launch shape, centred: 120 x 160 from x = 60.
+    EXPECT_EQ(eng::conductor().viewport().viewToDesign(eng::Point(180, 0)), eng::Point(240, 320));
+    EXPECT_EQ(eng::conductor().viewport().viewToDesign(eng::Point(60, 160)), eng::Point(0, 0));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_FALSE(window->pumpEvents(eng::conductor()));
+}
+
+// A white disc, opaque inside the circle that touches its edges.
+eng::Image discImage(int side) {
+    eng::Image img = testing_support::solidImage(side, side, 255, 255, 255, 0);
+    const float r = side / 2.f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (std::hypot(x + 0.5f - r, y + 0.5f - r) <= r) img.rgba[(static_cast<size_t>(y) * side + x) * 4 + 3] = 255;
+    return img;
+}
+
+// The bounding box (x0, y0, x1, y1, exclusive) of the pixels `match` takes.
+template <typename Match>
+std::vector<int> boxOf(const eng::Image& img, Match match) {
+    std::vector<int> box{img.width, img.height, 0, 0};
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (match(testing_support::pixel(img, x, y))) {
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1), std::max(box[3], y + 1)};
+            }
+    return box;
+}
+
+TEST_F(WindowPlatformTest, AResizedWindowIsLetterboxedAndACircleStaysRound) {
+    ASSERT_NO_FATAL_FAILURE(openWindow());  // 120 x 160 pixels over a 240 x 320 design
+    ASSERT_TRUE(eng::savePng(assets / "disc.png", discImage(64)));
+    eng::Files::addSearchPath(assets.path());
+    auto stage = make<eng::Stage>();
+    stage->addChild(make<eng::ColorPane>(eng::Rgb(20, 90, 160), 255));
+    auto disc = make<eng::ImageNode>("disc.png");
+    disc->setPosition(120, 160);
+    disc->setScale(2.5f);  // 160 design units: 80 pixels at the launch size
+    stage->addChild(disc);
+    std::vector<eng::Touch> began;
+    auto touch = make<eng::TouchHandler>();
+    touch->onBegan = [&](const eng::Touch& t) { began.push_back(t); return false; };
+    eng::addTouchHandler(disc.get(), touch);
+    eng::conductor().runStage(stage);
+    eng::conductor().frame(0);
+
+    const struct {
+        int w, h;
+        std::vector<int> picture;  // where the 3:4 picture lands
+    } sizes[] = {
+        {360, 160, {120, 0, 240, 160}},   // wider: bars left and right
+        {120, 400, {0, 120, 120, 280}},   // taller: bars above and below
+        {300, 400, {0, 0, 300, 400}},     // the launch shape again, larger
+    };
+    SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(sdlWindow, nullptr);
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        SDL_SetWindowSize(sdlWindow, size.w, size.h);
+        const eng::Extent wanted(static_cast<float>(size.w), static_cast<float>(size.h));
+        for (int i = 0; i < 200 && eng::conductor().viewport().windowSize() != wanted; ++i) {
+            window->pumpEvents(eng::conductor());
+            SDL_Delay(10);
+        }
+        ASSERT_EQ(eng::conductor().viewport().windowSize(), wanted);
+        ASSERT_EQ(window->pixelSize(), wanted);
+        window->present();
+        const eng::Image shown = window->renderer().readFrame();
+        ASSERT_EQ(shown.width, size.w);
+
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        const std::vector<int> picture = boxOf(shown, [](const std::vector<int>& p) { return p[2] > 100; });
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(near(picture[i], size.picture[i])) << i << ": " << picture[i];
+        const std::vector<int> white = boxOf(shown, [](const std::vector<int>& p) { return p[0] > 200; });
+        const int discW = white[2] - white[0], discH = white[3] - white[1];
+        const float scale = static_cast<float>(size.picture[2] - size.picture[0]) / 120.f;
+        EXPECT_TRUE(near(discW, discH)) << discW << " x " << discH;
+        EXPECT_NEAR(discW, 80 * scale, 2);
+        // The bars stay the clear colour.
+        const std::vector<int> black{0, 0, 0, 255};
+        if (size.picture[0] > 0) {
+            EXPECT_EQ(testing_support::pixel(shown, 2, size.h / 2), black);
+        }
+        if (size.picture[1] > 0) {
+            EXPECT_EQ(testing_support::pixel(shown, size.w / 2, 2), black);
+        }
+
+        // A click on the disc's centre on screen lands on its centre in the design.
+        began.clear();
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_LEFT;
+        down.button.x = (white[0] + white[2]) / 2;
+        down.button.y = (white[1] + white[3]) / 2;
+        SDL_PushEvent(&down);
+        SDL_Event up = down;
+        up.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&up);
+        window->pumpEvents(eng::conductor());
+        ASSERT_EQ(began.size(), 1u);
+        EXPECT_NEAR(began[0].location.x, 120, 2.5f / scale);
+        EXPECT_NEAR(began[0].location.y, 160, 2.5f / scale);
+    }
 }
 
 }  // namespace

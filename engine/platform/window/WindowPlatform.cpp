@@ -119,7 +119,7 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                conductor.viewport().setWindowSize(Extent(static_cast<float>(e.window.data1),
+                conductor.viewport().resizeWindow(Extent(static_cast<float>(e.window.data1),
                                                           static_cast<float>(e.window.data2)));
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 closed_ = true;

@@ -2,9 +2,10 @@
 // desktop GL 2.1 when ES is not granted (the renderer then keeps to the GL
 // 2.0 subset plus framebuffer objects, called through the GL dispatch
 // library, which serves whichever context is current). Resizable: a resize
-// updates the conductor's viewport so the design area still fills the
-// window. The left mouse button is the single touch (id 0, window pixels),
-// Escape (or Android's AC Back) the back key; closing the window ends.
+// goes to the conductor's viewport, which keeps the picture in the shape
+// the window had at launch (letterboxed). The left mouse button is the
+// single touch (id 0, window pixels), Escape (or Android's AC Back) the
+// back key; closing the window ends.
 // Message boxes are SDL's simple message box while the window is open.
 // TARVELLE_WINDOW_GL=desktop in the environment goes straight to GL 2.1.
 // Limits: one window; no high-DPI drawable (mouse and drawable pixels are

@@ -1,5 +1,6 @@
 #include "engine/render/gles2/GlesRenderer.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -70,8 +71,13 @@ void GlesRenderer::drawMapped(const Drawing& drawing) {
 
 void GlesRenderer::drawFrame(Extent windowPixels, Rgba clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer_);
-    glViewport(0, 0, static_cast<GLsizei>(windowPixels.w), static_cast<GLsizei>(windowPixels.h));
-    clearPremultiplied(clear);
+    clearPremultiplied(clear);  // the whole window: the bars beside the picture too
+    // The frame's area, y up in GL; GL clips every quad to it, so nothing
+    // reaches the bars.
+    const Rect& a = frame_.area;
+    const auto px = [](float v) { return static_cast<GLint>(std::lround(v)); };
+    glViewport(px(a.origin.x * windowPixels.w), px((1 - a.origin.y - a.size.h) * windowPixels.h),
+               px(a.size.w * windowPixels.w), px(a.size.h * windowPixels.h));
     drawMapped(frame_);
 }
 
