@@ -7,63 +7,47 @@
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
-#include "game/app/BridgeClass.h"
 #include "game/app/TarvelleApp.h"
 
 namespace runner {
 namespace {
 
-// What happened to the window since the last frame. The platform consumes
-// SDL's queue itself; a watch sees every event as it is queued.
-struct WindowNews {
-    bool minimised = false;
-    bool restored = false;
-    bool keyPressed = false;
-    bool hostBack = false;
-};
+// What the window platform reports besides input: the lifecycle and the
+// host's back key go to the game; a key press also skips a rewarded-video
+// card, which is this host's own business.
+class WindowHost : public eng::Application {
+public:
+    explicit WindowHost(Session& session) : session_(session) {}
 
-int watchEvents(void* data, SDL_Event* e) {
-    auto* news = static_cast<WindowNews*>(data);
-    if (e->type == SDL_WINDOWEVENT) {
-        if (e->window.event == SDL_WINDOWEVENT_MINIMIZED) news->minimised = true;
-        if (e->window.event == SDL_WINDOWEVENT_RESTORED) news->restored = true;
-    } else if (e->type == SDL_KEYDOWN && !e->key.repeat) {
-        news->keyPressed = true;
-        // Escape reaches the scene's key listeners (the platform's back
-        // key); Backspace stands for the host activity's own back handling.
-        if (e->key.keysym.sym == SDLK_BACKSPACE) news->hostBack = true;
+    eng::ContextAttributes contextAttributes() override { return session_.app().contextAttributes(); }
+    bool launched() override { return session_.app().launched(); }
+    void enteredBackground() override { session_.app().enteredBackground(); }
+    void willEnterForeground() override { session_.app().willEnterForeground(); }
+    void hostBackKey() override {
+        // The game may have left on an earlier event of the same batch.
+        if (!session_.over()) session_.app().hostBackKey();
     }
-    return 1;
-}
+    void anyKeyPressed() override {
+        if (session_.cards() && session_.cards()->skipVideo()) {
+            eng::logInfo("host: rewarded video skipped, no reward");
+        }
+    }
+
+private:
+    Session& session_;
+};
 
 }  // namespace
 
 int runWindow(Session& session) {
-    WindowNews news;
-    SDL_AddEventWatch(watchEvents, &news);
+    WindowHost host(session);
     eng::Conductor& c = eng::conductor();
     eng::Platform& platform = session.platform();
-    bool background = false;
+    platform.setApplication(&host);
     Uint64 next = SDL_GetTicks64();
 
     while (!session.over()) {
-        news = WindowNews();
-        if (!platform.pumpEvents(c)) break;
-        if (news.minimised && !background) {
-            background = true;
-            session.app().enteredBackground();
-        }
-        if (news.restored && background) {
-            background = false;
-            session.app().willEnterForeground();
-        }
-        if (news.keyPressed && session.cards() && session.cards()->skipVideo()) {
-            eng::logInfo("host: rewarded video skipped, no reward");
-        }
-        if (news.hostBack) {
-            BridgeClass::callBackOnKeyBack();
-            if (session.over()) break;
-        }
+        if (!platform.pumpEvents(c) || session.over()) break;
 
         // A fixed step: the game's time is counted in frames, never read
         // from the clock; the clock only paces them.
@@ -80,7 +64,7 @@ int runWindow(Session& session) {
             next = now;  // far behind (a stall): start pacing afresh
         }
     }
-    SDL_DelEventWatch(watchEvents, &news);
+    platform.setApplication(nullptr);
     return session.exitRequested() ? session.exitStatus() : 0;
 }
 

@@ -11,6 +11,7 @@
 namespace eng {
 
 class Conductor;
+class Application;
 
 struct ContextAttributes {
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, samples = 0;
@@ -37,12 +38,24 @@ public:
     // Renders the running stage and shows it.
     virtual void present() = 0;
     virtual const char* name() const = 0;
+
+    // Who hears, during pumpEvents(), what is not input for the scenes:
+    // going to the background and back, the host's own back key, any key
+    // press. Null: nobody. Not owned.
+    void setApplication(Application* application) { application_ = application; }
+
+protected:
+    Application* application() const { return application_; }
+
+private:
+    Application* application_ = nullptr;
 };
 
 std::unique_ptr<Platform> makeHeadlessPlatform();
 std::unique_ptr<Platform> makeWindowPlatform();
 
-// Application hooks the platform drives.
+// Application hooks the platform drives: the launch, the lifecycle, and
+// the keys that belong to the host rather than to the running scene.
 class Application {
 public:
     virtual ~Application() = default;
@@ -50,6 +63,10 @@ public:
     virtual bool launched() = 0;
     virtual void enteredBackground() = 0;
     virtual void willEnterForeground() = 0;
+    // The host application's own back key (Backspace in the desktop window).
+    virtual void hostBackKey() {}
+    // A key went down, whichever (the desktop host closes its cards on one).
+    virtual void anyKeyPressed() {}
 };
 
 }  // namespace eng

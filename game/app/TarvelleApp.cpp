@@ -117,3 +117,5 @@ void TarvelleApp::willEnterForeground() {
         c.audio().setEffectsVolume(1.0f);
     }
 }
+
+void TarvelleApp::hostBackKey() { BridgeClass::callBackOnKeyBack(); }

@@ -19,6 +19,8 @@ public:
     bool launched() override;
     void enteredBackground() override;
     void willEnterForeground() override;
+    // The host activity's back handling (BridgeClass::callBackOnKeyBack).
+    void hostBackKey() override;
 
     // The renderer that captures the screen for sharing (nullptr: none).
     static eng::Renderer* renderer();

@@ -258,4 +258,62 @@ TEST_F(WindowPlatformTest, AResizedWindowIsLetterboxedAndACircleStaysRound) {
     }
 }
 
+// Records what the platform reports to the application.
+class RecordingApp : public eng::Application {
+public:
+    bool launched() override { return true; }
+    void enteredBackground() override { calls.push_back("background"); }
+    void willEnterForeground() override { calls.push_back("foreground"); }
+    void hostBackKey() override { calls.push_back("host back"); }
+    void anyKeyPressed() override { calls.push_back("key"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(WindowPlatformTest, LifecycleAndTheHostBackKeyReachTheApplication) {
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    RecordingApp app;
+    window->setApplication(&app);
+    std::vector<eng::KeyCode> sceneKeys;
+    auto stage = make<eng::Stage>();
+    auto keys = make<eng::KeyHandler>();
+    keys->onReleased = [&](eng::KeyCode k) { sceneKeys.push_back(k); };
+    eng::addKeyHandler(stage.get(), keys);
+    eng::conductor().runStage(stage);
+    eng::conductor().frame(0);
+
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    auto key = [](Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_RESTORED);   // not in the background: nothing to say
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // once is enough
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE, 1);     // held: no second press
+    key(SDL_KEYUP, SDLK_BACKSPACE);
+    key(SDL_KEYDOWN, SDLK_a);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_TRUE(window->pumpEvents(eng::conductor()));
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "key", "host back", "key", "key"}));
+    // Escape stays the scene's back key, Backspace is not one.
+    EXPECT_EQ(sceneKeys, std::vector<eng::KeyCode>{eng::KeyCode::Back});
+
+    window->setApplication(nullptr);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    EXPECT_TRUE(window->pumpEvents(eng::conductor()));
+    EXPECT_EQ(app.calls.size(), 6u);
+}
+
 }  // namespace

@@ -80,6 +80,7 @@ bool WindowPlatform::open(const PlatformConfig& config) {
     logInfo("window: %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     closed_ = false;
     touching_ = false;
+    background_ = false;
     SDL_Window* window = window_;
     setMessageBoxPresenter([window](const std::string& title, const std::string& text) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window);
@@ -123,6 +124,12 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
                                                           static_cast<float>(e.window.data2)));
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 closed_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                background_ = true;
+                if (Application* app = application()) app->enteredBackground();
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && background_) {
+                background_ = false;
+                if (Application* app = application()) app->willEnterForeground();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touching_) {
                 touching_ = false;
                 int x = 0, y = 0;
@@ -151,7 +158,14 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
             }
             break;
         case SDL_KEYDOWN:
-            if (isBackKey(e.key.keysym.sym) && !e.key.repeat) conductor.keyPressed(KeyCode::Back);
+            if (e.key.repeat) break;
+            if (isBackKey(e.key.keysym.sym)) conductor.keyPressed(KeyCode::Back);
+            if (Application* app = application()) {
+                app->anyKeyPressed();
+                // Escape reaches the scene's key listeners; Backspace stands
+                // for the host activity's own back handling.
+                if (e.key.keysym.sym == SDLK_BACKSPACE) app->hostBackKey();
+            }
             break;
         case SDL_KEYUP:
             if (isBackKey(e.key.keysym.sym)) conductor.keyReleased(KeyCode::Back);

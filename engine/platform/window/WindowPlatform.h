@@ -5,11 +5,13 @@
 // goes to the conductor's viewport, which keeps the picture in the shape
 // the window had at launch (letterboxed). The left mouse button is the
 // single touch (id 0, window pixels), Escape (or Android's AC Back) the
-// back key; closing the window ends.
+// back key; closing the window ends. The application set on the platform
+// hears minimising (the background) and restoring (the foreground), once
+// each way, Backspace as the host's back key and every key press.
 // Message boxes are SDL's simple message box while the window is open.
 // TARVELLE_WINDOW_GL=desktop in the environment goes straight to GL 2.1.
 // Limits: one window; no high-DPI drawable (mouse and drawable pixels are
-// the same units); no background/foreground notifications.
+// the same units).
 #pragma once
 #include <SDL.h>
 
@@ -43,6 +45,7 @@ private:
     SDL_GLContext context_ = nullptr;
     bool touching_ = false;
     bool closed_ = false;
+    bool background_ = false;
 };
 
 }  // namespace eng
