@@ -150,14 +150,18 @@ std::string helpText() {
 Plays Tarvelle, a wedding makeover game, in a window. The mouse is the
 finger, Escape is the back key, Backspace the host application's back key
 (title: leave, level map: title, level: level map); any key skips a
-rewarded video.
+rewarded video. A resized window keeps the shape it had at launch: the
+picture is letterboxed. Minimising the window sends the game to the
+background.
 
 Options:
   --window WxH   window size in pixels (default: a 3:4 portrait window that
                  fits the screen; headless 768x1024)
   --assets DIR   the game's asset root (default: the built art pack)
   --data DIR     writable directory for the store and the screen capture
-                 (default: $XDG_DATA_HOME/tarvelle or ~/.local/share/tarvelle)
+                 (default: $XDG_DATA_HOME/tarvelle or ~/.local/share/tarvelle;
+                 headless: a fresh temporary directory, removed at the end,
+                 so that a script run twice takes the same path)
   --seed N       random seed (default 1; a run repeats from its seed)
   --offline      the connectivity check answers "offline" (no advertisements)
   --headless     no window: GL on EGL surfaceless, silent audio, simulated
@@ -183,7 +187,10 @@ Script commands (one a line; # starts a comment):
   dump FILE           save the game's state as JSON
 
 Exit status: 0 when the script ran to its end (or the game ended), 1 with
-"line N: reason" on a bad command, 2 on a bad command line or start-up failure.
+"line N: reason" on a bad command, 2 with one line on a bad command line or
+a start that cannot work, before anything runs: no display for a window,
+an asset root without the game's assets, a data directory that cannot hold
+the store, a script that is not a readable file.
 )";
 }
 
