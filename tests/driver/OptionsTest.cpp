@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,6 +73,30 @@ TEST(Options, HelpListsEveryOptionAndCommand) {
                              "--script", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back",
                              "host reward", "host nohelper", "background", "shot FILE", "dump FILE"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Options, TheManPageAndTheReadmeTellWhatHelpTells) {
+    const std::string help = runner::helpText();
+    std::string man = readText(TARVELLE_SOURCE_DIR "/desktop/tarvelle.6");
+    const std::string readme = readText(TARVELLE_SOURCE_DIR "/README.md");
+    ASSERT_FALSE(man.empty());
+    ASSERT_FALSE(readme.empty());
+    // roff escapes its dashes
+    for (size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at)) man.erase(at, 1);
+    for (const char* option : {"--window", "--assets", "--data", "--seed", "--offline", "--headless", "--script",
+                               "--help", "--version"})
+        EXPECT_NE(man.find(option), std::string::npos) << option;
+    // The behaviours a user has to know of, in all three.
+    for (const char* fact : {"temporary", "letterbox"}) {
+        EXPECT_NE(help.find(fact), std::string::npos) << fact;
+        EXPECT_NE(man.find(fact), std::string::npos) << fact;
+        EXPECT_NE(readme.find(fact), std::string::npos) << fact;
+    }
 }
 
 }  // namespace
