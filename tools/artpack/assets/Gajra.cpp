@@ -47,16 +47,24 @@ const Rgba kSkirt = hex(0xC4184C);
 
 // ---- the bride -----------------------------------------------------------
 
+// The hem rests on the floor above the screen's bottom edge: below the
+// design there is only the floor's mirror image, never a cut skirt.
+constexpr double kHemY = kDesignH - 40;
+
 void lehenga(cairo_t* cr) {
-    const double top = kWaistY, bottom = kDesignH + 20;
+    const double top = kWaistY, bottom = kHemY;
     const auto skirt = [&] {
         cairo_new_path(cr);
         cairo_move_to(cr, 322 - 118, top);
-        cairo_curve_to(cr, 322 - 170, top + 150, 322 - 262, bottom - 120, 322 - 278, bottom);
-        cairo_line_to(cr, 322 + 278, bottom);
+        cairo_curve_to(cr, 322 - 170, top + 150, 322 - 262, bottom - 120, 322 - 276, bottom - 14);
+        cairo_curve_to(cr, 322 - 200, bottom + 4, 322 - 90, bottom + 10, 322, bottom + 10);
+        cairo_curve_to(cr, 322 + 90, bottom + 10, 322 + 200, bottom + 4, 322 + 276, bottom - 14);
         cairo_curve_to(cr, 322 + 262, bottom - 120, 322 + 170, top + 150, 322 + 118, top);
         cairo_close_path(cr);
     };
+    // its shadow on the floor
+    ellipse(cr, 322, bottom + 6, 286, 14);
+    flatFill(cr, hex(0x5A2A1A, 0.25), 0);
     skirt();
     litFill(cr, kSkirt);
     skirt();
@@ -71,7 +79,7 @@ void lehenga(cairo_t* cr) {
     }
     for (int i = 0; i < 9; ++i) {
         const double t = (i + 0.5) / 9.0, x = 322 - 250 + t * 500;
-        paisley(cr, x, downY(120) + std::fabs(t - 0.5) * 30, 22, kPi / 2 + (t - 0.5) * 0.6);
+        paisley(cr, x, bottom - 34 + std::fabs(t - 0.5) * 12, 22, kPi / 2 + (t - 0.5) * 0.6);
         litFill(cr, pal::gold, 2);
     }
     cairo_restore(cr);
@@ -501,63 +509,80 @@ constexpr int kItemSize[4][2] = {{440, 340}, {300, 300}, {240, 240}, {240, 640}}
 
 // ---- background and panel buttons ---------------------------------------
 
+// The room behind the bride. Of the rows a tall phone also shows mirrored,
+// the top ones are the papered wall and the bottom ones the floor; the toran
+// and the curtains hang below the first, the window's sill stands above the
+// second, and the carved board behind the panel buttons runs off both ends
+// so that its mirror only lengthens it.
 std::unique_ptr<Canvas> background(Rng& rng) {
     auto c = std::make_unique<Canvas>(kDesignW, kDesignH);
     cairo_t* cr = c->cr();
     cairo_rectangle(cr, 0, 0, kDesignW, kDesignH);
     verticalFill(cr, hex(0xF6DCC0), hex(0xEBC3A4));
     brocade(cr, rng, hex(0xB0604A, 0.08), 84);
-    // the arched window behind the bride, evening sky and the palace beyond
-    const double ax = 322, base = downY(160), w = 470;
-    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 40, 420, 260); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
-    ogeeArch(cr, ax, base, w + 40, 420, 260);
+    const double ropeY = kMirroredRows + 14;
+    // the arched window behind the bride, evening sky and the palace beyond;
+    // its apex, shadow and all, under the toran
+    const double ax = 322, base = kDesignH - kMirroredRows - 18, w = 470;
+    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 40, 400, 240); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
+    ogeeArch(cr, ax, base, w + 40, 400, 240);
     litFill(cr, hex(0xE2B25C), 4);
-    ogeeArch(cr, ax, base, w, 400, 240);
+    ogeeArch(cr, ax, base, w, 380, 220);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     verticalFill(cr, hex(0xF7B58C), hex(0xFCE3C2));
-    cloud(cr, ax - 130, downY(830), 0.8, hex(0xFFF1E4, 0.85));
-    cloud(cr, ax + 150, downY(760), 0.6, hex(0xFFF1E4, 0.7));
-    palace(cr, ax + 20, downY(420), 0.9, hex(0xF2D7C6), hex(0xD9B5A6));
-    cairo_rectangle(cr, 0, downY(420), kDesignW, 420);
+    cloud(cr, ax - 130, base - 330, 0.8, hex(0xFFF1E4, 0.85));
+    cloud(cr, ax + 150, base - 280, 0.6, hex(0xFFF1E4, 0.7));
+    palace(cr, ax + 20, base - 260, 0.9, hex(0xF2D7C6), hex(0xD9B5A6));
+    cairo_rectangle(cr, 0, base - 260, kDesignW, 420);
     verticalFill(cr, hex(0xB8CF94), hex(0x9DBF80));
     cairo_restore(cr);
-    ogeeArch(cr, ax, base, w, 400, 240);
+    ogeeArch(cr, ax, base, w, 380, 220);
     strokeWith(cr, hex(0x9A5A2A), 4);
     // the sill and the floor
     cairo_rectangle(cr, 0, base - 8, kDesignW, kDesignH - base + 8);
     verticalFill(cr, hex(0xC98D62), hex(0xA8704D));
     roundRect(cr, ax - w / 2 - 40, base - 18, w + 80, 26, 8);
     litFill(cr, hex(0xE2B25C), 3);
-    // curtains gathered at the window's sides
+    // curtains hanging from behind the toran, gathered at the window's sides
+    const double hangY = ropeY - 4, tieY = base - 300;
     for (int side = -1; side <= 1; side += 2) {
         const double x0 = ax + side * (w / 2 + 10), x1 = ax + side * (w / 2 + 90);
         cairo_new_path(cr);
-        cairo_move_to(cr, x0, downY(1000));
-        cairo_curve_to(cr, x0 - side * 30, downY(700), x0 + side * 20, downY(480), x0 - side * 6, base - 20);
+        cairo_move_to(cr, x0, hangY);
+        cairo_curve_to(cr, x0 - side * 30, tieY - 40, x0 + side * 20, tieY + 120, x0 - side * 6, base - 20);
         cairo_line_to(cr, x1, base - 20);
-        cairo_curve_to(cr, x1 + side * 10, downY(500), x1 - side * 6, downY(760), x1 + side * 6, downY(1000));
+        cairo_curve_to(cr, x1 + side * 10, tieY + 100, x1 - side * 6, tieY - 60, x1 + side * 6, hangY);
         cairo_close_path(cr);
         litFill(cr, hex(0xB0285A));
         for (int i = 1; i < 4; ++i) {
             const double x = x0 + (x1 - x0) * i / 4.0;
             cairo_new_path(cr);
-            cairo_move_to(cr, x, downY(990));
-            cairo_curve_to(cr, x - side * 14, downY(700), x + side * 10, downY(480), x, base - 24);
+            cairo_move_to(cr, x, hangY + 10);
+            cairo_curve_to(cr, x - side * 14, tieY - 40, x + side * 10, tieY + 120, x, base - 24);
             strokeWith(cr, hex(0x6E0F32, 0.35), 3);
         }
-        roundRect(cr, x0 + (side < 0 ? -86 : 4) , downY(560), 82, 22, 10);
+        roundRect(cr, x0 + (side < 0 ? -86 : 4), tieY, 82, 22, 10);
         litFill(cr, pal::gold, 2.5);
     }
     // the panel column on the right: a soft carved board behind the buttons
-    softShadow(cr, [](cairo_t* k) { roundRect(k, 588, downY(930), 160, 800, 70); }, 0, 6, 10, hex(0x5A2A1A, 0.35));
-    roundRect(cr, 588, downY(930), 160, 800, 70);
+    softShadow(cr, [](cairo_t* k) { cairo_rectangle(k, 588, -20, 160, kDesignH + 40); }, 0, 0, 10,
+               hex(0x5A2A1A, 0.35));
+    cairo_rectangle(cr, 588, -20, 160, kDesignH + 40);
     verticalFill(cr, hex(0xFFF3DE, 0.92), hex(0xF6DDBE, 0.92));
-    roundRect(cr, 588, downY(930), 160, 800, 70);
-    strokeWith(cr, pal::gold, 4);
-    roundRect(cr, 598, downY(920), 140, 780, 62);
-    strokeWith(cr, hex(0xE2B25C, 0.5), 2);
-    toran(cr, 0, kDesignW, 14, 3);
+    for (double x : {590.0, 746.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, -20);
+        cairo_line_to(cr, x, kDesignH + 20);
+        strokeWith(cr, pal::gold, 4);
+    }
+    for (double x : {600.0, 736.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, -20);
+        cairo_line_to(cr, x, kDesignH + 20);
+        strokeWith(cr, hex(0xE2B25C, 0.5), 2);
+    }
+    toran(cr, 0, kDesignW, ropeY, 3);
     return c;
 }
 

@@ -1,5 +1,6 @@
 // The level map: a palace garden with a winding path past the ten level
 // medallions, their name plates and three kinds of tree.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -118,13 +119,20 @@ std::unique_ptr<Canvas> swayingPalm() {
     return c;
 }
 
-// The path visits the levels in order; it starts off the bottom edge and
-// leaves past the last level.
+// The path's centre line keeps this far from the rows a tall phone shows
+// mirrored, so that no piece of it turns up beyond the wall or the lawn.
+constexpr double kPathHalf = 39;
+constexpr double kPathTop = kMirroredRows + kPathHalf + 1, kPathBottom = kDesignH - kMirroredRows - kPathHalf - 1;
+
+// The path visits the levels in order, from a landing at the first to one
+// at the last; by the wall and at the bottom it runs under the buttons'
+// lower or upper halves.
 std::vector<Pt> pathPoints() {
-    std::vector<Pt> pts = {{-60, downY(120)}};
+    std::vector<Pt> pts;
     for (const Level& lv : kLevels) pts.push_back({lv.at.x, downY(lv.at.y)});
-    pts.push_back({-80, downY(960)});
-    return pts;
+    std::vector<Pt> line = sampleSmooth(pts, false, 30);
+    for (Pt& p : line) p.y = std::clamp(p.y, kPathTop, kPathBottom);
+    return line;
 }
 
 void lotusPond(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry) {
@@ -172,7 +180,8 @@ std::unique_ptr<Canvas> mapBackground(Rng& rng) {
         cairo_fill(cr);
     }
     for (int i = 0; i < 140; ++i) {
-        const double x = rng.range(0, kDesignW), y = rng.range(0, kDesignH);
+        // whole blossoms only: one cut by an edge would be doubled by its mirror
+        const double x = rng.range(6, kDesignW - 6), y = rng.range(6, kDesignH - 6);
         blossom(cr, x, y, rng.range(2.5, 4.5), 5, i % 3 ? hex(0xFFFFFF, 0.8) : hex(0xF7C6D6, 0.9), hex(0xF2D060), 0);
     }
     // the palace wall along the top, with its gate behind level 9 and 10
@@ -185,14 +194,16 @@ std::unique_ptr<Canvas> mapBackground(Rng& rng) {
     lotusPond(cr, rng, 250, 640, 70, 34);
     lotusPond(cr, rng, 560, 300, 60, 28);
     chhatri(cr, 560, 690, 0.8);
-    // the path: kerb, paving, stepping stones
-    const std::vector<Pt> line = sampleSmooth(pathPoints(), false, 30);
+    // the path: kerb, paving, stepping stones; round at both ends
+    const std::vector<Pt> line = pathPoints();
     const auto tracePath = [&] {
         cairo_new_path(cr);
         polyline(cr, line);
     };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     tracePath();
-    strokeWith(cr, hex(0x6E9A55, 0.5), 78);
+    strokeWith(cr, hex(0x6E9A55, 0.5), kPathHalf * 2);
     tracePath();
     strokeWith(cr, hex(0xC9A57E), 70);
     tracePath();

@@ -16,14 +16,18 @@ namespace {
 
 // The text lines sit at design y 401 (the label) and 341 (this image).
 constexpr double kTextCentreY = downY(371);
+// The mirrored rows at the top and bottom hold only the wall and its
+// pattern; the beam, the toran and the lamps stay inside.
+constexpr double kCalm = kMirroredRows;
 
 std::unique_ptr<Canvas> loadingBackground(Rng& rng) {
     auto c = std::make_unique<Canvas>(kDesignW, kDesignH);
     cairo_t* cr = c->cr();
     cairo_rectangle(cr, 0, 0, kDesignW, kDesignH);
     verticalFill(cr, hex(0x93405F), hex(0x5A2140));
-    glow(cr, kDesignW / 2.0, kTextCentreY, 430, hex(0xE7867A, 0.55));
-    mandala(cr, kDesignW / 2.0, kTextCentreY, 340, hex(0xF3C770, 0.16), 5);
+    // the mandala ends before the mirrored rows; the glow fades out on its way there
+    glow(cr, kDesignW / 2.0, kTextCentreY, 340, hex(0xE7867A, 0.55));
+    mandala(cr, kDesignW / 2.0, kTextCentreY, 196, hex(0xF3C770, 0.2), 5);
     brocade(cr, rng, hex(0xF3C770, 0.07), 96);
     // a soft panel behind the two lines keeps white and gold text readable
     softShadow(cr, [](cairo_t* k) { roundRect(k, 104, kTextCentreY - 96, 560, 192, 60); }, 0, 6, 14,
@@ -34,8 +38,13 @@ std::unique_ptr<Canvas> loadingBackground(Rng& rng) {
     strokeWith(cr, hex(0xE9B949, 0.9), 4);
     roundRect(cr, 116, kTextCentreY - 84, 536, 168, 50);
     strokeWith(cr, hex(0xE9B949, 0.35), 2);
-    toran(cr, 0, kDesignW, 18, 3);
-    diyaRow(cr, downY(80), 5);
+    // a carved beam across the wall for the toran to hang from
+    cairo_rectangle(cr, -10, kCalm + 4, kDesignW + 20, 22);
+    litFill(cr, hex(0xB2714A), kOutline);
+    cairo_rectangle(cr, -10, kCalm + 12, kDesignW + 20, 5);
+    flatFill(cr, pal::gold, 0);
+    toran(cr, 0, kDesignW, kCalm + 24, 3);
+    diyaRow(cr, downY(kCalm + 40), 5);
     return c;
 }
 

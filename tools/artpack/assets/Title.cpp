@@ -1,5 +1,6 @@
 // The title screen: a palace garden at dawn, the title plate, the big play
 // button and the rays that turn behind it.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artpack/AssetTable.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHorizon = 610;  // image y where the palace stands
+// Of the rows a tall phone also shows mirrored, the top ones are open sky
+// and the bottom ones the plain marble of a terrace; the garden's path,
+// beds and bushes end on the terrace's edge above them.
+constexpr double kTerraceY = kDesignH - kMirroredRows - 12;
 
 void gardenGround(cairo_t* cr, Rng& rng) {
     cairo_rectangle(cr, 0, kHorizon - 10, kDesignW, kDesignH - kHorizon + 10);
@@ -25,8 +30,8 @@ void gardenGround(cairo_t* cr, Rng& rng) {
     cairo_new_path(cr);
     cairo_move_to(cr, 384 - 40, kHorizon);
     cairo_line_to(cr, 384 + 40, kHorizon);
-    cairo_line_to(cr, 384 + 230, kDesignH);
-    cairo_line_to(cr, 384 - 230, kDesignH);
+    cairo_line_to(cr, 384 + 200, kTerraceY);
+    cairo_line_to(cr, 384 - 200, kTerraceY);
     cairo_close_path(cr);
     verticalFill(cr, hex(0xEBD9BC), hex(0xF4E6CF));
     // the long pool in the middle of the path
@@ -51,7 +56,7 @@ void gardenGround(cairo_t* cr, Rng& rng) {
             cypress(cr, x, y, 30 * k, 120 * k, hex(0x5E9E62));
         }
         for (int i = 0; i < 3; ++i) {
-            const double y = 720 + i * 80, x = 384 + side * (130 + i * 60);
+            const double y = 700 + i * 60, x = 384 + side * (128 + i * 55);
             ellipse(cr, x, y, 34 + i * 10, 10 + i * 3);
             flatFill(cr, hex(0x77AE5E), 2);
             for (int f = 0; f < 6 + i * 2; ++f)
@@ -72,13 +77,33 @@ std::unique_ptr<Canvas> titleBackground(Rng& rng) {
     cloud(cr, 560, 470, 0.6, hex(0xFFFFFF, 0.45));
     palace(cr, 384, kHorizon, 1.05, hex(0xF6DCD0), hex(0xC99AA6));
     gardenGround(cr, rng);
-    // palms and bushes framing the view
+    // bunting strung between the palms, under the title plate
+    bunting(cr, swag({70, 470}, {700, 452}, 70), 34, {pal::rani, pal::marigold, pal::emerald, pal::royal});
+    // palms framing the view
     palm(cr, 40, 720, 330, 30, hex(0x6DAE5C));
     palm(cr, 735, 700, 300, -40, hex(0x6DAE5C));
-    bush(cr, rng, 80, 1000, 210, 120, hex(0x6FA85A), pal::rani);
-    bush(cr, rng, 690, 1000, 200, 110, hex(0x6FA85A), pal::marigold);
-    // bunting in the upper corners, where the title plate leaves room
-    bunting(cr, swag({-10, 40}, {270, 70}, 60), 22, {pal::rani, pal::marigold, pal::emerald, pal::royal});
+    // the marble terrace in front, with bushes on its edge
+    cairo_rectangle(cr, 0, kTerraceY, kDesignW, kDesignH - kTerraceY);
+    verticalFill(cr, hex(0xF3E9DC), hex(0xEADBC8));
+    // slabs in a running bond, laid from a joint on the bottom edge so that
+    // their mirror image is whole slabs too
+    const double slabH = 42, slabW = 128;
+    int course = 0;
+    for (double y = kDesignH; y > kTerraceY + 8; y -= slabH, ++course) {
+        const double top = std::max(y - slabH, kTerraceY + 8), joint = std::min(y, kDesignH - 1.0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, joint);
+        cairo_line_to(cr, kDesignW, joint);
+        for (double x = (course % 2) ? slabW / 2 : 0; x <= kDesignW; x += slabW) {
+            cairo_move_to(cr, x, top);
+            cairo_line_to(cr, x, y);
+        }
+        strokeWith(cr, hex(0xC9B394, 0.45), 1.5);
+    }
+    cairo_rectangle(cr, -10, kTerraceY - 6, kDesignW + 20, 14);
+    litFill(cr, hex(0xE3CDB0), 2.5, 0.5);
+    bush(cr, rng, 105, kTerraceY, 190, 110, hex(0x6FA85A), pal::rani);
+    bush(cr, rng, 663, kTerraceY, 190, 104, hex(0x6FA85A), pal::marigold);
     return c;
 }
 
