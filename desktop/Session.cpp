@@ -70,7 +70,7 @@ bool Session::startVideo(std::string& error) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasX11 = x11 && x11[0], hasWayland = wayland && wayland[0];
-    if (!byHand) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? (hasX11 ? "wayland,x11" : "wayland") : "x11");
+    if (!byHand) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? (hasX11 ? "x11,wayland" : "wayland") : "x11");
     sdlVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!sdlVideo_) {
         const std::string display = hasWayland ? std::string("WAYLAND_DISPLAY '") + wayland + "'"
