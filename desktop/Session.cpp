@@ -74,7 +74,7 @@ bool Session::startVideo(std::string& error) {
     sdlVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!sdlVideo_) {
         const std::string display = hasWayland ? std::string("WAYLAND_DISPLAY '") + wayland + "'"
-                                   : hasX11    ? std::string("DISPLAY '") + x11 + "'"
+                                    : hasX11   ? std::string("DISPLAY '") + x11 + "'"
                                                : std::string("SDL_VIDEODRIVER '") + (chosen ? chosen : "") + "'";
         error = "the display (" + display + ") does not answer (" + SDL_GetError() +
                 "); run with --headless --script FILE to play without a window";

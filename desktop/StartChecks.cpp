@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 const char* const kStoreFile = "tarvelle.sqlite";
 const char* const kAssetAdvice =
     "give --assets the folder the art pack was drawn into (build/assets), or leave --assets out";
-const char* const kBuiltAssetAdvice =
-    "build it (cmake --build build --target artpack) or give --assets DIR";
+const char* const kBuiltAssetAdvice = "build it (cmake --build build --target artpack) or give --assets DIR";
 const char* const kDataAdvice = "give --data a folder the game may write to";
 const char* const kScriptAdvice = "give --script a script file, or - for standard input";
 
@@ -66,11 +65,11 @@ std::string checkDataDir(const std::string& dir) {
 
     const std::string store = joined(dir, kStoreFile);
     if (statOf(store, st)) {
-        if (!S_ISREG(st.st_mode)) return "the store " + quoted(store) + " is not a file; move it away or " + kDataAdvice;
+        if (!S_ISREG(st.st_mode))
+            return "the store " + quoted(store) + " is not a file; move it away or " + kDataAdvice;
         const int rw = ::open(store.c_str(), O_RDWR | O_CLOEXEC);
         if (rw < 0)
-            return "the store " + quoted(store) + " cannot be written (" + std::strerror(errno) + "); " +
-                   kDataAdvice;
+            return "the store " + quoted(store) + " cannot be written (" + std::strerror(errno) + "); " + kDataAdvice;
         ::close(rw);
     }
     return "";
@@ -109,8 +108,8 @@ bool TempDataDir::create(std::string& error) {
     if (ec) base = "/tmp";
     std::string pattern = (base / "tarvelle-data-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
-        error = "no temporary data directory could be made in " + quoted(base.string()) + " (" +
-                std::strerror(errno) + "); give --data DIR";
+        error = "no temporary data directory could be made in " + quoted(base.string()) + " (" + std::strerror(errno) +
+                "); give --data DIR";
         return false;
     }
     path_ = pattern;

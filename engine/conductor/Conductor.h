@@ -165,8 +165,9 @@ Conductor* currentConductor();
 void addTouchHandler(SceneNode* node, Ref<TouchHandler> handler);
 void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler);
 // A frame of the current conductor as renderers take it: its design size,
-// its render() and the viewport's picture as the area of the window. The conductor is looked up when the frame is drawn, so a
-// renderer that keeps the drawing never holds one that is gone.
+// its render() and the viewport's picture as the area of the window. The
+// conductor is looked up when the frame is drawn, so a renderer that keeps
+// the drawing never holds one that is gone.
 Drawing conductorFrame();
 
 }  // namespace eng

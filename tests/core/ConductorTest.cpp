@@ -320,12 +320,12 @@ TEST(Viewport, AResizeKeepsTheLaunchShapeCentredWithBars) {
         eng::Extent launch, resized;
         eng::Rect picture;  // window pixels, top-left origin
     } cases[] = {
-        {{768, 1024}, {1536, 1024}, {384, 0, 768, 1024}},     // wider: bars left and right
-        {{768, 1024}, {768, 2048}, {0, 512, 768, 1024}},      // taller: bars above and below
-        {{768, 1024}, {384, 512}, {0, 0, 384, 512}},          // the same shape, smaller
-        {{1080, 1920}, {1080, 1080}, {236, 0, 608, 1080}},    // a phone shape keeps its own shape
+        {{768, 1024}, {1536, 1024}, {384, 0, 768, 1024}},   // wider: bars left and right
+        {{768, 1024}, {768, 2048}, {0, 512, 768, 1024}},    // taller: bars above and below
+        {{768, 1024}, {384, 512}, {0, 0, 384, 512}},        // the same shape, smaller
+        {{1080, 1920}, {1080, 1080}, {236, 0, 608, 1080}},  // a phone shape keeps its own shape
         {{1024, 768}, {1000, 1000}, {0, 125, 1000, 750}},
-        {{768, 1024}, {101, 100}, {13, 0, 75, 100}},          // whole pixels: 75 wide, bars of 13
+        {{768, 1024}, {101, 100}, {13, 0, 75, 100}},  // whole pixels: 75 wide, bars of 13
     };
     for (const auto& vc : cases) {
         eng::Viewport v;

@@ -88,8 +88,8 @@ TEST(Options, TheManPageAndTheReadmeTellWhatHelpTells) {
     ASSERT_FALSE(readme.empty());
     // roff escapes its dashes
     for (size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at)) man.erase(at, 1);
-    for (const char* option : {"--window", "--assets", "--data", "--seed", "--offline", "--headless", "--script",
-                               "--help", "--version"})
+    for (const char* option :
+         {"--window", "--assets", "--data", "--seed", "--offline", "--headless", "--script", "--help", "--version"})
         EXPECT_NE(man.find(option), std::string::npos) << option;
     // The behaviours a user has to know of, in all three.
     for (const char* fact : {"temporary", "letterbox"}) {

@@ -166,7 +166,8 @@ eng::Image discImage(int side) {
     const float r = side / 2.f;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            if (std::hypot(x + 0.5f - r, y + 0.5f - r) <= r) img.rgba[(static_cast<size_t>(y) * side + x) * 4 + 3] = 255;
+            if (std::hypot(x + 0.5f - r, y + 0.5f - r) <= r)
+                img.rgba[(static_cast<size_t>(y) * side + x) * 4 + 3] = 255;
     return img;
 }
 
@@ -194,7 +195,10 @@ TEST_F(WindowPlatformTest, AResizedWindowIsLetterboxedAndACircleStaysRound) {
     stage->addChild(disc);
     std::vector<eng::Touch> began;
     auto touch = make<eng::TouchHandler>();
-    touch->onBegan = [&](const eng::Touch& t) { began.push_back(t); return false; };
+    touch->onBegan = [&](const eng::Touch& t) {
+        began.push_back(t);
+        return false;
+    };
     eng::addTouchHandler(disc.get(), touch);
     eng::conductor().runStage(stage);
     eng::conductor().frame(0);
@@ -203,9 +207,9 @@ TEST_F(WindowPlatformTest, AResizedWindowIsLetterboxedAndACircleStaysRound) {
         int w, h;
         std::vector<int> picture;  // where the 3:4 picture lands
     } sizes[] = {
-        {360, 160, {120, 0, 240, 160}},   // wider: bars left and right
-        {120, 400, {0, 120, 120, 280}},   // taller: bars above and below
-        {300, 400, {0, 0, 300, 400}},     // the launch shape again, larger
+        {360, 160, {120, 0, 240, 160}},  // wider: bars left and right
+        {120, 400, {0, 120, 120, 280}},  // taller: bars above and below
+        {300, 400, {0, 0, 300, 400}},    // the launch shape again, larger
     };
     SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
     ASSERT_NE(sdlWindow, nullptr);
@@ -294,12 +298,12 @@ TEST_F(WindowPlatformTest, LifecycleAndTheHostBackKeyReachTheApplication) {
         e.key.repeat = repeat;
         SDL_PushEvent(&e);
     };
-    windowEvent(SDL_WINDOWEVENT_RESTORED);   // not in the background: nothing to say
+    windowEvent(SDL_WINDOWEVENT_RESTORED);  // not in the background: nothing to say
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // once is enough
     windowEvent(SDL_WINDOWEVENT_RESTORED);
     key(SDL_KEYDOWN, SDLK_BACKSPACE);
-    key(SDL_KEYDOWN, SDLK_BACKSPACE, 1);     // held: no second press
+    key(SDL_KEYDOWN, SDLK_BACKSPACE, 1);  // held: no second press
     key(SDL_KEYUP, SDLK_BACKSPACE);
     key(SDL_KEYDOWN, SDLK_a);
     key(SDL_KEYDOWN, SDLK_ESCAPE);

@@ -120,8 +120,8 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                conductor.viewport().resizeWindow(Extent(static_cast<float>(e.window.data1),
-                                                          static_cast<float>(e.window.data2)));
+                conductor.viewport().resizeWindow(
+                    Extent(static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)));
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 closed_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
