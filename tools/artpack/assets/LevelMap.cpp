@@ -90,8 +90,9 @@ std::unique_ptr<Canvas> namePlate(int level) {
 }
 
 std::unique_ptr<Canvas> leaningTree(Rng& rng) {
-    // anchored at (0.8, 0): the trunk stands at 80 % of the width
-    const int w = 116, h = 120;
+    // anchored at (0.8, 0): the trunk stands at 80 % of the width; tall
+    // enough for the whole crown
+    const int w = 116, h = 132;
     auto c = std::make_unique<Canvas>(w, h);
     ellipse(c->cr(), w * 0.8, h - 6, 20, 5);
     flatFill(c->cr(), hex(0x2A4A1A, 0.25), 0);
