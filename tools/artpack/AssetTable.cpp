@@ -11,6 +11,10 @@ AssetList allAssets() {
     addGajraScene(all);
     addGroomScene(all);
     addPhotoShoot(all);
+    addMehndiScene(all);
+    addHandDecorationScene(all);
+    addLegDecorationScene(all);
+    addKamarBandhScene(all);
     addParticles(all);
     addSounds(all);
     return all;

@@ -18,6 +18,10 @@ void addLevelMap(AssetList& out);          // map background, level buttons, nam
 void addGajraScene(AssetList& out);        // hair garland background, figure, panels
 void addGroomScene(AssetList& out);        // groom dress-up room, his faces, garments, category buttons
 void addPhotoShoot(AssetList& out);        // photo backdrops and the backdrop button
+void addMehndiScene(AssetList& out);       // hands and feet, black henna designs, the bottom panel
+void addHandDecorationScene(AssetList& out);  // the close-up hand, red henna, ornament buttons
+void addLegDecorationScene(AssetList& out);   // the leg, its ornaments and their buttons
+void addKamarBandhScene(AssetList& out);      // waist backdrop and belt thumbnails
 
 AssetList allAssets();
 

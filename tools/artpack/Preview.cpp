@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -368,6 +369,282 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
                     "PhotoShoot_Bkg" + std::to_string(b) + ".png", photoShoot(look, kPhoneShift, -1, -1), areas);
 }
 
+// ---- the henna levels: hands, feet, ornaments and the waist belt ----------
+// Sprites here are nodes as the game builds them: anchors, flips, opacity,
+// tints and children placed in their parent's content box, composed both in
+// the design frame and in the shape of a 1080 x 1920 phone (root layer
+// squeezed to 0.75 about the centre, bands filled by mirrored copies).
+
+struct Node {
+    std::string image;
+    double x = 0, y = 0;
+    double ax = 0.5, ay = 0.5;
+    double sx = 1, sy = 1;
+    double rotation = 0;  // degrees, clockwise
+    double opacity = 1;
+    double green = 1;     // the selected tint keeps this share of green
+    int z = 0;
+    std::vector<Node> kids;
+};
+
+Node node(std::string image, double x, double y, int z = 0) {
+    Node n;
+    n.image = std::move(image);
+    n.x = x;
+    n.y = y;
+    n.z = z;
+    return n;
+}
+
+// A child of `parent` placed at a point of the parent's content box given in
+// shares of its size.
+Node childAt(Stage& st, const Node& parent, double fx, double fy, double ax, double ay, double sx, double sy,
+             int z = 0) {
+    Node c = node(parent.image, st.width(parent.image) * fx, st.height(parent.image) * fy, z);
+    c.ax = ax;
+    c.ay = ay;
+    c.sx = sx;
+    c.sy = sy;
+    return c;
+}
+
+// The background with its mirrored copies below and above.
+Node backdrop(Stage& st, const std::string& image) {
+    Node bg = node(image, 384, 512);
+    bg.kids.push_back(childAt(st, bg, 0.5, -0.5, 0.5, 0.5, 1, -1));
+    bg.kids.push_back(childAt(st, bg, 0.5, 1.5, 0.5, 0.5, 1, -1));
+    return bg;
+}
+
+// The bottom panel centred on y, its mirror hanging below it.
+Node bottomPanel(Stage& st, double y, int z) {
+    Node p = node("Panel.png", 384, y, z);
+    p.ay = 0;
+    p.kids.push_back(childAt(st, p, 0.5, 0, 0.5, 0, 1, -1, -1));
+    return p;
+}
+
+void drawNode(Stage& st, cairo_t* cr, const Node& n, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, n.x, n.y);
+    cairo_rotate(cr, -n.rotation * M_PI / 180);
+    cairo_scale(cr, n.sx, n.sy);
+    const double w = st.width(n.image), h = st.height(n.image);
+    cairo_translate(cr, -n.ax * w, -n.ay * h);
+    std::vector<const Node*> kids;
+    for (const Node& k : n.kids) kids.push_back(&k);
+    std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) { return a->z < b->z; });
+    const double a = alpha * n.opacity;
+    for (const Node* k : kids)
+        if (k->z < 0) drawNode(st, cr, *k, a);
+    if (const Pixels* px = n.image.empty() ? nullptr : st.load(n.image)) {
+        Pixels tinted = *px;
+        if (n.green < 1)
+            for (size_t i = 1; i < tinted.rgba.size(); i += 4) tinted.rgba[i] = uint8_t(tinted.rgba[i] * n.green);
+        Canvas img(px->width, px->height);
+        img.putPixels(tinted, 0, 0);
+        cairo_save(cr);
+        // content space has y up; the picture's rows run down
+        cairo_translate(cr, 0, h);
+        cairo_scale(cr, 1, -1);
+        cairo_set_source_surface(cr, img.surface(), 0, 0);
+        // pad the edges so that a picture and its mirrored copy meet without a seam
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, 0, 0, px->width, px->height);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, a);
+        cairo_restore(cr);
+    }
+    for (const Node* k : kids)
+        if (k->z >= 0) drawNode(st, cr, *k, a);
+    cairo_restore(cr);
+}
+
+// Draws the scene's nodes (design units, y up) into the box (x, y, w, h) of
+// the canvas, as a 768 x 1024 window or as a tall phone.
+void drawScene(Stage& st, cairo_t* cr, const std::vector<Node>& scene, bool phone, double x, double y, double w,
+               double h) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y + h);
+    cairo_scale(cr, w / 768.0, -h / 1024.0);
+    if (phone) {
+        cairo_translate(cr, 384, 512);
+        cairo_scale(cr, 1, 0.75);
+        cairo_translate(cr, -384, -512);
+    }
+    std::vector<const Node*> order;
+    for (const Node& n : scene) order.push_back(&n);
+    std::stable_sort(order.begin(), order.end(), [](const Node* a, const Node* b) { return a->z < b->z; });
+    for (const Node* n : order) drawNode(st, cr, *n, 1);
+    cairo_restore(cr);
+}
+
+void writeBoth(Stage& st, const std::string& path, const std::function<std::vector<Node>(double)>& scene) {
+    {
+        Canvas out(768, 1024);
+        drawScene(st, out.cr(), scene(0), false, 0, 0, 768, 1024);
+        writePng(path + ".png", out.pixels());
+    }
+    Canvas out(1080, 1920);
+    drawScene(st, out.cr(), scene(128), true, 0, 0, 1080, 1920);
+    writePng(path + "-phone.png", out.pixels());
+}
+
+void frameButtons(std::vector<Node>& s, double ppc, bool bothRight = false) {
+    if (bothRight) {
+        s.push_back(node("setting_Menu.png", 708, 964 + ppc, 100));
+        s.push_back(node("setting_next.png", 708, 864 + ppc, 100));
+    } else {
+        s.push_back(node("setting_Menu.png", 60, 964 + ppc, 100));
+        s.push_back(node("setting_next.png", 708, 964 + ppc, 100));
+    }
+}
+
+std::string num(const char* format, int a, int b = 0) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, a, b);
+    return buf;
+}
+
+// Levels 3 and 5: both limbs, the chosen design, the design panel at a page.
+std::vector<Node> mehndiScene(Stage& st, bool hands, int design, int page, double ppc) {
+    std::vector<Node> s = {backdrop(st, "Hand_bg.png")};
+    const std::string limb = hands ? "Hand_Front.png" : "Leg_Front.png";
+    if (hands) {
+        Node right = node(limb, 563, 756);
+        right.sx = -1;
+        right.kids.push_back(childAt(st, right, 0.5, 1, 0.5, 1, -1, -1));
+        Node left = node(limb, 198, 756);
+        left.kids.push_back(childAt(st, left, 0.5, 1, 0.5, 1, 1, -1));
+        s.push_back(right);
+        s.push_back(left);
+        Node rg = node(num("HM_BlackMehndi_%d.png", design), 565, 749), lg = node(rg.image, 198, 756);
+        rg.sx = -0.85;
+        rg.sy = -0.85;
+        lg.sx = 0.85;
+        lg.sy = -0.85;
+        s.push_back(rg);
+        s.push_back(lg);
+    } else {
+        Node left = node(limb, 186, 716);
+        left.sx = -1;
+        s.push_back(node(limb, 581, 716));
+        s.push_back(left);
+        Node lg = node(num("LM_BlackMehandi_%d.png", design), 201, 678);
+        lg.sx = -1;
+        s.push_back(node(lg.image, 566, 680));
+        s.push_back(lg);
+    }
+    s.push_back(bottomPanel(st, 0, 5));
+    Node prev = node("Panel_Next.png", 50, 190, 5), next = node("Panel_Next.png", 718, 190, 5);
+    prev.sx = -1;
+    prev.opacity = page == 1 ? 150 / 255.0 : 1;
+    next.opacity = page == 4 ? 150 / 255.0 : 1;
+    s.push_back(prev);
+    s.push_back(next);
+    const std::vector<int> locked = hands ? std::vector<int>{2, 6, 9} : std::vector<int>{3, 8, 9, 10};
+    for (int n = 3 * page - 2; n <= std::min(10, 3 * page); ++n) {
+        Node t = node(num(hands ? "HM_MehandiThumb%d.png" : "LM_MehandiThumb%d.png", n), 184 + 200 * ((n - 1) % 3),
+                      190, 5);
+        if (n == design) t.green = 100 / 255.0;
+        s.push_back(t);
+        if (std::find(locked.begin(), locked.end(), n) != locked.end()) s.push_back(node("VideoLock.png", t.x, t.y, 5));
+    }
+    frameButtons(s, ppc);
+    return s;
+}
+
+// Level 4: the hand, its red design, the ornaments at their variants (0 hidden).
+std::vector<Node> handDecorationScene(Stage& st, int red, const int variant[4], double ppc) {
+    std::vector<Node> s = {backdrop(st, "Hand_bg.png")};
+    s.push_back(node("HD_hand.png", 402, 507));
+    if (red) {
+        Node r = node(num("HM_RedMehndi_%d.png", red), 408, 574);
+        r.rotation = -55;
+        r.sx = r.sy = 0.85;
+        s.push_back(r);
+    }
+    const double at[4][2] = {{228, 710}, {676, 365}, {448, 509}, {252, 592}};
+    for (int p = 0; p < 4; ++p)
+        if (variant[p]) s.push_back(node(num("HD_Panel%d_UI%d.png", p + 1, variant[p]), at[p][0], at[p][1], p == 1 ? 5 : 4));
+    const double d = ppc / 3;
+    s.push_back(bottomPanel(st, -d, 7));
+    const double tool[4][2] = {{498, 210}, {270, 182}, {77, 255}, {675, 202}};
+    for (int p = 0; p < 4; ++p) s.push_back(node(num("HD_PanelTool%d.png", p + 1), tool[p][0], tool[p][1] - d, 8));
+    s.push_back(node("VideoLock.png", tool[2][0], tool[2][1] - d, 8));
+    s.push_back(node("VideoLock.png", tool[3][0], tool[3][1] - d, 8));
+    frameButtons(s, ppc);
+    return s;
+}
+
+// Level 6: the leg with its mirrored child, decorations at their designs.
+std::vector<Node> legDecorationScene(Stage& st, const int design[4], double ppc) {
+    std::vector<Node> s = {backdrop(st, "Hand_bg.png")};
+    Node leg = node("LD_leg.png", 299, 697);
+    leg.kids.push_back(childAt(st, leg, 0.5, 1, 0.5, 1, 1, -1));
+    s.push_back(leg);
+    const double at[4][2] = {{496, 405}, {134, 924}, {501, 515}, {289, 719}};
+    for (int i = 0; i < 4; ++i)
+        if (design[i]) s.push_back(node(num("LD_Panel%d_UI%d.png", i + 1, design[i]), at[i][0], at[i][1], i == 1 || i == 2 ? 5 : 4));
+    const double p = ppc / 3;
+    s.push_back(bottomPanel(st, -p, 7));
+    const double tool[4][2] = {{74, 183}, {258, 158}, {432, 157}, {647, 168}};
+    for (int i = 0; i < 4; ++i) s.push_back(node(num("LD_PanelTool%d.png", i + 1), tool[i][0], tool[i][1] - p, 8));
+    s.push_back(node("VideoLock.png", tool[1][0], tool[1][1] - p, 8));
+    s.push_back(node("VideoLock.png", tool[3][0], tool[3][1] - p, 8));
+    frameButtons(s, ppc, true);
+    return s;
+}
+
+// Level 7: three thumbnails, the waist and the belt parts at their designs.
+std::vector<Node> kamarBandhScene(Stage& st, const int design[3], double ppc) {
+    std::vector<Node> s = {backdrop(st, "KB_bg.png")};
+    const double p = ppc / 3;
+    for (int t = 0; t < 3; ++t) s.push_back(node(num("KB_Thumb%d.png", t + 1), 196 + 200 * t, 288 - p));
+    s.push_back(node("VideoLock.png", 196, 288 - p));
+    s.push_back(node("VideoLock.png", 596, 288 - p));
+    s.push_back(node("KB_kamarbandh.png", 372, 585));
+    const double at[3][2] = {{366, 555}, {368, 577}, {372, 535}};
+    for (int i = 0; i < 3; ++i)
+        if (design[i]) s.push_back(node(num("KB_Panel%d_UI%d.png", i + 1, design[i]), at[i][0], at[i][1], 4));
+    frameButtons(s, ppc);
+    return s;
+}
+
+void writeHennaPreviews(Stage& st, const std::string& dir) {
+    writeBoth(st, dir + "/preview-mehndi-hands", [&](double ppc) { return mehndiScene(st, true, 1, 1, ppc); });
+    writeBoth(st, dir + "/preview-mehndi-legs", [&](double ppc) { return mehndiScene(st, false, 4, 2, ppc); });
+    const int shown[4] = {3, 5, 7, 2}, none[4] = {0, 0, 0, 0};
+    writeBoth(st, dir + "/preview-hand-decoration", [&](double ppc) { return handDecorationScene(st, 5, shown, ppc); });
+    writeBoth(st, dir + "/preview-hand-decoration-bare", [&](double ppc) { return handDecorationScene(st, 0, none, ppc); });
+    writeBoth(st, dir + "/preview-leg-decoration", [&](double ppc) { return legDecorationScene(st, shown, ppc); });
+    const int belt[3] = {4, 1, 9};
+    writeBoth(st, dir + "/preview-kamarbandh", [&](double ppc) { return kamarBandhScene(st, belt, ppc); });
+    // every design of each family side by side, two rows of five at 0.4
+    const auto sheet = [&](const std::string& path, const std::function<std::vector<Node>(int)>& scene) {
+        Canvas out(5 * 307, 2 * 410);
+        for (int d = 1; d <= 10; ++d)
+            drawScene(st, out.cr(), scene(d), false, ((d - 1) % 5) * 307.2, (d > 5) * 409.6, 307.2, 409.6);
+        writePng(path, out.pixels());
+    };
+    sheet(dir + "/preview-mehndi-hand-designs.png", [&](int d) { return mehndiScene(st, true, d, (d + 2) / 3, 0); });
+    sheet(dir + "/preview-mehndi-leg-designs.png", [&](int d) { return mehndiScene(st, false, d, (d + 2) / 3, 0); });
+    sheet(dir + "/preview-hand-decoration-designs.png", [&](int d) {
+        const int each[4] = {d, d, d, d};
+        return handDecorationScene(st, d, each, 0);
+    });
+    sheet(dir + "/preview-leg-decoration-designs.png", [&](int d) {
+        const int each[4] = {d, d, d, d};
+        return legDecorationScene(st, each, 0);
+    });
+    sheet(dir + "/preview-kamarbandh-designs.png", [&](int d) {
+        const int each[3] = {d, d, d};
+        return kamarBandhScene(st, each, 0);
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> writePreviews(const std::string& packDir, const std::string& outDir) {
@@ -392,6 +669,7 @@ std::vector<std::string> writePreviews(const std::string& packDir, const std::st
     }
     st.compose(outDir + "/preview-gajra-designs.png", 5 * 384, 2 * 512, all);
     writeGroomPreviews(st, outDir);
+    writeHennaPreviews(st, outDir);
     return st.missing();
 }
 
