@@ -281,4 +281,129 @@ TEST_F(ArtPack, SameSeedGivesTheSameBytesWhateverTheThreads) {
     }
 }
 
+// ---- the henna levels: limbs, designs, ornaments, the waist -------------------
+
+// Where a scene shows a sprite: centre, scales (negative mirrors) and the
+// engine's clockwise rotation in degrees.
+struct Placed {
+    std::string name;
+    double x, y, sx = 1, sy = 1, rotation = 0;
+};
+
+// The share of `over`'s opaque pixels that land on an opaque pixel of `under`
+// when both stand where the scene puts them.
+double shareOnTop(const eng::Image& over, const Placed& o, const eng::Image& under, const Placed& u) {
+    const double a = o.rotation * M_PI / 180;
+    size_t opaque = 0, covered = 0;
+    for (int py = 0; py < over.height; py += 2) {
+        for (int px = 0; px < over.width; px += 2) {
+            if (over.rgba[(static_cast<size_t>(py) * over.width + px) * 4 + 3] < 160) continue;
+            ++opaque;
+            const double lx = (px + 0.5 - over.width / 2.0) * o.sx, ly = (over.height / 2.0 - py - 0.5) * o.sy;
+            const double dx = o.x + lx * std::cos(a) + ly * std::sin(a) - u.x;
+            const double dy = o.y - lx * std::sin(a) + ly * std::cos(a) - u.y;
+            const int ux = static_cast<int>(std::floor(under.width / 2.0 + dx / u.sx));
+            const int uy = static_cast<int>(std::floor(under.height / 2.0 - dy / u.sy));
+            if (ux < 0 || uy < 0 || ux >= under.width || uy >= under.height) continue;
+            covered += under.rgba[(static_cast<size_t>(uy) * under.width + ux) * 4 + 3] > 0;
+        }
+    }
+    return opaque ? static_cast<double>(covered) / opaque : 0;
+}
+
+std::string numbered(const char* format, int a, int b = 0) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, a, b);
+    return name;
+}
+
+TEST_F(ArtPack, HennaLevelsHaveEveryPieceInItsSize) {
+    const std::set<std::string> pack = packNames();
+    for (const char* name : {"Hand_bg.png", "KB_bg.png"}) {
+        const eng::Image img = image(name);
+        EXPECT_EQ(img.width, 768) << name;
+        EXPECT_EQ(img.height, 1024) << name;
+    }
+    for (const char* name : {"Hand_Front.png", "Leg_Front.png", "HD_hand.png", "LD_leg.png", "Panel.png",
+                             "Panel_Next.png"})
+        EXPECT_TRUE(pack.count(name)) << name;
+    struct Family {
+        const char* format;
+        int lastA, lastB;
+        int maxSide;  // 0: any size
+        const char* why;
+    };
+    const Family families[] = {
+        {"HM_BlackMehndi_%d.png", 10, 0, 0, ""},
+        {"LM_BlackMehandi_%d.png", 10, 0, 0, ""},
+        {"HM_RedMehndi_%d.png", 10, 0, 0, ""},
+        {"HM_MehandiThumb%d.png", 10, 0, 190, "the thumbnails of a page stand 200 apart"},
+        {"LM_MehandiThumb%d.png", 10, 0, 190, "the thumbnails of a page stand 200 apart"},
+        {"HD_PanelTool%d.png", 4, 0, 170, "the ornament buttons stand at least 177 apart"},
+        {"LD_PanelTool%d.png", 4, 0, 168, "the leg tools stand at least 174 apart"},
+        {"LD_Panel%d_UI%d.png", 4, 10, 0, ""},
+        {"KB_Thumb%d.png", 3, 0, 190, "the belt thumbnails stand 200 apart"},
+    };
+    for (const Family& f : families) {
+        for (int a = 1; a <= f.lastA; ++a) {
+            for (int b = f.lastB ? 1 : 0; b <= f.lastB; ++b) {
+                const std::string name = numbered(f.format, a, b);
+                ASSERT_TRUE(pack.count(name)) << name;
+                if (!f.maxSide) continue;
+                const eng::Image img = image(name);
+                EXPECT_LE(std::max(img.width, img.height), f.maxSide) << name << ": " << f.why;
+                EXPECT_GE(std::min(img.width, img.height), 100) << name << ": a finger-sized target";
+            }
+        }
+    }
+    // the page arrows sit between the screen's edge and the outer thumbnails
+    EXPECT_LE(image("Panel_Next.png").width, 2 * (718 - 584 - image("HM_MehandiThumb3.png").width / 2));
+}
+
+TEST_F(ArtPack, HennaDesignsLieOnTheLimbsWhereTheScenesPutThem) {
+    // the guides over both hands and both feet, the red stain over the close-up hand
+    struct Case {
+        const char* format;
+        Placed design;
+        Placed limb;
+    };
+    const Case cases[] = {
+        {"HM_BlackMehndi_%d.png", {"", 198, 756, 0.85, -0.85}, {"Hand_Front.png", 198, 756}},
+        {"HM_BlackMehndi_%d.png", {"", 565, 749, -0.85, -0.85}, {"Hand_Front.png", 563, 756, -1, 1}},
+        {"LM_BlackMehandi_%d.png", {"", 566, 680}, {"Leg_Front.png", 581, 716}},
+        {"LM_BlackMehandi_%d.png", {"", 201, 678, -1, 1}, {"Leg_Front.png", 186, 716, -1, 1}},
+        {"HM_RedMehndi_%d.png", {"", 408, 574, 0.85, 0.85, -55}, {"HD_hand.png", 402, 507}},
+    };
+    for (const Case& c : cases) {
+        const eng::Image limb = image(c.limb.name);
+        for (int d = 1; d <= 10; ++d) {
+            const std::string name = numbered(c.format, d);
+            const double share = shareOnTop(image(name), c.design, limb, c.limb);
+            EXPECT_GE(share, 0.995) << name << " at (" << c.design.x << ", " << c.design.y << ") leaves the limb";
+        }
+    }
+}
+
+TEST_F(ArtPack, HennaPiecesAreTransparentAroundTheirStrokesAndDiffer) {
+    const char* const families[] = {"HM_BlackMehndi_%d.png", "LM_BlackMehandi_%d.png", "HM_RedMehndi_%d.png",
+                                    "HM_MehandiThumb%d.png", "LM_MehandiThumb%d.png",  "LD_Panel1_UI%d.png",
+                                    "LD_Panel2_UI%d.png",    "LD_Panel3_UI%d.png",     "LD_Panel4_UI%d.png"};
+    for (const char* format : families) {
+        std::map<std::vector<uint8_t>, int> seen;
+        for (int d = 1; d <= 10; ++d) {
+            const std::string name = numbered(format, d);
+            const eng::Image img = image(name);
+            ASSERT_GT(img.width, 0) << name;
+            const auto [it, fresh] = seen.emplace(img.rgba, d);
+            EXPECT_TRUE(fresh) << name << " is the same picture as number " << it->second;
+            if (std::string(format).find("Thumb") != std::string::npos) continue;
+            EXPECT_EQ(img.rgba[3], 0) << name;
+            EXPECT_EQ(img.rgba[img.rgba.size() - 1], 0) << name;
+            size_t inked = 0;
+            for (size_t i = 3; i < img.rgba.size(); i += 4) inked += img.rgba[i] > 200;
+            EXPECT_GT(inked, img.rgba.size() / 4 / 200) << name << " is nearly empty";
+        }
+    }
+}
+
 }  // namespace

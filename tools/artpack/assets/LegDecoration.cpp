@@ -35,7 +35,7 @@ const Pose kFoot{{393.4, 463.6}, {kPx * kAcross.x, kPx * kAcross.y}, {kPx * kAlo
 // The lehenga's hem, from the left edge over the shin to past the top edge,
 // upright where it leaves the top so that the mirror above continues it.
 std::vector<Pt> hem() {
-    return {{-40, downY(880)}, {60, downY(930)}, {150, downY(995)}, {240, downY(1030)}, {285, downY(1070)},
+    return {{-40, downY(850)}, {60, downY(918)}, {150, downY(995)}, {240, downY(1030)}, {285, downY(1070)},
             {295, downY(1120)}};
 }
 
@@ -215,7 +215,7 @@ void toeRings(cairo_t* cr, const Style& s, int d) {
 
 // 2: ghungroo, rows of little bells on a cord tied round the lower shin.
 void ghungroo(cairo_t* cr, const Style& s, int d) {
-    const double y = -200, hw = 39;
+    const double y = -186, hw = 39;
     const int rows = 2 + d % 3;
     const Rgba cord = d % 2 ? hex(0xB3122E) : hex(0x2A1A12);
     for (int r = 0; r < rows; ++r) {
