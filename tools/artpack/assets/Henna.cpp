@@ -59,7 +59,7 @@ Limb makeFoot(double length) {
     f.centreR = 30 + 6 * length;
     f.bandY = -90;
     f.bandHalfW = 40;
-    f.upperY = -330;
+    f.upperY = -232;  // below the skirt's hem
     return f;
 }
 

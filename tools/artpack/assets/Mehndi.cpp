@@ -50,9 +50,70 @@ std::unique_ptr<Canvas> handFront() {
                         [](cairo_t* cr) { henna::drawSkin(cr, henna::hand(), kLeftHand, kHandPx); });
 }
 
+// The lehenga's hem over both shins. The left foot is the right one mirrored
+// about x = 383.5, so the skirt, drawn symmetric about that line and only in
+// plain colour near it, runs on unbroken from one sprite into the other.
+constexpr double kFeetMirrorX = (kRightLegAt.x + 186) / 2;
+
+double hemY(double x) {  // design image y of the hem's lower edge
+    const double d = std::fabs(x - kFeetMirrorX);
+    return downY(820) + 14 * std::cos(d / 62 * kPi) + 10 * (d / 200);
+}
+
+void skirtHem(cairo_t* cr) {
+    const double x0 = kFeetMirrorX - 10, x1 = kDesignW + 30;
+    const auto edge = [&](double lift) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, downY(1260));
+        for (double x = x0; x <= x1; x += 4) cairo_line_to(cr, x, hemY(x) - lift);
+        cairo_line_to(cr, x1, downY(1260));
+        cairo_close_path(cr);
+    };
+    edge(0);
+    verticalFill(cr, hex(0xF7D46A), pal::gold);
+    cairo_new_path(cr);
+    for (double x = x0; x <= x1; x += 4) {
+        if (x == x0) cairo_move_to(cr, x, hemY(x));
+        else cairo_line_to(cr, x, hemY(x));
+    }
+    strokeWith(cr, inkOf(pal::gold), 3);
+    edge(24);
+    verticalFill(cr, hex(0xB0123F), hex(0xC4184C));
+    // paisleys along the border and gold dots on the cloth, clear of the mirror line
+    for (double x = kFeetMirrorX + 31; x < x1; x += 62) {
+        paisley(cr, x, hemY(x) - 12, 8, kPi / 2);
+        litFill(cr, hex(0xB0123F), 1);
+    }
+    edge(24);
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (double x = kFeetMirrorX + 40; x < x1; x += 52) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, hemY(x) - 26);
+        cairo_line_to(cr, x - 8, downY(1240));
+        strokeWith(cr, hex(0x7E0E30, 0.35), 3);
+        for (double y = hemY(x) - 60; y > downY(1240); y -= 56) {
+            circle(cr, x + 24, y, 2.6);
+            flatFill(cr, pal::gold, 0);
+        }
+    }
+    cairo_restore(cr);
+    // the hem's shadow on the shin
+    for (double x = x0; x <= x1; x += 4) {
+        cairo_rectangle(cr, x, hemY(x), 4.5, 10);
+    }
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    setColor(cr, hex(0x5A1A10, 0.18));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 std::unique_ptr<Canvas> legFront() {
-    return cropOfDesign(200, 960, kRightLegAt.x, kRightLegAt.y,
-                        [](cairo_t* cr) { henna::drawSkin(cr, henna::foot(), kRightFoot, kFootPx); });
+    return cropOfDesign(404, 960, kRightLegAt.x, kRightLegAt.y, [](cairo_t* cr) {
+        henna::drawSkin(cr, henna::foot(), kRightFoot, kFootPx);
+        skirtHem(cr);
+    });
 }
 
 // A guide is shown scaled (hands also flipped upside down) about its
