@@ -384,7 +384,7 @@ TEST_F(ArtPack, HennaDesignsLieOnTheLimbsWhereTheScenesPutThem) {
     }
 }
 
-TEST_F(ArtPack, HennaPiecesAreTransparentAroundTheirStrokesAndDiffer) {
+TEST_F(ArtPack, HennaPiecesAreWholeTransparentAroundTheirStrokesAndDiffer) {
     const char* const families[] = {"HM_BlackMehndi_%d.png", "LM_BlackMehandi_%d.png", "HM_RedMehndi_%d.png",
                                     "HM_MehandiThumb%d.png", "LM_MehandiThumb%d.png",  "LD_Panel1_UI%d.png",
                                     "LD_Panel2_UI%d.png",    "LD_Panel3_UI%d.png",     "LD_Panel4_UI%d.png"};
@@ -397,8 +397,13 @@ TEST_F(ArtPack, HennaPiecesAreTransparentAroundTheirStrokesAndDiffer) {
             const auto [it, fresh] = seen.emplace(img.rgba, d);
             EXPECT_TRUE(fresh) << name << " is the same picture as number " << it->second;
             if (std::string(format).find("Thumb") != std::string::npos) continue;
-            EXPECT_EQ(img.rgba[3], 0) << name;
-            EXPECT_EQ(img.rgba[img.rgba.size() - 1], 0) << name;
+            // nothing runs into the border: the crop holds the whole piece
+            int edge = 0;
+            for (int x = 0; x < img.width; ++x)
+                edge = std::max({edge, int(img.rgba[x * 4 + 3]), int(img.rgba[((img.height - 1) * img.width + x) * 4 + 3])});
+            for (int y = 0; y < img.height; ++y)
+                edge = std::max({edge, int(img.rgba[(y * img.width) * 4 + 3]), int(img.rgba[(y * img.width + img.width - 1) * 4 + 3])});
+            EXPECT_EQ(edge, 0) << name << " is cut at its border";
             size_t inked = 0;
             for (size_t i = 3; i < img.rgba.size(); i += 4) inked += img.rgba[i] > 200;
             EXPECT_GT(inked, img.rgba.size() / 4 / 200) << name << " is nearly empty";

@@ -22,7 +22,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Pt kLegAt{299, 697};
 // Decoration i sits at kItemAt[i - 1] (y up); crop sizes hold every style.
 constexpr Pt kItemAt[4] = {{496, 405}, {134, 924}, {501, 515}, {289, 719}};
-constexpr int kItemSize[4][2] = {{240, 220}, {340, 320}, {480, 480}, {300, 280}};
+constexpr int kItemSize[4][2] = {{240, 220}, {340, 320}, {620, 540}, {300, 280}};
 
 // The foot model laid along the diagonal, toes towards the lower right.
 constexpr double kPx = 2.234;

@@ -130,7 +130,7 @@ std::unique_ptr<Canvas> guide(int w, int h, Pt at, double scale, bool flipY,
 }
 
 std::unique_ptr<Canvas> handGuide(int design) {
-    return guide(348, 568, kLeftHandGuideAt, kGuideScale, true, [design](cairo_t* cr) {
+    return guide(352, 620, kLeftHandGuideAt, kGuideScale, true, [design](cairo_t* cr) {
         henna::drawDesign(cr, henna::hand(), kLeftHand, design, henna::kBlackHenna, 1.0, kHandGuideShift);
     });
 }
