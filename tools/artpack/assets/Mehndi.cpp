@@ -27,12 +27,12 @@ constexpr Pt kRightLegAt{581, 716};
 constexpr Pt kRightLegGuideAt{566, 680};
 constexpr double kGuideScale = 0.85;
 
-// The left hand hangs from the top edge, fingers down, thumb towards the
-// middle; the right hand is its mirror image. The forearm crosses the top
-// edge upright and centred in the sprite, so the mirrored child that the
-// scene hangs above the edge continues it.
-constexpr double kHandPx = 1.57;
-const Pose kLeftHand{{kLeftHandAt.x, downY(759)}, {kHandPx, 0}, {0, kHandPx}};
+// The left hand hangs from above the top edge, fingers down, thumb towards
+// the middle; the right hand is its mirror image. The forearm leaves the
+// sprite's top upright and centred, so the mirrored child that the scene
+// hangs above it continues the arm into the band tall phones show.
+constexpr double kHandPx = 1.8;
+const Pose kLeftHand{{kLeftHandAt.x, downY(728)}, {kHandPx, 0}, {0, kHandPx}};
 // The right foot stands with its toes above the panel, big toe inwards; the
 // left foot is its mirror image. Its shin runs past the top edge far enough
 // to fill the band tall phones show there.
@@ -46,7 +46,7 @@ const std::vector<Pt> kHandGuideShift = {{2, -7}};
 const std::vector<Pt> kFootGuideShift = {{0, -2}};
 
 std::unique_ptr<Canvas> handFront() {
-    return cropOfDesign(300, 536, kLeftHandAt.x, kLeftHandAt.y,
+    return cropOfDesign(336, 662, kLeftHandAt.x, kLeftHandAt.y,
                         [](cairo_t* cr) { henna::drawSkin(cr, henna::hand(), kLeftHand, kHandPx); });
 }
 
@@ -130,7 +130,7 @@ std::unique_ptr<Canvas> guide(int w, int h, Pt at, double scale, bool flipY,
 }
 
 std::unique_ptr<Canvas> handGuide(int design) {
-    return guide(352, 620, kLeftHandGuideAt, kGuideScale, true, [design](cairo_t* cr) {
+    return guide(392, 752, kLeftHandGuideAt, kGuideScale, true, [design](cairo_t* cr) {
         henna::drawDesign(cr, henna::hand(), kLeftHand, design, henna::kBlackHenna, 1.0, kHandGuideShift);
     });
 }
