@@ -71,26 +71,23 @@ void bangleIcon(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void fingerRingIcon(cairo_t* cr, double cx, double cy, double s) {
-    // a finger wearing a ring close to its tip, a fine chain running down
-    const henna::Digit finger{{0, 0}, 0, 1.5 * s, 0.5 * s};
+    // a small hand, fingers up, a ring near the tip of its middle finger
+    const double k = s * 0.0105;
+    const Pose pose{{cx - 8 * k, cy + 30 * k}, {k, 0}, {0, -k}};
     cairo_save(cr);
-    cairo_translate(cr, cx + s * 0.1, cy + s * 0.75);
-    cairo_rotate(cr, kPi + 0.35);
-    roundRect(cr, -finger.width / 2, -s * 0.1, finger.width, finger.length, finger.width / 2);
-    litFill(cr, henna::kSkin, 2);
-    ellipse(cr, 0, finger.length - finger.width * 0.55, finger.width * 0.3, finger.width * 0.38);
-    litFill(cr, hex(0xF3C9B4), 1.2);
-    const double ringAt = finger.length * 0.62;
-    ellipse(cr, 0, ringAt, finger.width * 0.6, finger.width * 0.2);
-    strokeWith(cr, hex(0x3A1408), s * 0.14);
-    ellipse(cr, 0, ringAt, finger.width * 0.6, finger.width * 0.2);
-    strokeWith(cr, pal::gold, s * 0.08);
-    gem(cr, 0, ringAt + finger.width * 0.1, s * 0.16, pal::rani);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, ringAt - finger.width * 0.2);
-    cairo_line_to(cr, 0, 0);
-    strokeWith(cr, pal::gold, s * 0.05);
+    circle(cr, cx, cy, s * 1.28);
+    cairo_clip(cr);
+    henna::drawSkin(cr, henna::hand(), pose, k * 2.4);
     cairo_restore(cr);
+    const henna::Digit& middle = henna::hand().digits[2];
+    const double v = middle.length * 0.62;
+    const Pt at{pose.origin.x + (middle.base.x + std::sin(middle.lean) * v) * k,
+                pose.origin.y - (middle.base.y + std::cos(middle.lean) * v) * k};
+    ellipse(cr, at.x, at.y, middle.width * k * 0.62, middle.width * k * 0.22);
+    strokeWith(cr, hex(0x3A1408), s * 0.12);
+    ellipse(cr, at.x, at.y, middle.width * k * 0.62, middle.width * k * 0.22);
+    strokeWith(cr, pal::gold, s * 0.07);
+    gem(cr, at.x, at.y, s * 0.13, pal::rani);
 }
 
 void ringIcon(cairo_t* cr, double cx, double cy, double s) {

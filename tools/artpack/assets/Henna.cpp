@@ -48,7 +48,7 @@ Limb makeFoot(double length) {
     };
     for (Digit d : toes) {
         d.base.y = down(d.base.y);
-        d.length *= 0.35 + 0.65 * length;
+        d.length *= 1.15 * (0.35 + 0.65 * length);
         f.digits.push_back(d);
     }
     const Pt body[] = {{-40, -520}, {-38, -260}, {-31, -125}, {-30, -98}, {-37, -80}, {-40, -50}, {-45, -10},

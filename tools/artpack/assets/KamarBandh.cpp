@@ -118,32 +118,33 @@ std::unique_ptr<Canvas> background(Rng& rng) {
     litFill(cr, hex(0xE2B25C), 2);
     // the niche behind the waist: a carved arch, lit from within
     const double ax = kWaistX, base = floorY - 4, w = 420;
-    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 330, 200); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
-    ogeeArch(cr, ax, base, w + 36, 330, 200);
+    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 316, 190); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
+    ogeeArch(cr, ax, base, w + 36, 316, 190);
     litFill(cr, hex(0xE2B25C), 4);
-    ogeeArch(cr, ax, base, w, 314, 186);
+    ogeeArch(cr, ax, base, w, 300, 176);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     radialFill(cr, ax, downY(kWaistY), 380, {{0, hex(0xFFF3E2)}, {0.7, hex(0xF6D5BE)}, {1, hex(0xE9B89E)}});
     mandala(cr, ax, downY(kWaistY), 190, hex(0xC0704A, 0.14), 5);
     cairo_restore(cr);
-    ogeeArch(cr, ax, base, w, 314, 186);
+    ogeeArch(cr, ax, base, w, 300, 176);
     strokeWith(cr, hex(0x9A5A2A), 3);
-    // marigold strings hanging inside the arch's sides, ending well above the floor
+    // marigold strings hanging inside the arch's sides; everything stays clear of the
+    // outer 170 units that a tall phone's bands mirror
     for (int side = -1; side <= 1; side += 2) {
         const double x = ax + side * (w / 2 - 26);
-        std::vector<Pt> line = {{x, downY(850)}, {x, downY(560)}};
+        std::vector<Pt> line = {{x, downY(800)}, {x, downY(560)}};
         flowerRope(cr, line, 11, 16, {pal::saffron, pal::marigold});
         tassel(cr, x, downY(556), 50, pal::rose);
     }
-    gem(cr, ax, base - 314 - 186 - 28, 14, pal::rani);
+    gem(cr, ax, base - 316 - 190 + 2, 13, pal::rani);
     // the bride's waist seen through the niche, where the belt is laid on
-    ogeeArch(cr, ax, base, w, 314, 186);
+    ogeeArch(cr, ax, base, w, 300, 176);
     cairo_save(cr);
     cairo_clip(cr);
     waist(cr);
     cairo_restore(cr);
-    ogeeArch(cr, ax, base, w, 314, 186);
+    ogeeArch(cr, ax, base, w, 300, 176);
     strokeWith(cr, hex(0x9A5A2A), 3);
     return c;
 }
