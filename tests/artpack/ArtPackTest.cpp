@@ -305,7 +305,7 @@ double shareOnTop(const eng::Image& over, const Placed& o, const eng::Image& und
             const int ux = static_cast<int>(std::floor(under.width / 2.0 + dx / u.sx));
             const int uy = static_cast<int>(std::floor(under.height / 2.0 - dy / u.sy));
             if (ux < 0 || uy < 0 || ux >= under.width || uy >= under.height) continue;
-            covered += under.rgba[(static_cast<size_t>(uy) * under.width + ux) * 4 + 3] > 0;
+            covered += under.rgba[(static_cast<size_t>(uy) * under.width + ux) * 4 + 3] > 200;  // skin, not its shadow
         }
     }
     return opaque ? static_cast<double>(covered) / opaque : 0;
@@ -315,6 +315,12 @@ std::string numbered(const char* format, int a, int b = 0) {
     char name[64];
     std::snprintf(name, sizeof name, format, a, b);
     return name;
+}
+
+TEST(ArtPackTable, EveryFileIsMadeByOneRoutine) {
+    // two families drawing the same name would overwrite each other, whichever thread ends last
+    std::map<std::string, int> count;
+    for (const art::Asset& a : art::allAssets()) EXPECT_EQ(++count[a.name], 1) << a.name << " is made twice";
 }
 
 TEST_F(ArtPack, HennaLevelsHaveEveryPieceInItsSize) {

@@ -36,7 +36,10 @@ const Pose kHand{{458.6, downY(501.5)}, {kHandPx * kAcross.x, kHandPx * kAcross.
 
 std::unique_ptr<Canvas> hand() {
     return cropOfDesign(808, 800, kHandAt.x, kHandAt.y,
-                        [](cairo_t* cr) { henna::drawSkin(cr, henna::hand(), kHand, kHandPx); });
+                        [](cairo_t* cr) {
+                            henna::drawShadow(cr, henna::hand(), kHand, {8, 12});
+                            henna::drawSkin(cr, henna::hand(), kHand, kHandPx);
+                        });
 }
 
 // The red design is shown turned and scaled about its centre: its picture is

@@ -595,6 +595,18 @@ void drawSkin(cairo_t* cr, const Limb& limb, const Pose& pose, double px) {
     cairo_restore(cr);
 }
 
+void drawShadow(cairo_t* cr, const Limb& limb, const Pose& pose, Pt offset) {
+    cairo_save(cr);
+    cairo_translate(cr, offset.x, offset.y);
+    pose.apply(cr);
+    cairo_new_path(cr);
+    outline(cr, limb);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    setColor(cr, hex(0x6A2030, 0.18));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void drawDesign(cairo_t* cr, const Limb& limb, const Pose& pose, int design, Rgba ink, double weight,
                 const std::vector<Pt>& shifts) {
     cairo_save(cr);

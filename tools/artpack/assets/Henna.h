@@ -52,6 +52,8 @@ void outline(cairo_t* cr, const Limb& limb);
 // The limb in skin: one outline round the whole, knuckles, nails. `pose` scale
 // is `pxPerUnit` design pixels per model unit (for the ink widths).
 void drawSkin(cairo_t* cr, const Limb& limb, const Pose& pose, double pxPerUnit);
+// A soft shadow of the limb on what it lies on, `offset` design pixels away.
+void drawShadow(cairo_t* cr, const Limb& limb, const Pose& pose, Pt offset);
 // Design 1..10 in the ink colour, clipped to the limb in `pose`; `weight`
 // thickens the lines (thumbnails). Where the sprite carrying the design
 // is shown a little off the limb's own sprite, `shifts` (design pixels) clip

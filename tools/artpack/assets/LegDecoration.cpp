@@ -77,16 +77,7 @@ void skirt(cairo_t* cr) {
 }
 
 void leg(cairo_t* cr) {
-    // a soft shadow on the cloth beneath the foot
-    cairo_save(cr);
-    cairo_translate(cr, 8, 12);
-    kFoot.apply(cr);
-    cairo_new_path(cr);
-    henna::outline(cr, henna::footLong());
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    setColor(cr, hex(0x6A2030, 0.18));
-    cairo_fill(cr);
-    cairo_restore(cr);
+    henna::drawShadow(cr, henna::footLong(), kFoot, {8, 12});
     henna::drawSkin(cr, henna::footLong(), kFoot, kPx);
     skirt(cr);
 }

@@ -111,6 +111,7 @@ void skirtHem(cairo_t* cr) {
 
 std::unique_ptr<Canvas> legFront() {
     return cropOfDesign(404, 960, kRightLegAt.x, kRightLegAt.y, [](cairo_t* cr) {
+        henna::drawShadow(cr, henna::foot(), kRightFoot, {7, 10});
         henna::drawSkin(cr, henna::foot(), kRightFoot, kFootPx);
         skirtHem(cr);
     });
