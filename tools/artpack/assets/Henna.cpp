@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "tools/artpack/kit/Curve.h"
 #include "tools/artpack/kit/Paint.h"
@@ -530,12 +531,36 @@ void outline(cairo_t* cr, const Limb& limb) {
     for (const Digit& d : limb.digits) inDigit(cr, d, [&] { capsule(cr, d); });
 }
 
-void drawSkin(cairo_t* cr, const Limb& limb, const Pose& pose, double px) {
+void drawSkin(cairo_t* cr, const Limb& limb, const Pose& pose, double px, bool evenForearm) {
     cairo_save(cr);
     pose.apply(cr);
     cairo_new_path(cr);
     outline(cr, limb);
     litFillMerged(cr, kSkin, 3.2 / px);
+    if (evenForearm) {
+        // light down the middle, shade at both sides, fading into the lit hand below
+        cairo_save(cr);
+        cairo_new_path(cr);
+        outline(cr, limb);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        cairo_pattern_t* across = cairo_pattern_create_linear(-44, 0, 44, 0);
+        for (const auto& [at, k] : {std::pair{0.0, -0.14}, {0.5, 0.14}, {1.0, -0.14}}) {
+            const Rgba c = shade(kSkin, k);
+            cairo_pattern_add_color_stop_rgb(across, at, c.r, c.g, c.b);
+        }
+        cairo_set_source(cr, across);
+        cairo_paint(cr);
+        cairo_pattern_destroy(across);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, -150, 0, -100);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+        cairo_restore(cr);
+    }
     const Rgba ink = inkOf(kSkin), crease = withAlpha(hex(0x9C5E3A), 0.55);
     const bool isHand = limb.kind == LimbKind::Hand;
     for (size_t i = 0; i < limb.digits.size(); ++i) {

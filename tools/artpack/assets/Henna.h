@@ -50,8 +50,10 @@ struct Pose {
 // winding rule) in model units.
 void outline(cairo_t* cr, const Limb& limb);
 // The limb in skin: one outline round the whole, knuckles, nails. `pose` scale
-// is `pxPerUnit` design pixels per model unit (for the ink widths).
-void drawSkin(cairo_t* cr, const Limb& limb, const Pose& pose, double pxPerUnit);
+// is `pxPerUnit` design pixels per model unit (for the ink widths). With
+// `evenForearm` the forearm is shaded alike on both sides of its middle, so a
+// copy turned half round about the top edge continues it without a seam.
+void drawSkin(cairo_t* cr, const Limb& limb, const Pose& pose, double pxPerUnit, bool evenForearm = false);
 // A soft shadow of the limb on what it lies on, `offset` design pixels away.
 void drawShadow(cairo_t* cr, const Limb& limb, const Pose& pose, Pt offset);
 // Design 1..10 in the ink colour, clipped to the limb in `pose`; `weight`

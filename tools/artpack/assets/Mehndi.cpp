@@ -47,7 +47,7 @@ const std::vector<Pt> kFootGuideShift = {{0, -2}};
 
 std::unique_ptr<Canvas> handFront() {
     return cropOfDesign(336, 662, kLeftHandAt.x, kLeftHandAt.y,
-                        [](cairo_t* cr) { henna::drawSkin(cr, henna::hand(), kLeftHand, kHandPx); });
+                        [](cairo_t* cr) { henna::drawSkin(cr, henna::hand(), kLeftHand, kHandPx, true); });
 }
 
 // The lehenga's hem over both shins. The left foot is the right one mirrored
