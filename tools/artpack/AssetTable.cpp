@@ -15,6 +15,9 @@ AssetList allAssets() {
     addHandDecorationScene(all);
     addLegDecorationScene(all);
     addKamarBandhScene(all);
+    addBrideParts(all);
+    addMakeupScene(all);
+    addDressupScene(all);
     addParticles(all);
     addSounds(all);
     return all;

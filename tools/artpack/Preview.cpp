@@ -33,6 +33,7 @@ struct Sprite {
     double rotation = 0;             // degrees, clockwise as in the game
     std::string label;               // instead of an image: system text
     double labelSize = 50;
+    double flipX = 1, flipY = 1;     // -1 mirrors the sprite along that axis
 };
 
 class Stage {
@@ -54,7 +55,7 @@ public:
             cairo_save(cr);
             cairo_translate(cr, s.x, h - s.y);
             cairo_rotate(cr, s.rotation * M_PI / 180);
-            cairo_scale(cr, s.scale, s.scale);
+            cairo_scale(cr, s.scale * s.flipX, s.scale * s.flipY);
             if (!s.label.empty()) {
                 drawLabel(cr, s.label, s.labelSize);
             } else if (const Pixels* px = load(s.image)) {
@@ -645,6 +646,241 @@ void writeHennaPreviews(Stage& st, const std::string& dir) {
     });
 }
 
+// ---- the bride's scenes: makeup (level 1), dress-up (level 8), photo-shoot figure ----
+
+namespace bride_preview {
+
+struct Look {
+    int hair = 0, eyeball = 0, lips = 0, lash = 0, shadow = 0, blush = 0, necklace = 0, bindi = 0, earring = 0,
+        tikka = 0, dress = 0;
+    int belt[4] = {0, 0, 0, 0};  // pieces 1..3
+    int hand[4] = {0, 0, 0, 0};  // pieces 1..4, element p - 1
+};
+
+std::string num(const char* f, int a, int b = 0) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, f, a, b);
+    return buf;
+}
+
+bool hairBack(int hair) { return hair == 1 || hair == 4 || hair == 6 || hair == 9; }
+
+// The close-up build's sprites, bottom to top, as the look leaves them; each
+// is passed through `place` (identity close up, the head layer full length).
+void closeUp(std::vector<Sprite>& s, const Look& l, bool withBackAndBust, int builtHair,
+             const std::function<Sprite(Sprite)>& place) {
+    const int hair = l.hair ? l.hair : builtHair;
+    if (withBackAndBust) {
+        if (!l.hair || hairBack(l.hair)) s.push_back(place({num("MV_HairBack%d.png", l.hair ? l.hair : 1), 378, 464}));
+        s.push_back(place({"SV_Character1.png", 383, 225}));
+    }
+    s.push_back(place({"MV_EyeWhitePart.png", 385, 688}));
+    s.push_back(place({num("MV_EyeballUsed%d.png", l.eyeball), 383, 687}));
+    s.push_back(place({"SV_Character5.png", 380, 702}));
+    if (l.shadow) s.push_back(place({num("MV_EyeShadow%d.png", l.shadow), 383, 712}));
+    s.push_back(place({"MV_EyeLine.png", 385, 691}));
+    s.push_back(place({num("MV_EyeLash%d.png", l.lash ? l.lash : 1), 384, 698}));
+    s.push_back(place({num("MV_Lips%d.png", l.lips), 384, 549}));
+    if (l.blush) s.push_back(place({num("MV_Blush%d.png", l.blush), 378, 601}));
+    if (l.necklace) s.push_back(place({num("MV_Necklace%d.png", l.necklace), 386, 285}));
+    if (l.bindi) s.push_back(place({num("MV_Bindi%d.png", l.bindi), 384, 736}));
+    s.push_back(place({num("MV_Hair%d.png", hair), 378, 464}));
+    if (l.earring) s.push_back(place({num("MV_Earing%d.png", l.earring), 382, 554}));
+    if (l.tikka) s.push_back(place({num("MV_Tikka%d.png", l.tikka), 388, 867}));
+}
+
+// A layer's scale k and clockwise turn about the design centre, then its
+// position: where a child sprite at p lands.
+Sprite inLayer(Sprite sp, double k, double degrees, double ox, double oy) {
+    const double a = degrees * M_PI / 180, dx = (sp.x - 384) * k, dy = (sp.y - 512) * k;
+    sp.x = 384 + dx * std::cos(a) + dy * std::sin(a) + ox;
+    sp.y = 512 - dx * std::sin(a) + dy * std::cos(a) + oy;
+    sp.scale *= k;
+    sp.rotation += degrees;
+    return sp;
+}
+
+// The tall phone: bands of 128 design units, controls moved as the game moves them.
+struct Frame {
+    bool tall = false;
+    double g() const { return tall ? 128.0 / 3 : 0; }
+    double pc() const { return tall ? 128 : 0; }
+};
+
+void background(std::vector<Sprite>& s, const std::string& image, const Frame& f) {
+    s.push_back({image, 384, 512});
+    if (f.tall) {  // the mirrored copies above and below
+        Sprite a{image, 384, 512 + 1024}, b{image, 384, 512 - 1024};
+        a.flipY = b.flipY = -1;
+        s.push_back(a);
+        s.push_back(b);
+    }
+}
+
+void bar(std::vector<Sprite>& s, const Frame& f) {
+    s.push_back({"Panel.png", 384, -f.g(), 0.5, 0});
+    Sprite mirror{"Panel.png", 384, -f.g(), 0.5, 0};
+    mirror.flipY = -1;
+    s.insert(s.end() - 1, mirror);
+}
+
+std::vector<Sprite> makeupScene(const Look& l, const Frame& f, int openCategory) {
+    std::vector<Sprite> s;
+    background(s, "makeup bg.png", f);
+    closeUp(s, l, true, 1, [](Sprite sp) { return sp; });
+    const double g = f.g();
+    bar(s, f);
+    s.push_back({"Panel_Next.png", 718, 170 - g});
+    Sprite prev{"Panel_Next.png", 49, 170 - g};
+    prev.flipX = -1;
+    s.push_back(prev);
+    s.push_back({"MV_panel_tools_1.png", 243, 250 - g});
+    s.push_back({"MV_panel_tools_2.png", 541, 230 - g});
+    if (openCategory) {
+        s.push_back({"SP_Panel.png", 768, 512, 1.0, 0.5});
+        const double k = openCategory <= 2 ? 0.7 : 1.0;
+        s.push_back({num("MV_panelItem_%d_%d.png", openCategory, 1), 700, 620, 0.5, 0.5, k});
+        s.push_back({num("MV_panelItem_%d_%d.png", openCategory, 2), 700, 390, 0.5, 0.5, k});
+        if (openCategory == 2 || openCategory == 3 || openCategory >= 9)
+            s.push_back({"VideoLock.png", 700, 620, 0.5, 0.5, k});
+        s.push_back({"Panel_Next.png", 698, 278, 0.5, 0.5, 1, 90});
+        s.push_back({"Panel_Next.png", 698, 750, 0.5, 0.5, 1, -90});
+    }
+    s.push_back({"setting_Menu.png", 60, 964 + f.pc()});
+    s.push_back({"setting_next.png", 708, 964 + f.pc()});
+    return s;
+}
+
+// The full-length build; body layer at (ox, oy); photo shoot shows no hand piece.
+void fullLength(std::vector<Sprite>& s, const Look& l, double ox, double oy, bool photo) {
+    const auto body = [&](Sprite sp) {
+        sp.x += ox;
+        sp.y += oy;
+        return sp;
+    };
+    if (!l.hair || hairBack(l.hair)) {
+        Sprite back{num("MV_HairBack%d.png", l.hair ? l.hair : 1), 378, 842, 0.5, 0.5, 0.25};
+        s.push_back(body(back));
+    }
+    s.push_back(body({"DV_BodyLower.png", 374, 571}));
+    s.push_back(body({num("DV_Dress%d.png", l.dress ? l.dress : 1), 336, 524}));
+    s.push_back(body({"DV_up_hand.png", 368, 615}));
+    closeUp(s, l, false, 2, [&](Sprite sp) { return inLayer(sp, 0.25, 0, -8 + ox, 350 + oy); });
+    s.push_back(inLayer({"KB_kamarbandh.png", 372, 585}, 0.31, 0, -7 + ox, 125 + oy));
+    const double beltAt[4][2] = {{0, 0}, {366, 555}, {368, 577}, {372, 535}};
+    for (int p = 1; p <= 3; ++p) {
+        if (l.belt[p])
+            s.push_back(inLayer({num("KB_Panel%d_UI%d.png", p, l.belt[p]), beltAt[p][0], beltAt[p][1]}, 0.31, 0,
+                                -7 + ox, 125 + oy));
+    }
+    if (!photo) {
+        // piece 1 never shows; 2 turned 45, 3 turned -135, all scaled 1.1
+        const struct { double x, y, turn; } at[4] = {{0, 0, 0}, {265, 1686, 45}, {284, 1551, -135}, {366, 1358, 0}};
+        for (int p = 2; p <= 4; ++p) {
+            if (!l.hand[p - 1]) continue;
+            Sprite sp{num("HD_Panel%d_UI%d.png", p, l.hand[p - 1]), at[p - 1].x, at[p - 1].y, 0.5, 0.5, 1.1,
+                      at[p - 1].turn};
+            s.push_back(inLayer(sp, 0.13, 30, ox, oy));
+        }
+    }
+}
+
+std::vector<Sprite> dressupScene(const Look& l, const Frame& f, int openCategory) {
+    std::vector<Sprite> s;
+    background(s, "DV_Bg.png", f);
+    fullLength(s, l, 0, 0, false);
+    const double g = f.g();
+    bar(s, f);
+    s.push_back({"MV_panel_tools_1.png", 190, 239 - g});
+    s.push_back({"DV_Panel_item_2.png", 396, 239 - g});
+    s.push_back({"MV_panel_tools_2.png", 578, 239 - g});
+    s.push_back({"Panel_Next.png", 708, 167 - g});
+    Sprite prev{"Panel_Next.png", 60, 167 - g};
+    prev.flipX = -1;
+    s.push_back(prev);
+    if (openCategory) {
+        s.push_back({"SP_Panel.png", 768, 642, 1.0, 0.5});
+        const char* items[6] = {"", "MV_panelItem_1_%d.png", "DV_panelItem2_%d.png", "MV_panelItem_2_%d.png",
+                                "MV_panelItem_9_%d.png", "MV_panelItem_10_%d.png"};
+        if (openCategory <= 3) {
+            s.push_back({num(items[openCategory], 1), 700, 750});
+            s.push_back({num(items[openCategory], 2), 700, 550});
+        } else {
+            for (int k = 1; k <= 3; ++k) s.push_back({num(items[openCategory], k), 700, 930.0 - 150 * k});
+            s.push_back({"VideoLock.png", 700, 780});
+        }
+        s.push_back({"Panel_Next.png", 701, 413, 0.5, 0.5, 1, 90});
+        s.push_back({"Panel_Next.png", 701, 879, 0.5, 0.5, 1, -90});
+    }
+    s.push_back({"setting_Menu.png", 60, 964 + f.pc()});
+    s.push_back({"setting_next.png", 708, 964 + f.pc()});
+    return s;
+}
+
+// Shifts a scene up by the band, for a canvas that shows the bands too.
+std::vector<Sprite> onTallCanvas(std::vector<Sprite> s) {
+    for (Sprite& sp : s) sp.y += 128 / 0.75;
+    return s;
+}
+
+// Several variants side by side at half size.
+std::vector<Sprite> sheet(const std::vector<std::vector<Sprite>>& scenes, int perRow, double w, double h) {
+    std::vector<Sprite> all;
+    const int rows = (static_cast<int>(scenes.size()) + perRow - 1) / perRow;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        const double ox = (i % perRow) * w * 0.5, oy = (rows - 1 - static_cast<int>(i) / perRow) * h * 0.5;
+        for (Sprite sp : scenes[i]) {
+            sp.x = ox + sp.x * 0.5;
+            sp.y = oy + sp.y * 0.5;
+            sp.scale *= 0.5;
+            all.push_back(sp);
+        }
+    }
+    return all;
+}
+
+void write(Stage& st, const std::string& outDir) {
+    const Frame flat, tall{true};
+    const int tallH = static_cast<int>(std::lround(1024 / 0.75));
+    Look fresh;
+    Look made;
+    made.hair = 6, made.eyeball = 3, made.lips = 1, made.lash = 2, made.shadow = 1, made.blush = 1;
+    made.necklace = 2, made.bindi = 3, made.earring = 1, made.tikka = 1, made.dress = 1;
+    made.belt[1] = 3, made.belt[2] = 5, made.belt[3] = 2;
+    made.hand[1] = 2, made.hand[2] = 4, made.hand[3] = 6;
+    st.compose(outDir + "/preview-makeup.png", kDesignW, kDesignH, makeupScene(fresh, flat, 0));
+    st.compose(outDir + "/preview-makeup-made.png", kDesignW, kDesignH, makeupScene(made, flat, 1));
+    st.compose(outDir + "/preview-makeup-tall.png", kDesignW, tallH, onTallCanvas(makeupScene(made, tall, 10)));
+    st.compose(outDir + "/preview-dressup.png", kDesignW, kDesignH, dressupScene(fresh, flat, 0));
+    st.compose(outDir + "/preview-dressup-made.png", kDesignW, kDesignH, dressupScene(made, flat, 2));
+    st.compose(outDir + "/preview-dressup-tall.png", kDesignW, tallH, onTallCanvas(dressupScene(made, tall, 5)));
+    std::vector<Sprite> photo;
+    background(photo, "DV_Bg.png", flat);
+    fullLength(photo, made, 90, -50, true);
+    st.compose(outDir + "/preview-photoshoot-bride.png", kDesignW, kDesignH, photo);
+    // every item of each close-up category on the bride, and every dress
+    std::vector<std::vector<Sprite>> heads, dresses;
+    for (int n = 1; n <= 10; ++n) {
+        Look l;
+        l.hair = n, l.eyeball = n, l.lips = n, l.lash = n, l.shadow = n, l.blush = n, l.necklace = n, l.bindi = n;
+        l.earring = n, l.tikka = n;
+        std::vector<Sprite> h;
+        closeUp(h, l, true, 1, [](Sprite sp) { return sp; });
+        heads.push_back(h);
+        Look d = l;
+        d.dress = n;
+        for (int p = 1; p <= 3; ++p) d.belt[p] = n;
+        for (int p = 0; p < 4; ++p) d.hand[p] = n;
+        std::vector<Sprite> fl;
+        fullLength(fl, d, 0, 0, false);
+        dresses.push_back(fl);
+    }
+    st.compose(outDir + "/preview-bride-looks.png", 5 * 384, 2 * 512, sheet(heads, 5, kDesignW, kDesignH));
+    st.compose(outDir + "/preview-bride-dresses.png", 5 * 384, 2 * 512, sheet(dresses, 5, kDesignW, kDesignH));
+}
+
+}  // namespace bride_preview
+
 }  // namespace
 
 std::vector<std::string> writePreviews(const std::string& packDir, const std::string& outDir) {
@@ -670,6 +906,7 @@ std::vector<std::string> writePreviews(const std::string& packDir, const std::st
     st.compose(outDir + "/preview-gajra-designs.png", 5 * 384, 2 * 512, all);
     writeGroomPreviews(st, outDir);
     writeHennaPreviews(st, outDir);
+    bride_preview::write(st, outDir);
     return st.missing();
 }
 
