@@ -875,6 +875,18 @@ void write(Stage& st, const std::string& outDir) {
         fullLength(fl, d, 0, 0, false);
         dresses.push_back(fl);
     }
+    // every item card at its size, a row per category, the dresses last
+    std::vector<Sprite> cards;
+    for (int c = 1; c <= 11; ++c) {
+        for (int k = 1; k <= 10; ++k) {
+            const std::string name = c <= 10 ? num("MV_panelItem_%d_%d.png", c, k) : num("DV_panelItem2_%d.png", k);
+            cards.push_back({name, 80.0 + (k - 1) * 145, 2100 - 100.0 - (c - 1) * 190});
+        }
+        const std::string button = c <= 10 ? num("MV_panel_tools_%d.png", c) : std::string("DV_Panel_item_2.png");
+        cards.push_back({button, 1540, 2100 - 100.0 - (c - 1) * 190});
+    }
+    cards.push_back({"Panel_Next.png", 1540, 20 + 42});
+    st.compose(outDir + "/preview-bride-cards.png", 1640, 2100, cards);
     st.compose(outDir + "/preview-bride-looks.png", 5 * 384, 2 * 512, sheet(heads, 5, kDesignW, kDesignH));
     st.compose(outDir + "/preview-bride-dresses.png", 5 * 384, 2 * 512, sheet(dresses, 5, kDesignW, kDesignH));
 }

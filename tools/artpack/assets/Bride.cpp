@@ -103,18 +103,23 @@ std::vector<Pt> upperLid(int side, int n = 16) {
 }
 
 void neck(cairo_t* cr) {
-    cairo_new_path(cr);
-    moveUp(cr, kMidX - kNeckHalf, 560);
-    lineUp(cr, kMidX - kNeckHalf, 300);
-    lineUp(cr, kMidX + kNeckHalf, 300);
-    lineUp(cr, kMidX + kNeckHalf, 560);
-    cairo_close_path(cr);
-    setColor(cr, shade(kSkin, -0.06));
+    // flat down to the face sprite's cut, then fading into the chest below it,
+    // so the face, the bust and the full-length body join without a seam
+    const Rgba c = shade(kSkin, -0.06);
+    cairo_rectangle(cr, kMidX - kNeckHalf, Y(560), 2 * kNeckHalf, 560 - kFaceCropBottom);
+    setColor(cr, c);
     cairo_fill(cr);
+    cairo_rectangle(cr, kMidX - kNeckHalf, Y(kFaceCropBottom), 2 * kNeckHalf, kFaceCropBottom - 330);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, Y(kFaceCropBottom), 0, Y(330));
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
         moveUp(cr, kMidX + side * kNeckHalf, 560);
-        lineUp(cr, kMidX + side * kNeckHalf, 300);
+        lineUp(cr, kMidX + side * kNeckHalf, kFaceCropBottom);
         strokeWith(cr, inkOf(kSkin), kOutline);
     }
     // the shadow under the jaw
@@ -151,16 +156,32 @@ void brow(cairo_t* cr, int) {
     flatFill(cr, hex(0x3A2216), 1.5);
 }
 
+// The face with the eyes cut out (filled even-odd), so the whites and the
+// eyeballs drawn before it show through the openings.
+void faceWithEyes(cairo_t* cr) {
+    cairo_path_t* eyes[2];
+    for (int i = 0; i < 2; ++i) {
+        eyePath(cr, i ? 1 : -1);
+        eyes[i] = cairo_copy_path(cr);
+    }
+    facePath(cr);
+    for (cairo_path_t* eye : eyes) {
+        cairo_append_path(cr, eye);
+        cairo_path_destroy(eye);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
 }  // namespace
 
 void drawFace(cairo_t* cr) {
     neck(cr);
     bothSides(cr, [&](int s) { ear(cr, s); });
-    facePath(cr);
+    cairo_save(cr);
+    faceWithEyes(cr);
     litFill(cr, kSkin, kOutline, 0.7);
     // soft shade along the jaw and a warm glow on the forehead
-    cairo_save(cr);
-    facePath(cr);
+    faceWithEyes(cr);
     cairo_clip(cr);
     bothSides(cr, [&](int) {
         ellipse(cr, 236, Y(560), 60, 120);
@@ -168,14 +189,6 @@ void drawFace(cairo_t* cr) {
         cairo_fill(cr);
     });
     glow(cr, kMidX - 30, Y(840), 120, withAlpha(pal::skinLight, 0.35));
-    cairo_restore(cr);
-    // open the eyes: the whites and eyeballs below show through
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    for (int side = -1; side <= 1; side += 2) {
-        eyePath(cr, side);
-        cairo_fill(cr);
-    }
     cairo_restore(cr);
     for (int side = -1; side <= 1; side += 2) {
         // the lid crease above and a soft line along the lower lid
@@ -209,7 +222,6 @@ void drawFace(cairo_t* cr) {
 const Rgba kBlouse = hex(0xC2185B);
 
 void drawBust(cairo_t* cr) {
-    neck(cr);
     // shoulders and chest
     const std::vector<Pt> skinLeft = {{383, 396}, {325, 392}, {300, 372}, {220, 352}, {130, 330}, {80, 280},
                                       {62, 160},  {56, -20},  {383, -20}};
@@ -658,7 +670,7 @@ const HairStyle kHairs[10] = {
     {hex(0x4A1C22)}, {hex(0x35201A)}, {hex(0x1C1C2C)}, {hex(0x7A4A22)}, {hex(0x2A1A14)},
 };
 
-Rgba strandColor(Rgba hair) { return withAlpha(shade(hair, 0.35), 0.5); }
+Rgba strandColor(Rgba hair) { return withAlpha(shade(hair, 0.35), 0.38); }
 
 // The hair over the top of the head down to the hairline; parting is the x
 // where the hair parts (the middle line or off to a side).
@@ -703,7 +715,10 @@ void cap(cairo_t* cr, Rgba c, double parting, double volume = 0) {
 
 // A lock of hair given as its outer and inner edges (both top to bottom).
 void lock(cairo_t* cr, Rgba c, const std::vector<Pt>& outer, const std::vector<Pt>& inner, int strands = 4) {
+    // the lock's end comes to a soft point between its two edges
     std::vector<Pt> pts = outer;
+    const Pt o = outer.back(), e = inner.back();
+    pts.push_back({(o.x + e.x) / 2 + (e.x - o.x) * 0.15, std::min(o.y, e.y) - 16 - std::fabs(e.x - o.x) * 0.25});
     pts.insert(pts.end(), inner.rbegin(), inner.rend());
     smoothUp(cr, pts, true);
     litFill(cr, c, kOutline, 0.7);
@@ -820,20 +835,20 @@ void drawHairBack(cairo_t* cr, int hair) {
     std::vector<Pt> left;
     switch (hair) {
         case 4:
-            left = {{383, 1000}, {240, 980}, {176, 860}, {160, 700}, {156, 500}, {150, 300}, {146, 120}, {200, 60},
-                    {383, 60}};
+            left = {{383, 1002}, {290, 994}, {214, 952}, {178, 870}, {160, 700}, {156, 500}, {150, 300}, {146, 120},
+                    {200, 60}, {300, 40}, {383, 56}};
             break;
         case 6:
-            left = {{383, 1000}, {230, 985}, {166, 860}, {150, 700}, {140, 520}, {132, 380}, {150, 250}, {230, 210},
-                    {383, 230}};
+            left = {{383, 1002}, {290, 994}, {210, 952}, {170, 870}, {150, 700}, {140, 520}, {132, 380}, {150, 250},
+                    {230, 200}, {300, 220}, {383, 206}};
             break;
         case 9:
-            left = {{383, 1002}, {230, 990}, {150, 870}, {130, 700}, {120, 500}, {110, 300}, {120, 120}, {210, 40},
-                    {383, 50}};
+            left = {{383, 1004}, {290, 996}, {200, 956}, {150, 870}, {130, 700}, {120, 500}, {110, 300}, {120, 120},
+                    {210, 40}, {300, 24}, {383, 44}};
             break;
         default:
-            left = {{383, 1000}, {236, 982}, {168, 860}, {150, 700}, {146, 500}, {136, 300}, {140, 110}, {220, 50},
-                    {383, 60}};
+            left = {{383, 1002}, {290, 994}, {212, 952}, {170, 870}, {150, 700}, {146, 500}, {136, 300}, {140, 110},
+                    {220, 50}, {300, 30}, {383, 56}};
     }
     if (hair == 9) {  // fuller on her right, swept over from the side parting
         std::vector<Pt> all = left;

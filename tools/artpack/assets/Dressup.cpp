@@ -686,20 +686,20 @@ std::unique_ptr<Canvas> background(Rng& rng) {
     brocade(cr, rng, hex(0xA0603A, 0.07), 86);
     // the mandap behind her: two pillars under an arch, all inside the calm frame
     const double ax = kX, base = Y(250), w = 420;
-    ogeeArch(cr, ax, base, w + 40, 420, 200);
+    ogeeArch(cr, ax, base, w + 40, 400, 190);
     litFill(cr, hex(0xE7B658), 4);
-    ogeeArch(cr, ax, base, w, 404, 186);
+    ogeeArch(cr, ax, base, w, 386, 176);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     verticalFill(cr, hex(0xF9D8C8), hex(0xFCEBDD));
     glow(cr, ax, Y(560), 260, hex(0xFFFFFF, 0.5));
     mandala(cr, ax, Y(700), 170, hex(0xC0506A, 0.1), 5);
     cairo_restore(cr);
-    ogeeArch(cr, ax, base, w, 404, 186);
+    ogeeArch(cr, ax, base, w, 386, 176);
     strokeWith(cr, hex(0x9A5A2A), 4);
     for (int side = -1; side <= 1; side += 2) {
         const double x = ax + side * (w / 2 + 4);
-        roundRect(cr, x - 18, Y(860), 36, 620, 10);
+        roundRect(cr, x - 18, Y(830), 36, 590, 10);
         litFill(cr, hex(0xD8A048), 3);
         for (int i = 0; i < 6; ++i) {
             cairo_new_path(cr);
@@ -708,17 +708,17 @@ std::unique_ptr<Canvas> background(Rng& rng) {
             strokeWith(cr, hex(0x9A5A2A, 0.5), 2.5);
         }
         // a marigold string down each pillar
-        flowerRope(cr, {{x, Y(850)}, {x + side * 3, Y(560)}, {x, Y(300)}}, 10, 16, {pal::marigold, pal::saffron});
+        flowerRope(cr, {{x, Y(820)}, {x + side * 3, Y(560)}, {x, Y(300)}}, 10, 16, {pal::marigold, pal::saffron});
     }
     // the garland swag across the arch's mouth
-    flowerRope(cr, swag({ax - w / 2, Y(840)}, {ax + w / 2, Y(840)}, 60), 11, 16, {pal::saffron, pal::marigold, pal::rose});
+    flowerRope(cr, swag({ax - w / 2, Y(812)}, {ax + w / 2, Y(812)}, 60), 11, 16, {pal::saffron, pal::marigold, pal::rose});
     // the floor: a stage with a rangoli where she stands
     cairo_rectangle(cr, 0, base, kDesignW, kDesignH - base);
     verticalFill(cr, hex(0xC98D62), hex(0xB07550));
     roundRect(cr, 100, base - 10, 568, 22, 8);
     litFill(cr, hex(0xE7B658), 3);
     cairo_save(cr);
-    cairo_translate(cr, ax, Y(170));
+    cairo_translate(cr, ax, Y(200));
     cairo_scale(cr, 1, 0.32);
     mandala(cr, 0, 0, 200, hex(0xFFF0D0, 0.6), 4);
     cairo_restore(cr);

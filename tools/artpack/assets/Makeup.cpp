@@ -31,10 +31,10 @@ std::unique_ptr<Canvas> background(Rng& rng) {
     brocade(cr, rng, hex(0xB04A5A, 0.07), 80);
     // the dressing alcove behind her: an arch with a mirror of soft light
     const double ax = 383, base = Y(260), w = 500;
-    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 360, 250); }, 0, 6, 14, hex(0x5A1A2A, 0.3));
-    ogeeArch(cr, ax, base, w + 36, 360, 250);
+    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 330, 250); }, 0, 6, 14, hex(0x5A1A2A, 0.3));
+    ogeeArch(cr, ax, base, w + 36, 330, 250);
     litFill(cr, hex(0xE7B658), 4);
-    ogeeArch(cr, ax, base, w, 344, 236);
+    ogeeArch(cr, ax, base, w, 314, 236);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     verticalFill(cr, hex(0xE9D6F0), hex(0xFBEAE0));
@@ -46,17 +46,17 @@ std::unique_ptr<Canvas> background(Rng& rng) {
         strokeWith(cr, hex(0xFFFFFF, 0.22), 26 - i * 6);
     }
     cairo_restore(cr);
-    ogeeArch(cr, ax, base, w, 344, 236);
+    ogeeArch(cr, ax, base, w, 314, 236);
     strokeWith(cr, hex(0x9A5A2A), 4);
     // a jasmine and marigold string round the arch, ending on the sill
     std::vector<Pt> rim;
     for (int i = 0; i <= 40; ++i) {
         const double t = i / 40.0, a = kPi * (1 - t);
-        rim.push_back({ax + std::cos(a) * (w / 2 - 18), Y(600 + std::sin(a) * 230)});
+        rim.push_back({ax + std::cos(a) * (w / 2 - 18), Y(574 + std::sin(a) * 196)});
     }
     flowerRope(cr, rim, 9, 15, {pal::marigold, pal::saffron});
     for (int side = -1; side <= 1; side += 2) {
-        flowerRope(cr, {{ax + side * (w / 2 - 18), Y(600)}, {ax + side * (w / 2 - 18), Y(300)}}, 9, 15,
+        flowerRope(cr, {{ax + side * (w / 2 - 18), Y(574)}, {ax + side * (w / 2 - 18), Y(300)}}, 9, 15,
                    {pal::marigold, pal::saffron});
     }
     // the dressing table's top edge and the floor below it
@@ -94,6 +94,17 @@ std::unique_ptr<Canvas> bar() {
     cairo_append_path(cr, outline);
     cairo_save(cr);
     cairo_clip(cr);
+    cairo_path_destroy(outline);
+    // only the scalloped top is outlined: the bottom meets its mirror image
+    // and the sides are the screen's edges
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, top + 20);
+    for (int i = 0; i < lobes; ++i) {
+        const double x0 = kBarW * i / static_cast<double>(lobes), x1 = kBarW * (i + 1) / static_cast<double>(lobes);
+        cairo_curve_to(cr, x0 + 6, top - 18, x1 - 6, top - 18, x1, top + 20);
+    }
+    outline = cairo_copy_path(cr);
+    cairo_new_path(cr);
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i < 9; ++i) {
             const double x = 42 + i * 86 + (row % 2) * 43, y = 96 + row * 62;
