@@ -858,6 +858,15 @@ void write(Stage& st, const std::string& outDir) {
     background(photo, "DV_Bg.png", flat);
     fullLength(photo, made, 90, -50, true);
     st.compose(outDir + "/preview-photoshoot-bride.png", kDesignW, kDesignH, photo);
+    // her upper body close, to check where the head, belt and hand pieces land
+    std::vector<Sprite> zoom;
+    fullLength(zoom, made, 0, 0, false);
+    for (Sprite& sp : zoom) {
+        sp.x = 384 + (sp.x - 376) * 3;
+        sp.y = 512 + (sp.y - 730) * 3;
+        sp.scale *= 3;
+    }
+    st.compose(outDir + "/preview-dressup-zoom.png", kDesignW, kDesignH, zoom);
     // every item of each close-up category on the bride, and every dress
     std::vector<std::vector<Sprite>> heads, dresses;
     for (int n = 1; n <= 10; ++n) {
@@ -887,6 +896,20 @@ void write(Stage& st, const std::string& outDir) {
     }
     cards.push_back({"Panel_Next.png", 1540, 20 + 42});
     st.compose(outDir + "/preview-bride-cards.png", 1640, 2100, cards);
+    // the belt and hand ornaments where their own scenes place them, designs 1..10
+    std::vector<std::vector<Sprite>> belts, hands;
+    for (int n = 1; n <= 10; ++n) {
+        belts.push_back({{"KB_kamarbandh.png", 372, 585},
+                         {num("KB_Panel%d_UI%d.png", 2, n), 368, 577},
+                         {num("KB_Panel%d_UI%d.png", 1, n), 366, 555},
+                         {num("KB_Panel%d_UI%d.png", 3, n), 372, 535}});
+        hands.push_back({{num("HD_Panel%d_UI%d.png", 1, n), 228, 710},
+                         {num("HD_Panel%d_UI%d.png", 2, n), 676, 365},
+                         {num("HD_Panel%d_UI%d.png", 3, n), 448, 509},
+                         {num("HD_Panel%d_UI%d.png", 4, n), 252, 592}});
+    }
+    st.compose(outDir + "/preview-bride-belts.png", 5 * 384, 2 * 512, sheet(belts, 5, kDesignW, kDesignH));
+    st.compose(outDir + "/preview-bride-hand-ornaments.png", 5 * 384, 2 * 512, sheet(hands, 5, kDesignW, kDesignH));
     st.compose(outDir + "/preview-bride-looks.png", 5 * 384, 2 * 512, sheet(heads, 5, kDesignW, kDesignH));
     st.compose(outDir + "/preview-bride-dresses.png", 5 * 384, 2 * 512, sheet(dresses, 5, kDesignW, kDesignH));
 }

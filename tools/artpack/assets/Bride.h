@@ -81,7 +81,7 @@ std::unique_ptr<Canvas> itemCard(int w, int h, Rgba border, Window win, const st
 // they are drawn at.
 std::unique_ptr<Canvas> makeupItemCard(int category, int item);
 constexpr int kTallCardW = 136, kTallCardH = 170;  // hair and tikka (shown at 0.7 or 1.0)
-constexpr int kCardW = 130, kCardH = 130;          // the others
+constexpr int kCardW = 120, kCardH = 120;          // the others (three to a page, 150 apart)
 
 }  // namespace bride
 }  // namespace art

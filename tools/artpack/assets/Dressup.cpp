@@ -144,47 +144,50 @@ void drawBody(cairo_t* cr) {
 
 // The forearms and hands, drawn over the dress from the sleeve's hem down.
 // The right hand is the one that wears the hand ornaments: wrist at
-// (kX + 72, 656), fingertips at (kX + 58, 588).
-void forearm(cairo_t* cr, int) {
-    const double wx = kX - 72, wy = 656;  // the wrist (left arm)
+// (kX + 72, 656), the hand leaning in towards her so that the fingers end
+// near (kX + 58, 588).
+constexpr double kWristX = kX - 72, kWristY = 656;
+
+// The forearm's outline from the hem's inner point round the hand back to
+// its outer point (left arm); `close` also runs along the hem.
+void forearmPath(cairo_t* cr, bool close) {
+    const double wx = kWristX, wy = kWristY;
+    const auto lean = [&](double x, double y) { return x + (wy - y) * 0.2; };
+    const auto c = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+        curveUp(cr, lean(x1, y1), y1, lean(x2, y2), y2, lean(x3, y3), y3);
+    };
     cairo_new_path(cr);
     moveUp(cr, kHemIn.x, kHemIn.y);
     curveUp(cr, kHemIn.x + 2, 680, wx + 10, 668, wx + 9, wy);
-    // the hand, back to the viewer, fingers together, the thumb inside
-    curveUp(cr, wx + 14, 646, wx + 18, 632, wx + 14, 618);
-    curveUp(cr, wx + 12, 610, wx + 6, 606, wx + 6, 612);
-    curveUp(cr, wx + 5, 600, wx + 2, 590, wx - 4, 588);
-    curveUp(cr, wx - 10, 587, wx - 14, 594, wx - 14, 602);
-    curveUp(cr, wx - 15, 612, wx - 14, 628, wx - 12, 640);
-    curveUp(cr, wx - 11, 648, wx - 10, 652, wx - 9, wy);
+    // the hand, its back to the viewer, fingers together, the thumb inside
+    c(wx + 14, 646, wx + 18, 632, wx + 14, 618);
+    c(wx + 12, 610, wx + 6, 606, wx + 6, 612);
+    c(wx + 5, 600, wx + 2, 590, wx - 4, 588);
+    c(wx - 10, 587, wx - 14, 594, wx - 14, 602);
+    c(wx - 15, 612, wx - 14, 628, wx - 12, 640);
+    c(wx - 11, 648, wx - 10, 652, wx - 9, wy);
     curveUp(cr, kHemOut.x + 6, 672, kHemOut.x + 2, 688, kHemOut.x, kHemOut.y);
-    cairo_close_path(cr);
-    cairo_path_t* p = cairo_copy_path(cr);
+    if (close) cairo_close_path(cr);
+}
+
+void forearm(cairo_t* cr, int) {
+    forearmPath(cr, true);
     litFill(cr, kSkin, 0, 0.7);
     // outline every edge but the hem, where the sleeve's edge lies
-    cairo_new_path(cr);
-    moveUp(cr, kHemIn.x, kHemIn.y);
-    curveUp(cr, kHemIn.x + 2, 680, wx + 10, 668, wx + 9, wy);
-    curveUp(cr, wx + 14, 646, wx + 18, 632, wx + 14, 618);
-    curveUp(cr, wx + 12, 610, wx + 6, 606, wx + 6, 612);
-    curveUp(cr, wx + 5, 600, wx + 2, 590, wx - 4, 588);
-    curveUp(cr, wx - 10, 587, wx - 14, 594, wx - 14, 602);
-    curveUp(cr, wx - 15, 612, wx - 14, 628, wx - 12, 640);
-    curveUp(cr, wx - 11, 648, wx - 10, 652, wx - 9, wy);
-    curveUp(cr, kHemOut.x + 6, 672, kHemOut.x + 2, 688, kHemOut.x, kHemOut.y);
+    forearmPath(cr, false);
     strokeWith(cr, inkOf(kSkin), 2);
-    cairo_path_destroy(p);
     // finger lines and henna-red fingertips
+    const auto lean = [](double x, double y) { return x + (kWristY - y) * 0.2; };
     for (int i = 0; i < 3; ++i) {
-        const double x = wx - 8 + i * 5;
+        const double x = kWristX - 8 + i * 5, y1 = 594 + std::abs(i - 1) * 2;
         cairo_new_path(cr);
-        moveUp(cr, x, 618);
-        lineUp(cr, x + 0.5, 594 + std::abs(i - 1) * 2);
+        moveUp(cr, lean(x, 618), 618);
+        lineUp(cr, lean(x + 0.5, y1), y1);
         strokeWith(cr, withAlpha(pal::skinShadow, 0.6), 1.2);
     }
     cairo_new_path(cr);
-    moveUp(cr, wx - 14, 600);
-    curveUp(cr, wx - 12, 590, wx - 2, 586, wx + 4, 594);
+    moveUp(cr, lean(kWristX - 14, 600), 600);
+    curveUp(cr, lean(kWristX - 12, 590), 590, lean(kWristX - 2, 586), 586, lean(kWristX + 4, 594), 594);
     strokeWith(cr, withAlpha(hex(0xA0201E), 0.8), 2.4);
 }
 

@@ -131,18 +131,19 @@ std::unique_ptr<Canvas> bar() {
 }
 
 std::unique_ptr<Canvas> nextArrow() {
-    auto c = std::make_unique<Canvas>(84, 84);
-    glossyDisc(c->cr(), 42, 41, 38, pal::saffron, [](cairo_t* cr) {
+    // small enough to stay clear of the item cards next to it
+    auto c = std::make_unique<Canvas>(72, 72);
+    glossyDisc(c->cr(), 36, 35, 33, pal::saffron, [](cairo_t* cr) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 32, 24);
-        cairo_line_to(cr, 54, 41);
-        cairo_line_to(cr, 32, 58);
+        cairo_move_to(cr, 28, 21);
+        cairo_line_to(cr, 46, 35);
+        cairo_line_to(cr, 28, 49);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_path_t* p = cairo_copy_path(cr);
-        strokeWith(cr, hex(0x4A1E10), 15);
+        strokeWith(cr, hex(0x4A1E10), 13);
         cairo_append_path(cr, p);
-        strokeWith(cr, pal::ivory, 9);
+        strokeWith(cr, pal::ivory, 8);
         cairo_path_destroy(p);
     });
     return c;
