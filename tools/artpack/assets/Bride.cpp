@@ -318,7 +318,7 @@ const Iris kIrises[11] = {
     {hex(0x5A2E90), hex(0xB086E0), 2},  // violet
     {hex(0x12706A), hex(0x5CD0C0), 1},  // teal
     {hex(0x22140E), hex(0x4A2C1C), 4},  // deep black-brown, star light
-    {hex(0x8A4A22), hex(0xD89050), 2},  // honey
+    {hex(0x1E5E6E), hex(0xF0C030), 1},  // sea green with a gold ring
     {hex(0xA01E5A), hex(0xF070A8), 3},  // rose
 };
 
