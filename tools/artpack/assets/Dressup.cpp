@@ -765,11 +765,11 @@ std::unique_ptr<Canvas> dressButton() {
 
 void addDressupScene(AssetList& out) {
     out.push_back(imageAsset("DV_Bg.png", background));
-    out.push_back(imageAsset("DV_BodyLower.png", [](Rng&) { return cropOfDesign(460, 1144, 374, 571, drawBody); }));
+    out.push_back(imageAsset("DV_BodyLower.png", [](Rng&) { return cropOfDesign(240, 1120, 374, 571, drawBody); }));
     out.push_back(imageAsset("DV_up_hand.png", [](Rng&) { return cropOfDesign(280, 260, 368, 615, drawHands); }));
     for (int n = 1; n <= 10; ++n) {
         out.push_back(imageAsset(numbered("DV_Dress%d.png", n), [n](Rng&) {
-            return cropOfDesign(600, 1048, 336, 524, [n](cairo_t* cr) { drawDress(cr, n); });
+            return cropOfDesign(500, 1048, 336, 524, [n](cairo_t* cr) { drawDress(cr, n); });
         }));
         out.push_back(imageAsset(numbered("DV_panelItem2_%d.png", n), [n](Rng&) { return dressCard(n); }));
     }

@@ -149,7 +149,7 @@ std::unique_ptr<Canvas> nextArrow() {
     return c;
 }
 
-constexpr int kSideW = 152, kSideH = 600;
+constexpr int kSideW = 152, kSideH = 560;
 
 std::unique_ptr<Canvas> sidePanel() {
     // the item panel: a tall board rounded on its left, flush with the
