@@ -290,7 +290,6 @@ void drawBust(cairo_t* cr) {
 void drawEyeWhites(cairo_t* cr) {
     for (int side = -1; side <= 1; side += 2) {
         eyePath(cr, side, 5);
-        const double ex = side < 0 ? kEyeLX : kEyeRX;
         cairo_pattern_t* g = cairo_pattern_create_linear(0, Y(kEyeY + 36), 0, Y(kEyeY - 26));
         cairo_pattern_add_color_stop_rgb(g, 0, 0.78, 0.70, 0.68);
         cairo_pattern_add_color_stop_rgb(g, 0.35, 0.98, 0.96, 0.94);
@@ -298,7 +297,6 @@ void drawEyeWhites(cairo_t* cr) {
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
-        (void)ex;
     }
 }
 

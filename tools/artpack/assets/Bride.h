@@ -76,9 +76,10 @@ struct Window {
 };
 std::unique_ptr<Canvas> itemCard(int w, int h, Rgba border, Window win, const std::function<void(cairo_t*)>& draw);
 
-// Item cards of the five categories the two choosing scenes share (makeup
-// category numbers: 1 hair, 2 tikka, 9 earrings, 10 necklace), and the sizes
-// they are drawn at.
+// The item card of a makeup category (1 hair, 2 tikka, 3 bindi, 4 eye colour,
+// 5 blush, 6 lipstick, 7 eyelash, 8 eye shadow, 9 earrings, 10 necklace; the
+// dress-up scene shows the cards of 1, 2, 9 and 10 again), and the sizes they
+// are drawn at.
 std::unique_ptr<Canvas> makeupItemCard(int category, int item);
 constexpr int kTallCardW = 136, kTallCardH = 170;  // hair and tikka (shown at 0.7 or 1.0)
 constexpr int kCardW = 120, kCardH = 120;          // the others (three to a page, 150 apart)

@@ -491,6 +491,9 @@ void drawDress(cairo_t* cr, int n) {
 }
 
 // ---- waist belt (drawn in the waist scene's coordinates) --------------------
+// In the waist scene the belt lies at scale 1: its band follows a shallow
+// curve from (244, 582) through (380, 560) to (516, 582), so the waist drawn
+// behind it there is about 272 wide at that height.
 
 constexpr double kBeltX = 380, kBeltY = 560;  // its middle, y up
 constexpr double kBeltHalf = 136;
@@ -605,6 +608,11 @@ void drawBeltFringe(cairo_t* cr, int n) {
 }
 
 // ---- hand ornaments (drawn in the hand scene's coordinates) ------------------
+// In the hand scene the pieces sit at scale 1 on a hand whose fingers point
+// up and to the left (145 degrees): piece 1 a fingertip ring (228, 710),
+// piece 4 a finger ring (252, 592), piece 3 the medallion on the back of the
+// hand (448, 509), piece 2 the bracelet across the wrist (676, 365), about
+// 150 wide.
 
 // Along the hand in the hand scene: towards the fingers, and across.
 constexpr double kHandAxis = 145 * kPi / 180;
