@@ -223,10 +223,25 @@ const Rgba kBlouse = hex(0xC2185B);
 
 void drawBust(cairo_t* cr) {
     // shoulders and chest
+    // the same flat tone as the neck, so the two meet without an edge; only
+    // the shoulders' contour is outlined
     const std::vector<Pt> skinLeft = {{383, 396}, {325, 392}, {300, 372}, {220, 352}, {130, 330}, {80, 280},
                                       {62, 160},  {56, -20},  {383, -20}};
     symmetricShape(cr, skinLeft);
-    litFill(cr, kSkin, kOutline, 0.6);
+    setColor(cr, shade(kSkin, -0.06));
+    cairo_fill(cr);
+    cairo_save(cr);
+    symmetricShape(cr, skinLeft);
+    cairo_clip(cr);
+    glow(cr, kMidX - 90, Y(330), 200, withAlpha(pal::skinLight, 0.25));
+    cairo_restore(cr);
+    bothSides(cr, [&](int) {
+        cairo_new_path(cr);
+        smoothCurve(cr, up({{kMidX - kNeckHalf, kFaceCropBottom + 4}, {300, 372}, {220, 352}, {130, 330}, {80, 280},
+                            {62, 160}, {56, -20}}),
+                    false);
+        strokeWith(cr, inkOf(kSkin), kOutline);
+    });
     neck(cr);
     // collarbones
     bothSides(cr, [&](int) {
@@ -696,18 +711,24 @@ void cap(cairo_t* cr, Rgba c, double parting, double volume = 0) {
         for (int side = -1; side <= 1; side += 2) {
             const double spread = i * 30;
             cairo_new_path(cr);
-            moveUp(cr, parting + side * 4, 990 - i * 2);
-            curveUp(cr, parting + side * spread * 0.6, 980 - i * 6, parting + side * spread, 930 - i * 10,
+            // nested sweeps: the outer a strand ends, the higher on the parting it starts
+            moveUp(cr, parting + side * 3, 914 + i * 10);
+            curveUp(cr, parting + side * spread * 0.5, 920 + i * 10, parting + side * spread, 900 - i * 4,
                     parting + side * (spread + 30), 880 - i * 22);
             strokeWith(cr, strandColor(c), 2);
         }
     }
     cairo_new_path(cr);
     moveUp(cr, parting, 912);
-    lineUp(cr, parting + (kMidX - parting) * 0.2, 1000);
-    strokeWith(cr, withAlpha(shade(c, -0.5), 0.8), 3);
-    gloss(cr, parting - 60, Y(960), 44, 14, 0.18);
-    gloss(cr, parting + 70, Y(955), 36, 12, 0.14);
+    lineUp(cr, parting + (kMidX - parting) * 0.1, 956);
+    strokeWith(cr, withAlpha(shade(c, -0.5), 0.6), 2.5);
+    // the sheen across the crown
+    cairo_new_path(cr);
+    cairo_arc(cr, kMidX, Y(800), 170, -kPi * 0.78, -kPi * 0.58);
+    strokeWith(cr, withAlpha(pal::white, 0.12), 12);
+    cairo_new_path(cr);
+    cairo_arc(cr, kMidX, Y(800), 170, -kPi * 0.42, -kPi * 0.26);
+    strokeWith(cr, withAlpha(pal::white, 0.09), 10);
     cairo_restore(cr);
 }
 
@@ -833,19 +854,19 @@ void drawHairBack(cairo_t* cr, int hair) {
     std::vector<Pt> left;
     switch (hair) {
         case 4:
-            left = {{383, 1002}, {290, 994}, {214, 952}, {178, 870}, {160, 700}, {156, 500}, {150, 300}, {146, 120},
+            left = {{383, 986}, {290, 972}, {224, 930}, {186, 860}, {160, 700}, {156, 500}, {150, 300}, {146, 120},
                     {200, 60}, {300, 40}, {383, 56}};
             break;
         case 6:
-            left = {{383, 1002}, {290, 994}, {210, 952}, {170, 870}, {150, 700}, {140, 520}, {132, 380}, {150, 250},
+            left = {{383, 986}, {290, 972}, {222, 930}, {180, 860}, {150, 700}, {140, 520}, {132, 380}, {150, 250},
                     {230, 200}, {300, 220}, {383, 206}};
             break;
         case 9:
-            left = {{383, 1004}, {290, 996}, {200, 956}, {150, 870}, {130, 700}, {120, 500}, {110, 300}, {120, 120},
+            left = {{383, 988}, {290, 974}, {216, 934}, {170, 860}, {130, 700}, {120, 500}, {110, 300}, {120, 120},
                     {210, 40}, {300, 24}, {383, 44}};
             break;
         default:
-            left = {{383, 1002}, {290, 994}, {212, 952}, {170, 870}, {150, 700}, {146, 500}, {136, 300}, {140, 110},
+            left = {{383, 986}, {290, 972}, {222, 930}, {180, 860}, {150, 700}, {146, 500}, {136, 300}, {140, 110},
                     {220, 50}, {300, 30}, {383, 56}};
     }
     if (hair == 9) {  // fuller on her right, swept over from the side parting
