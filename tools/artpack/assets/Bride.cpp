@@ -820,7 +820,7 @@ void bun(cairo_t* cr, Rgba c, double x, double y, double r) {
             cairo_rotate(cr, a + kPi / 2 + 0.5);
             ellipse(cr, 0, 0, r * ring.width * 0.8, r * ring.width * 0.45);
             cairo_restore(cr);
-            litFill(cr, shade(c, 0.14), 2);
+            litFill(cr, shade(c, 0.07), 1.5);
         }
     }
     gloss(cr, x - r * 0.3, Y(y + r * 0.45), r * 0.4, r * 0.16, 0.22);
@@ -907,10 +907,11 @@ void drawHair(cairo_t* cr, int n) {
             // the hair gathered under her left ear into a low bun
             lock(cr, c, {{544, 760}, {566, 720}, {580, 680}, {590, 640}}, {{530, 720}, {536, 690}, {540, 660}, {548, 630}}, 3);
             cap(cr, c, kMidX);
-            jasmineString(cr, {{540, 700}, {570, 724}, {614, 716}, {636, 676}, {630, 630}, {600, 606}, {566, 610}}, 9);
             bun(cr, c, 590, 660, 54);
-            rose(cr, 628, Y(706), 14, hex(0xD2143A));
-            leaf(cr, 644, Y(690), 22, -0.6, pal::leaf);
+            // a jasmine string wound round the bun's lower side, a rose at its top
+            jasmineString(cr, {{540, 690}, {546, 640}, {572, 610}, {612, 612}, {640, 640}, {646, 680}}, 10);
+            leaf(cr, 644, Y(712), 22, -0.6, pal::leaf);
+            rose(cr, 626, Y(708), 15, hex(0xD2143A));
             break;
         }
         case 3: {  // a bob with a side fringe, flipped out at the jaw
