@@ -149,35 +149,27 @@ std::unique_ptr<Canvas> nextArrow() {
     return c;
 }
 
-constexpr int kSideW = 152, kSideH = 560;
+constexpr int kSideW = 152, kSideH = 600;
 
 std::unique_ptr<Canvas> sidePanel() {
-    // the item panel: a tall board rounded on its left, flush with the
-    // screen's right edge
+    // the item panel: a tall rounded board, the same seen from either side,
+    // since the groom's scene also stands one against the left edge
     auto c = std::make_unique<Canvas>(kSideW, kSideH);
     cairo_t* cr = c->cr();
-    const auto shape = [](cairo_t* k) {
-        cairo_new_path(k);
-        cairo_move_to(k, kSideW + 40, 8);
-        cairo_line_to(k, 60, 8);
-        cairo_curve_to(k, 16, 8, 8, 30, 8, 70);
-        cairo_line_to(k, 8, kSideH - 70);
-        cairo_curve_to(k, 8, kSideH - 30, 16, kSideH - 8, 60, kSideH - 8);
-        cairo_line_to(k, kSideW + 40, kSideH - 8);
-        cairo_close_path(k);
-    };
+    const auto shape = [](cairo_t* k) { roundRect(k, 7, 7, kSideW - 14, kSideH - 14, 46); };
+    softShadow(cr, shape, 0, 2, 4, hex(0x3A1A10, 0.3));
     shape(cr);
     verticalFill(cr, hex(0xFFF4E4, 0.95), hex(0xF4D9BE, 0.95));
     cairo_save(cr);
     shape(cr);
     cairo_clip(cr);
-    mandala(cr, kSideW * 0.55, kSideH / 2.0, 120, hex(0xC0506A, 0.12), 4);
+    mandala(cr, kSideW / 2.0, kSideH / 2.0, 120, hex(0xC0506A, 0.12), 4);
     cairo_restore(cr);
     shape(cr);
-    strokeWith(cr, inkOf(pal::gold), 12);
+    strokeWith(cr, inkOf(pal::gold), 11);
     shape(cr);
-    strokeWith(cr, pal::gold, 7);
-    roundRect(cr, 20, 22, kSideW + 20, kSideH - 44, 44);
+    strokeWith(cr, pal::gold, 6.5);
+    roundRect(cr, 18, 18, kSideW - 36, kSideH - 36, 36);
     strokeWith(cr, hex(0xE7B658, 0.55), 2.5);
     return c;
 }
