@@ -69,11 +69,13 @@ struct Family {
 };
 // What the figure, the makeup scene and the dress-up scene load.
 const Family kFamilies[] = {
-    {"MV_Hair%d.png", 1, 10, 0, 0},         {"MV_Tikka%d.png", 1, 10, 0, 0},      {"MV_Bindi%d.png", 1, 10, 0, 0},
-    {"MV_Blush%d.png", 1, 10, 0, 0},        {"MV_EyeLash%d.png", 1, 10, 0, 0},    {"MV_EyeShadow%d.png", 1, 10, 0, 0},
-    {"MV_Earing%d.png", 1, 10, 0, 0},       {"MV_Necklace%d.png", 1, 10, 0, 0},   {"DV_Dress%d.png", 1, 10, 0, 0},
-    {"MV_EyeballUsed%d.png", 0, 10, 0, 0},  {"MV_Lips%d.png", 0, 10, 0, 0},       {"HD_Panel%d_UI%d.png", 1, 4, 1, 10},
-    {"KB_Panel%d_UI%d.png", 1, 3, 1, 10},   {"MV_panel_tools_%d.png", 1, 10, 0, 0},
+    {"MV_Hair%d.png", 1, 10, 0, 0},           {"MV_Tikka%d.png", 1, 10, 0, 0},
+    {"MV_Bindi%d.png", 1, 10, 0, 0},          {"MV_Blush%d.png", 1, 10, 0, 0},
+    {"MV_EyeLash%d.png", 1, 10, 0, 0},        {"MV_EyeShadow%d.png", 1, 10, 0, 0},
+    {"MV_Earing%d.png", 1, 10, 0, 0},         {"MV_Necklace%d.png", 1, 10, 0, 0},
+    {"DV_Dress%d.png", 1, 10, 0, 0},          {"MV_EyeballUsed%d.png", 0, 10, 0, 0},
+    {"MV_Lips%d.png", 0, 10, 0, 0},           {"HD_Panel%d_UI%d.png", 1, 4, 1, 10},
+    {"KB_Panel%d_UI%d.png", 1, 3, 1, 10},     {"MV_panel_tools_%d.png", 1, 10, 0, 0},
     {"MV_panelItem_%d_%d.png", 1, 10, 1, 10}, {"DV_panelItem%d_%d.png", 2, 2, 1, 10},
     {"DV_Panel_item_%d.png", 2, 2, 0, 0},
 };
@@ -136,7 +138,8 @@ TEST_F(BrideArt, FullLengthLayersLandOnHerBody) {
             ++opaque;
             const Landing p = inLayer(372 - belt.width / 2.0 + ix, 585 + belt.height / 2.0 - iy, 0.31, 0, -7, 125);
             bool covered = alphaAt("DV_BodyLower.png", 374, 571, p.x, p.y) == 255;
-            for (int d = 1; d <= 10; ++d) covered = covered && alphaAt(num("DV_Dress%d.png", d), 336, 524, p.x, p.y) > 0;
+            for (int d = 1; d <= 10; ++d)
+                covered = covered && alphaAt(num("DV_Dress%d.png", d), 336, 524, p.x, p.y) > 0;
             onWaist += covered;
         }
     }
@@ -167,9 +170,9 @@ double differingShare(const art::Pixels& a, const art::Pixels& b) {
 }
 
 TEST_F(BrideArt, TenItemsOfACategoryDifferAtAGlance) {
-    const char* categories[] = {"MV_Hair%d.png",     "MV_Tikka%d.png",       "MV_Bindi%d.png",   "MV_Blush%d.png",
-                                "MV_EyeLash%d.png",  "MV_EyeShadow%d.png",   "MV_Earing%d.png",  "MV_Necklace%d.png",
-                                "DV_Dress%d.png",    "MV_EyeballUsed%d.png", "MV_Lips%d.png",    "DV_panelItem2_%d.png"};
+    const char* categories[] = {"MV_Hair%d.png",    "MV_Tikka%d.png",       "MV_Bindi%d.png",  "MV_Blush%d.png",
+                                "MV_EyeLash%d.png", "MV_EyeShadow%d.png",   "MV_Earing%d.png", "MV_Necklace%d.png",
+                                "DV_Dress%d.png",   "MV_EyeballUsed%d.png", "MV_Lips%d.png",   "DV_panelItem2_%d.png"};
     for (const char* f : categories) {
         for (int a = 1; a <= 10; ++a) {
             for (int b = a + 1; b <= 10; ++b) {

@@ -778,8 +778,8 @@ void fullLength(std::vector<Sprite>& s, const Look& l, double ox, double oy, boo
         const struct { double x, y, turn; } at[4] = {{0, 0, 0}, {265, 1686, 45}, {284, 1551, -135}, {366, 1358, 0}};
         for (int p = 2; p <= 4; ++p) {
             if (!l.hand[p - 1]) continue;
-            Sprite sp{num("HD_Panel%d_UI%d.png", p, l.hand[p - 1]), at[p - 1].x, at[p - 1].y, 0.5, 0.5, 1.1,
-                      at[p - 1].turn};
+            Sprite sp{
+                num("HD_Panel%d_UI%d.png", p, l.hand[p - 1]), at[p - 1].x, at[p - 1].y, 0.5, 0.5, 1.1, at[p - 1].turn};
             s.push_back(inLayer(sp, 0.13, 30, ox, oy));
         }
     }
@@ -800,8 +800,12 @@ std::vector<Sprite> dressupScene(const Look& l, const Frame& f, int openCategory
     s.push_back(prev);
     if (openCategory) {
         s.push_back({"SP_Panel.png", 768, 642, 1.0, 0.5});
-        const char* items[6] = {"", "MV_panelItem_1_%d.png", "DV_panelItem2_%d.png", "MV_panelItem_2_%d.png",
-                                "MV_panelItem_9_%d.png", "MV_panelItem_10_%d.png"};
+        const char* items[6] = {"",
+                                "MV_panelItem_1_%d.png",
+                                "DV_panelItem2_%d.png",
+                                "MV_panelItem_2_%d.png",
+                                "MV_panelItem_9_%d.png",
+                                "MV_panelItem_10_%d.png"};
         if (openCategory <= 3) {
             s.push_back({num(items[openCategory], 1), 700, 750});
             s.push_back({num(items[openCategory], 2), 700, 550});

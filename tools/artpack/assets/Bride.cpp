@@ -225,8 +225,8 @@ void drawBust(cairo_t* cr) {
     // shoulders and chest
     // the same flat tone as the neck, so the two meet without an edge; only
     // the shoulders' contour is outlined
-    const std::vector<Pt> skinLeft = {{383, 396}, {325, 392}, {300, 372}, {220, 352}, {130, 330}, {80, 280},
-                                      {62, 160},  {56, -20},  {383, -20}};
+    const std::vector<Pt> skinLeft = {{383, 396}, {325, 392}, {300, 372}, {220, 352}, {130, 330},
+                                      {80, 280},  {62, 160},  {56, -20},  {383, -20}};
     symmetricShape(cr, skinLeft);
     setColor(cr, shade(kSkin, -0.06));
     cairo_fill(cr);
@@ -237,8 +237,14 @@ void drawBust(cairo_t* cr) {
     cairo_restore(cr);
     bothSides(cr, [&](int) {
         cairo_new_path(cr);
-        smoothCurve(cr, up({{kMidX - kNeckHalf, kFaceCropBottom + 4}, {300, 372}, {220, 352}, {130, 330}, {80, 280},
-                            {62, 160}, {56, -20}}),
+        smoothCurve(cr,
+                    up({{kMidX - kNeckHalf, kFaceCropBottom + 4},
+                        {300, 372},
+                        {220, 352},
+                        {130, 330},
+                        {80, 280},
+                        {62, 160},
+                        {56, -20}}),
                     false);
         strokeWith(cr, inkOf(kSkin), kOutline);
     });
@@ -265,13 +271,29 @@ void drawBust(cairo_t* cr) {
     }
     cairo_restore(cr);
     cairo_new_path(cr);
-    smoothCurve(cr, up({{206, 322}, {250, 288}, {300, 264}, {350, 232}, {383, 202}, {416, 232}, {466, 264},
-                        {516, 288}, {560, 322}}),
+    smoothCurve(cr,
+                up({{206, 322},
+                    {250, 288},
+                    {300, 264},
+                    {350, 232},
+                    {383, 202},
+                    {416, 232},
+                    {466, 264},
+                    {516, 288},
+                    {560, 322}}),
                 false);
     strokeWith(cr, inkOf(pal::gold), 11);
     cairo_new_path(cr);
-    smoothCurve(cr, up({{206, 322}, {250, 288}, {300, 264}, {350, 232}, {383, 202}, {416, 232}, {466, 264},
-                        {516, 288}, {560, 322}}),
+    smoothCurve(cr,
+                up({{206, 322},
+                    {250, 288},
+                    {300, 264},
+                    {350, 232},
+                    {383, 202},
+                    {416, 232},
+                    {466, 264},
+                    {516, 288},
+                    {560, 322}}),
                 false);
     strokeWith(cr, pal::gold, 7);
     bothSides(cr, [&](int) {
@@ -412,16 +434,16 @@ struct LashStyle {
     bool tipped;
 };
 const LashStyle kLashes[10] = {
-    {7, 10, 6, 0.4, 2.4, 0, hex(0x1A0E0A), false},   // natural
-    {9, 16, 10, 0.8, 2.6, 0, hex(0x1A0E0A), false},  // long and curled
-    {6, 12, 26, 0.3, 3.4, 0, hex(0x1A0E0A), false},  // swept wing
-    {16, 13, 8, 0.5, 2.2, 0, hex(0x1A0E0A), false},  // dense
-    {9, 13, 8, 0.6, 2.4, 6, hex(0x1A0E0A), false},   // upper and lower
-    {5, 10, 30, 0.15, 4.2, 0, hex(0x1A0E0A), false}, // cat-eye flicks
-    {7, 18, 4, 0.2, 4.6, 0, hex(0x1A0E0A), false},   // spiky clumps
-    {11, 20, 6, 1.0, 2.4, 8, hex(0x1A0E0A), false},  // doll
-    {10, 14, 10, 0.6, 2.6, 0, hex(0x5A3018), true},  // brown, gold tips
-    {12, 17, 16, 0.9, 2.4, 0, hex(0x1B2A6A), true},  // royal blue, tipped
+    {7, 10, 6, 0.4, 2.4, 0, hex(0x1A0E0A), false},    // natural
+    {9, 16, 10, 0.8, 2.6, 0, hex(0x1A0E0A), false},   // long and curled
+    {6, 12, 26, 0.3, 3.4, 0, hex(0x1A0E0A), false},   // swept wing
+    {16, 13, 8, 0.5, 2.2, 0, hex(0x1A0E0A), false},   // dense
+    {9, 13, 8, 0.6, 2.4, 6, hex(0x1A0E0A), false},    // upper and lower
+    {5, 10, 30, 0.15, 4.2, 0, hex(0x1A0E0A), false},  // cat-eye flicks
+    {7, 18, 4, 0.2, 4.6, 0, hex(0x1A0E0A), false},    // spiky clumps
+    {11, 20, 6, 1.0, 2.4, 8, hex(0x1A0E0A), false},   // doll
+    {10, 14, 10, 0.6, 2.6, 0, hex(0x5A3018), true},   // brown, gold tips
+    {12, 17, 16, 0.9, 2.4, 0, hex(0x1B2A6A), true},   // royal blue, tipped
 };
 
 }  // namespace
@@ -438,7 +460,10 @@ void drawLashes(cairo_t* cr, int n) {
             const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
             // the outward normal (upwards), leaning towards the outer corner
             double nx = -dy / len * s, ny = dx / len * s;
-            if (ny < 0) { nx = -nx; ny = -ny; }
+            if (ny < 0) {
+                nx = -nx;
+                ny = -ny;
+            }
             const double lean = 0.35 + 0.9 * t * t;
             const double L = st.length + st.grow * t * t;
             const Pt tip{a.x + (nx + s * lean) * L, a.y + (ny + 0.1) * L};
@@ -585,8 +610,9 @@ void drawBlush(cairo_t* cr, int n) {
                 break;
             default:
                 circle(cr, cx, cy, r);
-                radialFill(cr, cx, cy, r, {{0, withAlpha(st.color, 0.6)}, {0.6, withAlpha(st.color, 0.3)},
-                                          {1, withAlpha(st.color, 0)}});
+                radialFill(
+                    cr, cx, cy, r,
+                    {{0, withAlpha(st.color, 0.6)}, {0.6, withAlpha(st.color, 0.3)}, {1, withAlpha(st.color, 0)}});
         }
     });
 }
@@ -777,8 +803,10 @@ void braidAlong(cairo_t* cr, Rgba c, const std::vector<Pt>& lineUp, double w0, d
     for (size_t i = 0; i < st.size(); ++i) {
         const double t = i * 4 / total, w = w0 + (w1 - w0) * t;
         const double nx = -std::sin(st[i].angle), ny = std::cos(st[i].angle);
-        if (i == 0) cairo_move_to(cr, st[i].at.x + nx * w, st[i].at.y + ny * w);
-        else cairo_line_to(cr, st[i].at.x + nx * w, st[i].at.y + ny * w);
+        if (i == 0)
+            cairo_move_to(cr, st[i].at.x + nx * w, st[i].at.y + ny * w);
+        else
+            cairo_line_to(cr, st[i].at.x + nx * w, st[i].at.y + ny * w);
     }
     for (size_t i = st.size(); i-- > 0;) {
         const double t = i * 4 / total, w = w0 + (w1 - w0) * t;
@@ -829,10 +857,9 @@ void bun(cairo_t* cr, Rgba c, double x, double y, double r) {
 // Long locks down both sides of the face to the chest.
 void longLocks(cairo_t* cr, Rgba c, double amp, double end, bool behindEars) {
     const double in = behindEars ? 205 : 226;
-    const std::vector<Pt> outer = {{214, 850}, {190, 760}, {178, 640}, {172, 520}, {162, 400}, {150, 300},
-                                   {150, end}};
-    const std::vector<Pt> inner = {{in, 780}, {in, 720}, {in + 2, 640}, {in + 8, 540}, {in + 12, 440},
-                                   {in + 10, 340}, {in + 20, end}};
+    const std::vector<Pt> outer = {{214, 850}, {190, 760}, {178, 640}, {172, 520}, {162, 400}, {150, 300}, {150, end}};
+    const std::vector<Pt> inner = {{in, 780},      {in, 720},      {in + 2, 640}, {in + 8, 540},
+                                   {in + 12, 440}, {in + 10, 340}, {in + 20, end}};
     bothSides(cr, [&](int side) {
         const double ph = side < 0 ? 0 : 1.3;
         lock(cr, c, wavy(outer, amp, 2.2, ph), wavy(inner, amp, 2.2, ph), 3);
@@ -854,20 +881,20 @@ void drawHairBack(cairo_t* cr, int hair) {
     std::vector<Pt> left;
     switch (hair) {
         case 4:
-            left = {{383, 986}, {290, 972}, {224, 930}, {186, 860}, {160, 700}, {156, 500}, {150, 300}, {146, 120},
-                    {200, 60}, {300, 40}, {383, 56}};
+            left = {{383, 986}, {290, 972}, {224, 930}, {186, 860}, {160, 700}, {156, 500},
+                    {150, 300}, {146, 120}, {200, 60},  {300, 40},  {383, 56}};
             break;
         case 6:
-            left = {{383, 986}, {290, 972}, {222, 930}, {180, 860}, {150, 700}, {140, 520}, {132, 380}, {150, 250},
-                    {230, 200}, {300, 220}, {383, 206}};
+            left = {{383, 986}, {290, 972}, {222, 930}, {180, 860}, {150, 700}, {140, 520},
+                    {132, 380}, {150, 250}, {230, 200}, {300, 220}, {383, 206}};
             break;
         case 9:
-            left = {{383, 988}, {290, 974}, {216, 934}, {170, 860}, {130, 700}, {120, 500}, {110, 300}, {120, 120},
-                    {210, 40}, {300, 24}, {383, 44}};
+            left = {{383, 988}, {290, 974}, {216, 934}, {170, 860}, {130, 700}, {120, 500},
+                    {110, 300}, {120, 120}, {210, 40},  {300, 24},  {383, 44}};
             break;
         default:
-            left = {{383, 986}, {290, 972}, {222, 930}, {180, 860}, {150, 700}, {146, 500}, {136, 300}, {140, 110},
-                    {220, 50}, {300, 30}, {383, 56}};
+            left = {{383, 986}, {290, 972}, {222, 930}, {180, 860}, {150, 700}, {146, 500},
+                    {136, 300}, {140, 110}, {220, 50},  {300, 30},  {383, 56}};
     }
     if (hair == 9) {  // fuller on her right, swept over from the side parting
         std::vector<Pt> all = left;
@@ -881,8 +908,8 @@ void drawHairBack(cairo_t* cr, int hair) {
     litFill(cr, c, kOutline, 0.6);
     for (int i = -5; i <= 5; ++i) {
         if (i == 0) continue;
-        std::vector<Pt> strand = {{383.0 + i * 16, 960}, {383.0 + i * 34, 760}, {383.0 + i * 40, 480},
-                                  {383.0 + i * 38, 200}};
+        std::vector<Pt> strand = {
+            {383.0 + i * 16, 960}, {383.0 + i * 34, 760}, {383.0 + i * 40, 480}, {383.0 + i * 38, 200}};
         if (hair != 4) strand = wavy(strand, 14, 2.5, i);
         cairo_new_path(cr);
         smoothCurve(cr, up(strand), false);
@@ -900,12 +927,12 @@ void drawHair(cairo_t* cr, int n) {
             break;
         case 2: {  // sleek, swept back to a low side bun wrapped in jasmine
             bothSides(cr, [&](int) {
-                lock(cr, c, {{216, 850}, {200, 780}, {198, 720}, {212, 690}}, {{222, 780}, {222, 740}, {222, 712},
-                                                                             {218, 692}},
-                     2);
+                lock(cr, c, {{216, 850}, {200, 780}, {198, 720}, {212, 690}},
+                     {{222, 780}, {222, 740}, {222, 712}, {218, 692}}, 2);
             });
             // the hair gathered under her left ear into a low bun
-            lock(cr, c, {{544, 760}, {566, 720}, {580, 680}, {590, 640}}, {{530, 720}, {536, 690}, {540, 660}, {548, 630}}, 3);
+            lock(cr, c, {{544, 760}, {566, 720}, {580, 680}, {590, 640}},
+                 {{530, 720}, {536, 690}, {540, 660}, {548, 630}}, 3);
             cap(cr, c, kMidX);
             bun(cr, c, 590, 660, 54);
             // a jasmine string wound round the bun's lower side, a rose at its top
@@ -1007,8 +1034,8 @@ void drawHair(cairo_t* cr, int n) {
                 lock(cr, c, {{216, 850}, {200, 780}, {200, 700}}, {{224, 780}, {222, 740}, {220, 704}}, 2);
             });
             cap(cr, c, kMidX);
-            braidAlong(cr, c, {{206, 720}, {214, 840}, {276, 950}, {383, 990}, {490, 950}, {552, 840}, {560, 720}},
-                       20, 20);
+            braidAlong(cr, c, {{206, 720}, {214, 840}, {276, 950}, {383, 990}, {490, 950}, {552, 840}, {560, 720}}, 20,
+                       20);
             for (int i = 0; i < 7; ++i) {
                 const double a = kPi * (0.1 + 0.8 * i / 6.0);
                 blossom(cr, kMidX - std::cos(a) * 172, Y(800 + std::sin(a) * 185), 9, 5, pal::white, pal::gold, a);
@@ -1040,8 +1067,9 @@ void drop(cairo_t* cr, double x, double yUp, double r, Rgba c) {
 // A ∪ along the collarbones at depth d, from the neck's sides.
 std::vector<Pt> necklaceLine(double d, double spread = 1.0) {
     const double w = 104 * spread;
-    return {{kMidX - w, 400}, {kMidX - w * 0.8, 400 - d * 0.55}, {kMidX - w * 0.4, 400 - d * 0.92}, {kMidX, 400 - d},
-            {kMidX + w * 0.4, 400 - d * 0.92}, {kMidX + w * 0.8, 400 - d * 0.55}, {kMidX + w, 400}};
+    return {{kMidX - w, 400}, {kMidX - w * 0.8, 400 - d * 0.55}, {kMidX - w * 0.4, 400 - d * 0.92},
+            {kMidX, 400 - d}, {kMidX + w * 0.4, 400 - d * 0.92}, {kMidX + w * 0.8, 400 - d * 0.55},
+            {kMidX + w, 400}};
 }
 
 void pendant(cairo_t* cr, double yUp, double r, Rgba stone) {
@@ -1137,8 +1165,8 @@ void drawNecklace(cairo_t* cr, int n) {
             break;
         }
         default: {  // a ruby V of layered drops
-            const std::vector<Pt> v = {{kMidX - 100, 400}, {kMidX - 60, 340}, {kMidX, 250}, {kMidX + 60, 340},
-                                       {kMidX + 100, 400}};
+            const std::vector<Pt> v = {
+                {kMidX - 100, 400}, {kMidX - 60, 340}, {kMidX, 250}, {kMidX + 60, 340}, {kMidX + 100, 400}};
             cairo_new_path(cr);
             polyline(cr, up(v));
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -1156,9 +1184,19 @@ void drawNecklace(cairo_t* cr, int n) {
 void drawBindi(cairo_t* cr, int n) {
     const double x = 384, y = Y(736);
     switch (std::clamp(n, 1, 10)) {
-        case 1: circle(cr, x, y, 9); litBall(cr, hex(0xC8102E), 2); break;
-        case 2: teardrop(cr, x, y - 16, 8, 28); litFill(cr, hex(0xB0105A), 2); break;
-        case 3: softStar(cr, x, y, 6, 14, 7); litFill(cr, pal::gold, 2); gem(cr, x, y, 4, kRuby); break;
+        case 1:
+            circle(cr, x, y, 9);
+            litBall(cr, hex(0xC8102E), 2);
+            break;
+        case 2:
+            teardrop(cr, x, y - 16, 8, 28);
+            litFill(cr, hex(0xB0105A), 2);
+            break;
+        case 3:
+            softStar(cr, x, y, 6, 14, 7);
+            litFill(cr, pal::gold, 2);
+            gem(cr, x, y, 4, kRuby);
+            break;
         case 4:
             cairo_new_path(cr);
             cairo_arc(cr, x, y + 2, 14, 0.2, kPi - 0.2);
@@ -1170,11 +1208,18 @@ void drawBindi(cairo_t* cr, int n) {
             break;
         case 5:
             gem(cr, x, y, 7, kEmerald);
-            for (int i = 0; i < 6; ++i) pearl(cr, x + std::cos(i * kPi / 3) * 13, y + std::sin(i * kPi / 3) * 13, 3, pal::ivory);
+            for (int i = 0; i < 6; ++i)
+                pearl(cr, x + std::cos(i * kPi / 3) * 13, y + std::sin(i * kPi / 3) * 13, 3, pal::ivory);
             break;
-        case 6: heart(cr, x, y, 18); litFill(cr, hex(0xE8308C), 2); break;
+        case 6:
+            heart(cr, x, y, 18);
+            litFill(cr, hex(0xE8308C), 2);
+            break;
         case 7:
-            for (int i = 0; i < 3; ++i) { circle(cr, x, y - 14 + i * 13, 4.5 - i * 0.8); litBall(cr, pal::gold, 1.2); }
+            for (int i = 0; i < 3; ++i) {
+                circle(cr, x, y - 14 + i * 13, 4.5 - i * 0.8);
+                litBall(cr, pal::gold, 1.2);
+            }
             break;
         case 8:
             cairo_new_path(cr);
@@ -1185,7 +1230,9 @@ void drawBindi(cairo_t* cr, int n) {
             cairo_close_path(cr);
             litFill(cr, kSapphire, 2);
             break;
-        case 9: blossom(cr, x, y, 12, 5, hex(0xE8308C), pal::gold, 0); break;
+        case 9:
+            blossom(cr, x, y, 12, 5, hex(0xE8308C), pal::gold, 0);
+            break;
         default:
             circle(cr, x, y, 10);
             litBall(cr, hex(0x7E1632), 2);
@@ -1231,7 +1278,10 @@ void drawEarrings(cairo_t* cr, int n) {
                 litBall(cr, pal::gold, 1.5);
                 break;
             }
-            case 3: gem(cr, x, Y(y - 4), 9, pal::white); drop(cr, x, y - 14, 8, kEmerald); break;
+            case 3:
+                gem(cr, x, Y(y - 4), 9, pal::white);
+                drop(cr, x, y - 14, 8, kEmerald);
+                break;
             case 4: {  // a big gold hoop
                 circle(cr, x, Y(y - 34), 32);
                 strokeWith(cr, inkOf(pal::gold), 8);
@@ -1252,7 +1302,8 @@ void drawEarrings(cairo_t* cr, int n) {
             case 7: {  // a tiered sapphire chandelier
                 gem(cr, x, Y(y - 6), 7, kSapphire);
                 for (int t = 0; t < 3; ++t) {
-                    for (int i = -t; i <= t; ++i) drop(cr, x + i * 12, y - 22 - t * 22, 4.5, t == 2 ? pal::ivory : kSapphire);
+                    for (int i = -t; i <= t; ++i)
+                        drop(cr, x + i * 12, y - 22 - t * 22, 4.5, t == 2 ? pal::ivory : kSapphire);
                 }
                 break;
             }
@@ -1313,8 +1364,15 @@ void drawTikka(cairo_t* cr, int n) {
     }
     const double py = hang - 18;
     switch (d) {
-        case 1: circle(cr, x, Y(py), 18); litBall(cr, pal::gold, 2.5); gem(cr, x, Y(py), 9, kRuby); drop(cr, x, py - 20, 6, pal::ivory); break;
-        case 2: pendant(cr, py, 16, kEmerald); break;
+        case 1:
+            circle(cr, x, Y(py), 18);
+            litBall(cr, pal::gold, 2.5);
+            gem(cr, x, Y(py), 9, kRuby);
+            drop(cr, x, py - 20, 6, pal::ivory);
+            break;
+        case 2:
+            pendant(cr, py, 16, kEmerald);
+            break;
         case 3:
             softStar(cr, x, Y(py), 8, 22, 14);
             litFill(cr, pal::gold, 2.5);
@@ -1329,8 +1387,14 @@ void drawTikka(cairo_t* cr, int n) {
             pearl(cr, x, Y(py - 22), 5, pal::ivory);
             break;
         }
-        case 5: blossom(cr, x, Y(py), 20, 6, pal::rani, pal::gold, 0.2); drop(cr, x, py - 22, 6, kRuby); break;
-        case 6: pearl(cr, x, Y(py), 13, pal::ivory); drop(cr, x, py - 14, 8, pal::ivory); break;
+        case 5:
+            blossom(cr, x, Y(py), 20, 6, pal::rani, pal::gold, 0.2);
+            drop(cr, x, py - 22, 6, kRuby);
+            break;
+        case 6:
+            pearl(cr, x, Y(py), 13, pal::ivory);
+            drop(cr, x, py - 14, 8, pal::ivory);
+            break;
         case 7: {  // a kundan diamond shape with three drops
             cairo_new_path(cr);
             moveUp(cr, x, py + 24);
@@ -1343,7 +1407,11 @@ void drawTikka(cairo_t* cr, int n) {
             for (int i = -1; i <= 1; ++i) drop(cr, x + i * 12, py - 28, 4, kEmerald);
             break;
         }
-        case 8: heart(cr, x, Y(py), 30); litFill(cr, kRuby, 2.5); gem(cr, x, Y(py + 2), 5, pal::white); break;
+        case 8:
+            heart(cr, x, Y(py), 30);
+            litFill(cr, kRuby, 2.5);
+            gem(cr, x, Y(py + 2), 5, pal::white);
+            break;
         case 9: {  // a wide temple piece with a peacock fan
             for (int i = 0; i < 7; ++i) {
                 const double a = kPi * (0.15 + 0.7 * i / 6.0);
@@ -1383,7 +1451,8 @@ std::unique_ptr<Canvas> itemCard(int w, int h, Rgba border, Window win, const st
     auto c = std::make_unique<Canvas>(w, h);
     cairo_t* cr = c->cr();
     const double m = 5, r = 20;
-    softShadow(cr, [&](cairo_t* k) { roundRect(k, m, m, w - 2 * m, h - 2 * m, r); }, 0, 3, 5, hex(0x3A1A10, 0.35));
+    softShadow(
+        cr, [&](cairo_t* k) { roundRect(k, m, m, w - 2 * m, h - 2 * m, r); }, 0, 3, 5, hex(0x3A1A10, 0.35));
     roundRect(cr, m, m, w - 2 * m, h - 2 * m, r);
     verticalFill(cr, hex(0xFFFBF2), hex(0xF6E4CC));
     cairo_save(cr);
@@ -1424,7 +1493,8 @@ std::unique_ptr<Canvas> makeupItemCard(int category, int item) {
                 drawHead(cr, look);
             });
         case 2:
-            return itemCard(kTallCardW, kTallCardH, border, {386, 918, 56, 92}, [item](cairo_t* cr) { drawTikka(cr, item); });
+            return itemCard(kTallCardW, kTallCardH, border, {386, 918, 56, 92},
+                            [item](cairo_t* cr) { drawTikka(cr, item); });
         case 3:
             return itemCard(kCardW, kCardH, border, {384, 736, 40, 40}, [item](cairo_t* cr) {
                 circle(cr, 384, Y(736), 60);
@@ -1432,11 +1502,22 @@ std::unique_ptr<Canvas> makeupItemCard(int category, int item) {
                 cairo_fill(cr);
                 drawBindi(cr, item);
             });
-        case 4: look.eyeball = item; return itemCard(kCardW, kCardH, border, {300, 700, 70, 70}, [face, look](cairo_t* cr) { face(cr, look); });
-        case 5: look.blush = item; return itemCard(kCardW, kCardH, border, {300, 620, 110, 110}, [face, look](cairo_t* cr) { face(cr, look); });
-        case 6: look.lips = item; return itemCard(kCardW, kCardH, border, {384, 541, 64, 64}, [face, look](cairo_t* cr) { face(cr, look); });
-        case 7: look.lash = item; return itemCard(kCardW, kCardH, border, {304, 706, 76, 76}, [face, look](cairo_t* cr) { face(cr, look); });
-        case 8: look.shadow = item; return itemCard(kCardW, kCardH, border, {302, 712, 72, 72}, [face, look](cairo_t* cr) { face(cr, look); });
+        case 4:
+            look.eyeball = item;
+            return itemCard(kCardW, kCardH, border, {300, 700, 70, 70}, [face, look](cairo_t* cr) { face(cr, look); });
+        case 5:
+            look.blush = item;
+            return itemCard(kCardW, kCardH, border, {300, 620, 110, 110},
+                            [face, look](cairo_t* cr) { face(cr, look); });
+        case 6:
+            look.lips = item;
+            return itemCard(kCardW, kCardH, border, {384, 541, 64, 64}, [face, look](cairo_t* cr) { face(cr, look); });
+        case 7:
+            look.lash = item;
+            return itemCard(kCardW, kCardH, border, {304, 706, 76, 76}, [face, look](cairo_t* cr) { face(cr, look); });
+        case 8:
+            look.shadow = item;
+            return itemCard(kCardW, kCardH, border, {302, 712, 72, 72}, [face, look](cairo_t* cr) { face(cr, look); });
         case 9:
             return itemCard(kCardW, kCardH, border, {kLobeLX, 560, 60, 60}, [item](cairo_t* cr) {
                 cairo_save(cr);

@@ -36,9 +36,9 @@ using bride::up;
 using bride::Y;
 constexpr double kPi = 3.14159265358979323846;
 
-constexpr double kX = 375.75;                  // her middle line
+constexpr double kX = 375.75;  // her middle line
 constexpr double kNeckHalf = bride::kNeckHalf / 4;
-constexpr double kWaistY = 656;                // the lehenga's waistband, under the belt
+constexpr double kWaistY = 656;  // the lehenga's waistband, under the belt
 constexpr double kElbowY = 692;
 const Rgba kSkin = bride::kSkin;
 
@@ -121,8 +121,20 @@ void drawBody(cairo_t* cr) {
         upperArm(cr, s);
         litFill(cr, kSkin, 2.5);
     });
-    halfShape(cr, {{0, 834}, {-kNeckHalf, 834}, {-kNeckHalf - 4, 826}, {-30, 820}, {-50, 814}, {-64, 806},
-                   {-62, 780}, {-54, 752}, {-44, 716}, {-38, 684}, {-42, 650}, {-56, 600}, {-50, 560}, {0, 556}});
+    halfShape(cr, {{0, 834},
+                   {-kNeckHalf, 834},
+                   {-kNeckHalf - 4, 826},
+                   {-30, 820},
+                   {-50, 814},
+                   {-64, 806},
+                   {-62, 780},
+                   {-54, 752},
+                   {-44, 716},
+                   {-38, 684},
+                   {-42, 650},
+                   {-56, 600},
+                   {-50, 560},
+                   {0, 556}});
     litFill(cr, kSkin, 2.5, 0.6);
     cairo_new_path(cr);
     moveUp(cr, kX - kNeckHalf, 850);
@@ -226,8 +238,16 @@ void sleeve(cairo_t* cr, const Dress& d, int) {
 }
 
 void blouse(cairo_t* cr, const Dress& d, double bottom, double neck = 782) {
-    halfShape(cr, {{0, neck}, {-18, neck + 10}, {-34, 812}, {-52, 814}, {-66, 806}, {-62, 780}, {-54, 752},
-                   {-46, 724}, {-42, bottom}, {0, bottom - 3}});
+    halfShape(cr, {{0, neck},
+                   {-18, neck + 10},
+                   {-34, 812},
+                   {-52, 814},
+                   {-66, 806},
+                   {-62, 780},
+                   {-54, 752},
+                   {-46, 724},
+                   {-42, bottom},
+                   {0, bottom - 3}});
     litFill(cr, d.blouse, 2.5);
     // the gold neckline and hem
     cairo_new_path(cr);
@@ -339,8 +359,8 @@ void drawDress(cairo_t* cr, int n) {
                     }
                 }
             } else {
-                butis(cr, {{0, 650}, {-56, 600}, {-110, 350}, {-176, 100}, {0, 96}}, withAlpha(pal::gold, 0.85), 5,
-                      8, 600, 130);
+                butis(cr, {{0, 650}, {-56, 600}, {-110, 350}, {-176, 100}, {0, 96}}, withAlpha(pal::gold, 0.85), 5, 8,
+                      600, 130);
             }
             blouse(cr, d, 712);
             waistband(cr, d);
@@ -349,8 +369,8 @@ void drawDress(cairo_t* cr, int n) {
         case Cut::Kalidar: {
             skirt(cr, d, aLine);
             cairo_save(cr);
-            halfShape(cr, {{0, kWaistY + 6}, {-41, kWaistY + 6}, {-56, 600}, {-110, 350}, {-176, 100}, {-192, 56},
-                           {0, 50}});
+            halfShape(
+                cr, {{0, kWaistY + 6}, {-41, kWaistY + 6}, {-56, 600}, {-110, 350}, {-176, 100}, {-192, 56}, {0, 50}});
             cairo_clip(cr);
             for (int i = -5; i <= 5; i += 2) {  // alternate flared panels
                 cairo_new_path(cr);
@@ -425,16 +445,18 @@ void drawDress(cairo_t* cr, int n) {
             dupattaLeft(cr, d);
             skirt(cr, d, aLine);
             cairo_save(cr);
-            halfShape(cr, {{0, kWaistY + 6}, {-41, kWaistY + 6}, {-56, 600}, {-110, 350}, {-176, 100}, {-192, 56},
-                           {0, 50}});
+            halfShape(
+                cr, {{0, kWaistY + 6}, {-41, kWaistY + 6}, {-56, 600}, {-110, 350}, {-176, 100}, {-192, 56}, {0, 50}});
             cairo_clip(cr);
             for (int t = 0; t < 3; ++t) {  // ruffled tiers
                 const double y = 480 - t * 150, half = 60 + (600 - y) * 0.56;
                 cairo_new_path(cr);
                 for (int i = 0; i <= 16; ++i) {
                     const double x = kX - half + 2 * half * i / 16.0;
-                    if (i == 0) moveUp(cr, x, y);
-                    else curveUp(cr, x - half / 16, y - 12, x - half / 32, y - 12, x, y);
+                    if (i == 0)
+                        moveUp(cr, x, y);
+                    else
+                        curveUp(cr, x - half / 16, y - 12, x - half / 32, y - 12, x, y);
                 }
                 strokeWith(cr, d.trim, 4);
                 cairo_new_path(cr);
@@ -462,15 +484,25 @@ void drawDress(cairo_t* cr, int n) {
                 lineUp(cr, kX - 6, 76);
                 strokeWith(cr, d.trim, 14);
             });
-            halfShape(cr, {{0, 790}, {-18, 800}, {-34, 812}, {-52, 814}, {-66, 806}, {-62, 780}, {-54, 752},
-                           {-46, 724}, {-44, 680}, {-60, 560}, {-84, 420}, {0, 414}});
+            halfShape(cr, {{0, 790},
+                           {-18, 800},
+                           {-34, 812},
+                           {-52, 814},
+                           {-66, 806},
+                           {-62, 780},
+                           {-54, 752},
+                           {-46, 724},
+                           {-44, 680},
+                           {-60, 560},
+                           {-84, 420},
+                           {0, 414}});
             litFill(cr, d.blouse, 2.5);
             cairo_new_path(cr);
             moveUp(cr, kX - 84, 426);
             lineUp(cr, kX + 84, 426);
             strokeWith(cr, d.trim, 10);
-            butis(cr, {{0, 790}, {-44, 760}, {-44, 680}, {-60, 560}, {-84, 420}, {0, 414}}, withAlpha(d.trim, 0.9),
-                  4, 7, 770, 440);
+            butis(cr, {{0, 790}, {-44, 760}, {-44, 680}, {-60, 560}, {-84, 420}, {0, 414}}, withAlpha(d.trim, 0.9), 4,
+                  7, 770, 440);
             dupattaLeft(cr, d);
             break;
         }
@@ -509,16 +541,20 @@ void drawBeltBase(cairo_t* cr) {
         for (int i = 0; i <= 40; ++i) {
             const double x = kBeltX - kBeltHalf + 2 * kBeltHalf * i / 40.0;
             const double y = beltCurve(x) + (k ? -14 : 14);
-            if (i == 0) moveUp(cr, x, y);
-            else lineUp(cr, x, y);
+            if (i == 0)
+                moveUp(cr, x, y);
+            else
+                lineUp(cr, x, y);
         }
         strokeWith(cr, inkOf(pal::gold), 9);
     }
     cairo_new_path(cr);
     for (int i = 0; i <= 40; ++i) {
         const double x = kBeltX - kBeltHalf + 2 * kBeltHalf * i / 40.0;
-        if (i == 0) moveUp(cr, x, beltCurve(x) + 14);
-        else lineUp(cr, x, beltCurve(x) + 14);
+        if (i == 0)
+            moveUp(cr, x, beltCurve(x) + 14);
+        else
+            lineUp(cr, x, beltCurve(x) + 14);
     }
     for (int i = 40; i >= 0; --i) {
         const double x = kBeltX - kBeltHalf + 2 * kBeltHalf * i / 40.0;
@@ -533,7 +569,7 @@ void drawBeltBase(cairo_t* cr) {
     }
 }
 
-const Rgba kStones[10] = {hex(0xD0103A), pal::emerald, pal::royal, pal::white, pal::rani,
+const Rgba kStones[10] = {hex(0xD0103A), pal::emerald,  pal::royal,   pal::white,    pal::rani,
                           pal::teal,     hex(0x7A36A8), pal::saffron, hex(0xDDEEFF), pal::maroon};
 
 // Piece 1: the middle medallion.
@@ -541,14 +577,21 @@ void drawBeltMedallion(cairo_t* cr, int n) {
     const Rgba stone = kStones[n - 1];
     const double x = kBeltX, y = Y(kBeltY - 6);
     switch ((n - 1) % 5) {
-        case 0: softStar(cr, x, y, 8, 40, 26); litFill(cr, pal::gold, 2.5); gem(cr, x, y, 15, stone); break;
+        case 0:
+            softStar(cr, x, y, 8, 40, 26);
+            litFill(cr, pal::gold, 2.5);
+            gem(cr, x, y, 15, stone);
+            break;
         case 1:
             circle(cr, x, y, 36);
             litBall(cr, pal::gold, 2.5);
-            for (int i = 0; i < 8; ++i) pearl(cr, x + std::cos(i * kPi / 4) * 26, y + std::sin(i * kPi / 4) * 26, 5, pal::ivory);
+            for (int i = 0; i < 8; ++i)
+                pearl(cr, x + std::cos(i * kPi / 4) * 26, y + std::sin(i * kPi / 4) * 26, 5, pal::ivory);
             gem(cr, x, y, 13, stone);
             break;
-        case 2: blossom(cr, x, y, 38, 6, stone, pal::gold, 0.3); break;
+        case 2:
+            blossom(cr, x, y, 38, 6, stone, pal::gold, 0.3);
+            break;
         case 3:
             cairo_new_path(cr);
             cairo_move_to(cr, x, y - 44);
@@ -580,10 +623,22 @@ void drawBeltBand(cairo_t* cr, int n) {
         const double x = kBeltX - kBeltHalf + 8 + (2 * kBeltHalf - 16) * i / count;
         const double y = Y(beltCurve(x) + 2);
         switch (n % 4) {
-            case 0: gem(cr, x, y, 8, stone); break;
-            case 1: roundRect(cr, x - 9, y - 9, 18, 18, 4); litFill(cr, pal::gold, 1.5); gem(cr, x, y, 5.5, stone); break;
-            case 2: pearl(cr, x, y - 7, 5, pal::ivory); pearl(cr, x, y + 7, 5, pal::ivory); gem(cr, x, y, 4, stone); break;
-            default: blossom(cr, x, y, 9, 5, stone, pal::gold, i); break;
+            case 0:
+                gem(cr, x, y, 8, stone);
+                break;
+            case 1:
+                roundRect(cr, x - 9, y - 9, 18, 18, 4);
+                litFill(cr, pal::gold, 1.5);
+                gem(cr, x, y, 5.5, stone);
+                break;
+            case 2:
+                pearl(cr, x, y - 7, 5, pal::ivory);
+                pearl(cr, x, y + 7, 5, pal::ivory);
+                gem(cr, x, y, 4, stone);
+                break;
+            default:
+                blossom(cr, x, y, 9, 5, stone, pal::gold, i);
+                break;
         }
     }
 }
@@ -628,8 +683,10 @@ void drawHandPiece(cairo_t* cr, int piece, int n, double cx, double cy) {
             strokeWith(cr, inkOf(pal::gold), 7);
             circle(cr, 0, 0, 14 + (n % 3) * 2);
             strokeWith(cr, pal::gold, 4);
-            if (n % 2) blossom(cr, 0, -4, 13, 5, stone, pal::gold, 0);
-            else gem(cr, 0, -4, 10, stone);
+            if (n % 2)
+                blossom(cr, 0, -4, 13, 5, stone, pal::gold, 0);
+            else
+                gem(cr, 0, -4, 10, stone);
             break;
         }
         case 2: {  // a bracelet across the wrist: bangles or a kada
@@ -647,9 +704,17 @@ void drawHandPiece(cairo_t* cr, int piece, int n, double cx, double cy) {
         case 3: {  // the back-of-hand medallion
             const double r = 34 + (n % 3) * 6;
             switch (n % 4) {
-                case 0: softStar(cr, 0, 0, 8, r, r * 0.66); litFill(cr, pal::gold, 2.5); break;
-                case 1: circle(cr, 0, 0, r); litBall(cr, pal::gold, 2.5); break;
-                case 2: blossom(cr, 0, 0, r, 6, stone, pal::gold, 0.3); break;
+                case 0:
+                    softStar(cr, 0, 0, 8, r, r * 0.66);
+                    litFill(cr, pal::gold, 2.5);
+                    break;
+                case 1:
+                    circle(cr, 0, 0, r);
+                    litBall(cr, pal::gold, 2.5);
+                    break;
+                case 2:
+                    blossom(cr, 0, 0, r, 6, stone, pal::gold, 0.3);
+                    break;
                 default:
                     cairo_new_path(cr);
                     cairo_move_to(cr, 0, -r * 1.2);
@@ -679,9 +744,13 @@ void drawHandPiece(cairo_t* cr, int piece, int n, double cx, double cy) {
             strokeWith(cr, inkOf(pal::gold), 7);
             ellipse(cr, 0, 6, 26, 8);
             strokeWith(cr, pal::gold, 4);
-            if (n % 3 == 0) blossom(cr, 0, 0, r, 5, stone, pal::gold, 0);
-            else if (n % 3 == 1) gem(cr, 0, 0, r * 0.8, stone);
-            else { pearl(cr, 0, 0, r * 0.7, pal::ivory); }
+            if (n % 3 == 0)
+                blossom(cr, 0, 0, r, 5, stone, pal::gold, 0);
+            else if (n % 3 == 1)
+                gem(cr, 0, 0, r * 0.8, stone);
+            else {
+                pearl(cr, 0, 0, r * 0.7, pal::ivory);
+            }
         }
     }
     cairo_restore(cr);
@@ -722,7 +791,8 @@ std::unique_ptr<Canvas> background(Rng& rng) {
         flowerRope(cr, {{x, Y(820)}, {x + side * 3, Y(560)}, {x, Y(300)}}, 10, 16, {pal::marigold, pal::saffron});
     }
     // the garland swag across the arch's mouth
-    flowerRope(cr, swag({ax - w / 2, Y(812)}, {ax + w / 2, Y(812)}, 60), 11, 16, {pal::saffron, pal::marigold, pal::rose});
+    flowerRope(cr, swag({ax - w / 2, Y(812)}, {ax + w / 2, Y(812)}, 60), 11, 16,
+               {pal::saffron, pal::marigold, pal::rose});
     // the floor: a stage with a rangoli where she stands
     cairo_rectangle(cr, 0, base, kDesignW, kDesignH - base);
     verticalFill(cr, hex(0xC98D62), hex(0xB07550));

@@ -31,7 +31,8 @@ std::unique_ptr<Canvas> background(Rng& rng) {
     brocade(cr, rng, hex(0xB04A5A, 0.07), 80);
     // the dressing alcove behind her: an arch with a mirror of soft light
     const double ax = 383, base = Y(260), w = 500;
-    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 330, 250); }, 0, 6, 14, hex(0x5A1A2A, 0.3));
+    softShadow(
+        cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 330, 250); }, 0, 6, 14, hex(0x5A1A2A, 0.3));
     ogeeArch(cr, ax, base, w + 36, 330, 250);
     litFill(cr, hex(0xE7B658), 4);
     ogeeArch(cr, ax, base, w, 314, 236);
@@ -177,8 +178,8 @@ std::unique_ptr<Canvas> sidePanel() {
 // ---- category buttons --------------------------------------------------------
 
 constexpr int kToolButton = 128;
-const Rgba kToolFace[10] = {pal::rani,  pal::saffron, hex(0xD0103A), pal::royal, hex(0xF07A90),
-                            pal::maroon, pal::plum,   pal::teal,     pal::emerald, pal::magenta};
+const Rgba kToolFace[10] = {pal::rani,   pal::saffron, hex(0xD0103A), pal::royal,   hex(0xF07A90),
+                            pal::maroon, pal::plum,    pal::teal,     pal::emerald, pal::magenta};
 
 void lipstick(cairo_t* cr, double cx, double cy, double s) {
     roundRect(cr, cx - s * 0.22, cy - s * 0.05, s * 0.44, s * 0.62, s * 0.06);
@@ -241,7 +242,9 @@ std::unique_ptr<Canvas> toolButton(int category) {
                     bride::drawHead(k, look);
                 });
                 break;
-            case 2: fitted({386, 880, 56, 56}, [](cairo_t* k) { bride::drawTikka(k, 5); }); break;
+            case 2:
+                fitted({386, 880, 56, 56}, [](cairo_t* k) { bride::drawTikka(k, 5); });
+                break;
             case 3:
                 fitted({384, 736, 70, 70}, [](cairo_t* k) {
                     circle(k, 384, Y(736), 54);
@@ -249,11 +252,23 @@ std::unique_ptr<Canvas> toolButton(int category) {
                     bride::drawBindi(k, 3);
                 });
                 break;
-            case 4: look.eyeball = 3; fitted({300, 690, 70, 70}, [&](cairo_t* k) { bride::drawHead(k, look); }); break;
-            case 5: compact(cr, cx, cy, inner * 0.9); break;
-            case 6: lipstick(cr, cx, cy + inner * 0.12, inner * 1.1); break;
-            case 7: look.lash = 8; fitted({304, 706, 66, 66}, [&](cairo_t* k) { bride::drawHead(k, look); }); break;
-            case 8: palette(cr, cx, cy, inner * 0.95); break;
+            case 4:
+                look.eyeball = 3;
+                fitted({300, 690, 70, 70}, [&](cairo_t* k) { bride::drawHead(k, look); });
+                break;
+            case 5:
+                compact(cr, cx, cy, inner * 0.9);
+                break;
+            case 6:
+                lipstick(cr, cx, cy + inner * 0.12, inner * 1.1);
+                break;
+            case 7:
+                look.lash = 8;
+                fitted({304, 706, 66, 66}, [&](cairo_t* k) { bride::drawHead(k, look); });
+                break;
+            case 8:
+                palette(cr, cx, cy, inner * 0.95);
+                break;
             case 9:
                 fitted({bride::kLobeLX, 570, 64, 64}, [](cairo_t* k) {
                     cairo_save(k);
@@ -263,7 +278,9 @@ std::unique_ptr<Canvas> toolButton(int category) {
                     cairo_restore(k);
                 });
                 break;
-            default: fitted({bride::kMidX, 300, 120, 120}, [](cairo_t* k) { bride::drawNecklace(k, 2); }); break;
+            default:
+                fitted({bride::kMidX, 300, 120, 120}, [](cairo_t* k) { bride::drawNecklace(k, 2); });
+                break;
         }
     });
     return c;
