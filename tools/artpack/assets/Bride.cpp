@@ -1278,9 +1278,9 @@ void drawEarrings(cairo_t* cr, int n) {
                 litBall(cr, pal::gold, 1.5);
                 break;
             }
-            case 3:
-                gem(cr, x, Y(y - 4), 9, pal::white);
-                drop(cr, x, y - 14, 8, kEmerald);
+            case 3:  // a diamond stud with an emerald drop
+                gem(cr, x, Y(y - 4), 11, pal::white);
+                drop(cr, x, y - 16, 11, kEmerald);
                 break;
             case 4: {  // a big gold hoop
                 circle(cr, x, Y(y - 34), 32);
@@ -1307,14 +1307,12 @@ void drawEarrings(cairo_t* cr, int n) {
                 }
                 break;
             }
-            case 8: {  // an ear cuff chain to a pearl drop
-                cairo_new_path(cr);
-                moveUp(cr, x - 14, y + 80);
-                curveUp(cr, x - 30, y + 40, x - 20, y, x, y - 4);
-                strokeWith(cr, pal::gold, 2.5);
-                pearl(cr, x - 14, Y(y + 80), 4, pal::ivory);
-                pearl(cr, x, Y(y - 4), 6, pal::ivory);
-                drop(cr, x, y - 14, 9, pal::ivory);
+            case 8: {  // an ear cuff: pearls up the ear, a large pearl below the lobe
+                chain(cr, {{x - 14, y + 80}, {x - 26, y + 40}, {x - 16, y + 8}, {x, y - 4}}, 3.6, pal::ivory);
+                circle(cr, x, Y(y - 10), 6);
+                litBall(cr, pal::gold, 1.5);
+                circle(cr, x, Y(y - 30), 13);
+                litBall(cr, pal::ivory, 2);
                 break;
             }
             case 9: {  // a peacock fan
@@ -1493,7 +1491,7 @@ std::unique_ptr<Canvas> makeupItemCard(int category, int item) {
                 drawHead(cr, look);
             });
         case 2:
-            return itemCard(kTallCardW, kTallCardH, border, {386, 918, 56, 92},
+            return itemCard(kTallCardW, kTallCardH, border, {386, 878, 46, 66},
                             [item](cairo_t* cr) { drawTikka(cr, item); });
         case 3:
             return itemCard(kCardW, kCardH, border, {384, 736, 40, 40}, [item](cairo_t* cr) {
