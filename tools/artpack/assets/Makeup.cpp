@@ -1,6 +1,7 @@
-// The makeup scene: its background, the category bar and the item panel
-// (both choosing scenes share them), the ten category buttons and the item
-// cards, each showing the design it puts on the bride.
+// The makeup scene: its background, the item panel (the choosing scenes
+// share it; the bar under the category buttons and its arrows are the henna
+// levels' "Panel.png" and "Panel_Next.png"), the ten category buttons and the
+// item cards, each showing the design it puts on the bride.
 #include <cmath>
 
 #include "tools/artpack/AssetTable.h"
@@ -70,85 +71,7 @@ std::unique_ptr<Canvas> background(Rng& rng) {
     return c;
 }
 
-// ---- bar, panel and arrows -------------------------------------------------
-
-constexpr int kBarW = 768, kBarH = 250;
-
-std::unique_ptr<Canvas> bar() {
-    // the category bar: a maroon board with a scalloped gold top edge; its
-    // mirror hangs below it into the band on tall screens
-    auto c = std::make_unique<Canvas>(kBarW, kBarH);
-    cairo_t* cr = c->cr();
-    const double top = 34;
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, kBarH);
-    cairo_line_to(cr, 0, top + 20);
-    const int lobes = 12;
-    for (int i = 0; i < lobes; ++i) {
-        const double x0 = kBarW * i / static_cast<double>(lobes), x1 = kBarW * (i + 1) / static_cast<double>(lobes);
-        cairo_curve_to(cr, x0 + 6, top - 18, x1 - 6, top - 18, x1, top + 20);
-    }
-    cairo_line_to(cr, kBarW, kBarH);
-    cairo_close_path(cr);
-    cairo_path_t* outline = cairo_copy_path(cr);
-    verticalFill(cr, hex(0x9C1F4A), hex(0x6E1234));
-    cairo_append_path(cr, outline);
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_path_destroy(outline);
-    // only the scalloped top is outlined: the bottom meets its mirror image
-    // and the sides are the screen's edges
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, top + 20);
-    for (int i = 0; i < lobes; ++i) {
-        const double x0 = kBarW * i / static_cast<double>(lobes), x1 = kBarW * (i + 1) / static_cast<double>(lobes);
-        cairo_curve_to(cr, x0 + 6, top - 18, x1 - 6, top - 18, x1, top + 20);
-    }
-    outline = cairo_copy_path(cr);
-    cairo_new_path(cr);
-    for (int row = 0; row < 3; ++row) {
-        for (int i = 0; i < 9; ++i) {
-            const double x = 42 + i * 86 + (row % 2) * 43, y = 96 + row * 62;
-            paisley(cr, x, y, 14, row % 2 ? 0.6 : -0.6);
-            setColor(cr, hex(0xF2C45A, 0.16));
-            cairo_fill(cr);
-        }
-    }
-    cairo_restore(cr);
-    cairo_append_path(cr, outline);
-    strokeWith(cr, inkOf(pal::gold), 12);
-    cairo_append_path(cr, outline);
-    strokeWith(cr, pal::gold, 7);
-    cairo_path_destroy(outline);
-    for (int i = 0; i <= 12; ++i) {
-        circle(cr, kBarW * i / 12.0, top + 20, 6);
-        litBall(cr, pal::gold, 1.5);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, top + 44);
-    cairo_line_to(cr, kBarW, top + 44);
-    strokeWith(cr, hex(0xF2C45A, 0.6), 3);
-    return c;
-}
-
-std::unique_ptr<Canvas> nextArrow() {
-    // small enough to stay clear of the item cards next to it
-    auto c = std::make_unique<Canvas>(72, 72);
-    glossyDisc(c->cr(), 36, 35, 33, pal::saffron, [](cairo_t* cr) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 28, 21);
-        cairo_line_to(cr, 46, 35);
-        cairo_line_to(cr, 28, 49);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_path_t* p = cairo_copy_path(cr);
-        strokeWith(cr, hex(0x4A1E10), 13);
-        cairo_append_path(cr, p);
-        strokeWith(cr, pal::ivory, 8);
-        cairo_path_destroy(p);
-    });
-    return c;
-}
+// ---- item panel ------------------------------------------------------------
 
 constexpr int kSideW = 152, kSideH = 600;
 
@@ -290,8 +213,6 @@ std::unique_ptr<Canvas> toolButton(int category) {
 
 void addMakeupScene(AssetList& out) {
     out.push_back(imageAsset("makeup bg.png", background));
-    out.push_back(imageAsset("Panel.png", [](Rng&) { return bar(); }));
-    out.push_back(imageAsset("Panel_Next.png", [](Rng&) { return nextArrow(); }));
     out.push_back(imageAsset("SP_Panel.png", [](Rng&) { return sidePanel(); }));
     for (int c = 1; c <= 10; ++c) {
         out.push_back(imageAsset(bride::numbered("MV_panel_tools_%d.png", c), [c](Rng&) { return toolButton(c); }));
