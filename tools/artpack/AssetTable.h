@@ -23,7 +23,7 @@ void addHandDecorationScene(AssetList& out);  // the close-up hand, red henna, o
 void addLegDecorationScene(AssetList& out);   // the leg, its ornaments and their buttons
 void addKamarBandhScene(AssetList& out);      // waist backdrop and belt thumbnails
 void addBrideParts(AssetList& out);        // the close-up bride's sprites
-void addMakeupScene(AssetList& out);       // makeup background, bar, item panel, buttons, item cards
+void addMakeupScene(AssetList& out);       // makeup background, item panel, category buttons, item cards
 void addDressupScene(AssetList& out);      // full-length bride, dresses, belt and hand ornaments, background
 
 AssetList allAssets();
