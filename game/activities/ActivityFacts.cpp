@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "game/activities/DressupView.h"
 #include "game/activities/GajraView.h"
+#include "game/activities/MakeupView.h"
 #include "game/activities/PlaceholderLevel.h"
 #include "game/app/LevelTable.h"
 #include "game/app/StoreKeys.h"
@@ -30,7 +32,7 @@ std::string dressupLockKey(int slot) {
 // settings, scene.
 const ActivityFacts kFacts[10] = {
     {"MakeupView", 1, true, keys::kMakeupLock, 30, nullptr, 1.0f, 100, L::MenuLeftNextRight, 2, false,
-     make<PlaceholderLevel>},
+     make<MakeupView>},
     {"GajraView", 2, true, keys::kGajraLock, 2, nullptr, 2.0f, 10, L::MenuLeftNextRight, 3, false,
      make<GajraView>},
     {"HandBackMehndi", 3, false, keys::kHandMehndiLock, 3, nullptr, 1.0f, 100, L::MenuLeftNextRight, 4, true,
@@ -44,7 +46,7 @@ const ActivityFacts kFacts[10] = {
     {"KamarBandh", 7, true, keys::kKamarBandhLock, 2, nullptr, 2.0f, 100, L::MenuLeftNextRight, 8, false,
      make<PlaceholderLevel>},
     {"DressupView", 8, true, keys::kDressupLock, 4, dressupLockKey, 2.0f, 100, L::MenuLeftNextRight, 9, false,
-     make<PlaceholderLevel>},
+     make<DressupView>},
     {"MenDressup", 9, true, keys::kMenDressupLock, 10, nullptr, 2.0f, 100, L::MenuLeftNextRight, 10, false,
      make<PlaceholderLevel>},
     {"PhotoShoot", 10, true, nullptr, 0, nullptr, 2.0f, 100, L::MenuAndCamera, 0, true,

@@ -1,0 +1,26 @@
+// Level 8, the dress-up: the full-length bride, wearing what the earlier
+// levels gave her, and five categories of ten items (hair, dress, tikka,
+// earrings, necklace). Hair and jewellery are the makeup level's items under
+// its locks, so a choice or an unlock in either level holds in both.
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/nodes/Stage.h"
+#include "game/activities/BrideFigure.h"
+#include "game/activities/ItemChooser.h"
+
+class DressupView : public ItemChooser {
+public:
+    explicit DressupView(const ActivityFacts& facts);
+    static eng::Ref<eng::Stage> createScene();
+    static const ChooserTable& chooserTable();
+
+    const BrideFigure& figure() const { return figure_; }
+
+protected:
+    const char* backgroundImage() const override { return "DV_Bg.png"; }
+    void createContent() override;
+    void putOnFigure(int category, int item) override;
+
+private:
+    BrideFigure figure_;
+};
