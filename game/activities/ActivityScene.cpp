@@ -19,10 +19,10 @@ namespace {
 const char* const kPollingKey = "updateCheckForVideo";
 const char* const kEnableTouchKey = "EnableTouch";
 
-// A settings button's spot; phones raise it by phonePosChange.
+// A settings button's spot; portrait phones raise it by phonePosChange.
 struct Spot {
     Point landscape, portrait;
-    Point at() const { return byOrientation(landscape, portrait) + Point(0, phonePosChange); }
+    Point at() const { return byOrientation(landscape, portrait) + Point(0, phoneShiftY()); }
 };
 struct ClusterSpots {
     ClusterLayout layout;

@@ -83,6 +83,8 @@ void applyPhoneAdaptation(eng::SceneNode* layer) {
     }
 }
 
+float phoneShiftY() { return isLandscape() ? 0.0f : phonePosChange; }
+
 void markBusy(eng::SceneNode* marker) { marker->setOpacity(kBusyOpacity); }
 bool isBusy(const eng::SceneNode* marker) { return marker->opacity() != 255; }
 bool isPulsing(const eng::SceneNode* node) { return node->scaleX() != 1.0f || node->scaleY() != 1.0f; }

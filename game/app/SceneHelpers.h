@@ -44,3 +44,8 @@ bool isPulsing(const eng::SceneNode* node);
 // Applies the phone adaptation to a screen's root layer: scales the long
 // axis by phoneScale on phones.
 void applyPhoneAdaptation(eng::SceneNode* layer);
+// How far phones move the buttons at the top edge (the settings cluster,
+// the level map's home button) along y: phonePosChange in a portrait window,
+// whose root layer is squeezed along y; none in a landscape one, squeezed
+// along x only, where the shift would put them above the screen.
+float phoneShiftY();

@@ -92,7 +92,7 @@ LevelScreen::LevelScreen() {
     }
 
     home_ = createSprite(this, "home.png",
-                         byOrientation(Point(60, 708 + phonePosChange), Point(60, 964 + phonePosChange)), 3, 1, 1);
+                         byOrientation(Point(60, 708), Point(60, 964)) + Point(0, phoneShiftY()), 3, 1, 1);
     {
         const double d1 = 1 + drawU();
         const float a1 = static_cast<float>(1 + 4 * drawV());
