@@ -2,11 +2,17 @@
 // it, on the null back-ends (missing pictures are empty sprites, which is
 // all a layout check needs).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/conductor/Conductor.h"
+#include "engine/store/KeyStore.h"
+#include "game/activities/ActivityFacts.h"
+#include "game/activities/DressupView.h"
 #include "engine/nodes/Pane.h"
 #include "game/activities/BrideFigure.h"
 #include "game/app/Globals.h"
@@ -299,6 +305,35 @@ TEST_F(Figure, WaistBeltAndHandDecorationPiecesComeFromTheirGlobals) {
             EXPECT_EQ(s->localZ(), 4);
         }
     }
+}
+
+// The dress-up level made from its facts row, as the routing makes it,
+// wears the ornaments of the earlier levels.
+TEST_F(Figure, TheDressupLevelWearsTheOrnamentsOfTheEarlierLevels) {
+    char tmpl[] = "/tmp/tarvelle-figure-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    eng::Files::setWritableDir(dir);
+    eng::resetKeyStore();
+    WhichKamarBandhTouch[3] = 6;
+    WhichHandDecorationTouch[3] = 8;
+    WhichNecklaceTouch = 4;
+    {
+        eng::Ref<eng::Stage> stage = activityFacts(8).make(activityFacts(8));
+        auto* scene = dynamic_cast<DressupView*>(stage->children().front().get());
+        ASSERT_NE(scene, nullptr);
+        const BrideFigure& f = scene->figure();
+        EXPECT_EQ(f.bodyLayer()->parent(), scene);
+        EXPECT_EQ(f.waistBeltPiece(3)->image(), "KB_Panel3_UI6.png");
+        EXPECT_EQ(f.waistBeltPiece(3)->opacity(), 255);
+        EXPECT_EQ(f.waistBeltPiece(1)->opacity(), 0);
+        EXPECT_EQ(f.handDecorationPiece(4)->image(), "HD_Panel4_UI8.png");
+        EXPECT_EQ(f.handDecorationPiece(4)->opacity(), 255);
+        EXPECT_EQ(f.sprite(P::Necklace)->image(), "MV_Necklace4.png");
+        EXPECT_TRUE(f.sprite(P::Necklace)->visible());
+        EXPECT_EQ(whichLevel, 8);
+    }
+    eng::resetKeyStore();
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

@@ -75,6 +75,36 @@ class Frame(ScriptTest):
                     "setting_Menu.png", "setting_next.png", "Setting_Camera.png"}
                 self.assertEqual(buttons, {"setting_Menu.png", second})
 
+    def test_a_landscape_phone_keeps_the_settings_cluster_on_screen_and_working(self):
+        # 1920 x 1080: the root layer is squeezed along x only, so the
+        # cluster keeps the landscape positions and every button lies within
+        # the 1024 x 768 design.
+        cases = [
+            (1, "MakeupView", [("setting_Menu.png", (60, 708)), ("setting_next.png", (964, 708))]),
+            (2, "GajraView", [("setting_Menu.png", (60, 708)), ("setting_next.png", (964, 708))]),
+            (6, "LegDecoration", [("setting_Menu.png", (964, 708)), ("setting_next.png", (964, 608))]),
+            (10, "PhotoShoot", [("setting_Menu.png", (60, 708)), ("Setting_Camera.png", (60, 608))]),
+        ]
+        for level, scene, buttons in cases:
+            with self.subTest(level=level):
+                script = to_level(level) + lines("dump d.json") + taps(buttons[0][0], 1) + lines(
+                    "wait 7", "dump map.json", "tap @home.png", "wait 5", "dump title.json")
+                run = self.run_script(script, args=["--window", "1920x1080"])
+                d, on_map, title = run.dump("d.json"), run.dump("map.json"), run.dump("title.json")
+                self.assertEqual((d["scene"], d.globals["phonePosChange"]), (scene, 128))
+                for image, spot in buttons:
+                    node = child(scene_layer(d), image=image)
+                    self.assertEqual(at(node), spot, image)
+                    x, y, w, h = node["box"]
+                    self.assertTrue(0 <= x and x + w <= 1024 and 0 <= y and y + h <= 768, (image, node["box"]))
+                # The menu leads to the map, whose home button is on screen too.
+                self.assertEqual(on_map["scene"], "LevelScreen")
+                home = on_map.node(image="home.png")
+                self.assertEqual(at(home), (60, 708))
+                x, y, w, h = home["box"]
+                self.assertTrue(0 <= x and x + w <= 1024 and 0 <= y and y + h <= 768, home["box"])
+                self.assertEqual(title["scene"], "MainScreen")
+
     def test_the_camera_flashes_and_holds_the_other_buttons_for_a_second(self):
         script = (to_level(10) + taps("Setting_Camera.png", 1) + lines("dump flash.json", "wait 0.5")
                   + taps("setting_Menu.png", 1) + taps("Setting_Camera.png", 1)

@@ -42,7 +42,9 @@ class Layout(ScriptTest):
         # (window, home position, the layer's scale on the long axis)
         cases = [("768x1024", (60, 964), ("scaleY", 1)),
                  ("1024x768", (60, 708), ("scaleX", 1)),
-                 ("540x960", (60, 964 + 128), ("scaleY", 0.75))]
+                 ("540x960", (60, 964 + 128), ("scaleY", 0.75)),
+                 # a landscape phone has no band above: no shift along y
+                 ("1920x1080", (60, 708), ("scaleX", 0.75))]
         for window, home_at, (axis, scale) in cases:
             with self.subTest(window=window):
                 d = self.run_script(MAP + "dump d.json\n", args=["--window", window]).dump("d.json")
