@@ -41,8 +41,8 @@ void DecorationLevel::createButtons() {
 
 void DecorationLevel::createDecorations(eng::SceneNode* parent) {
     for (int i = 0; i < toolCount(); ++i) {
-        eng::ImageNode* item = createSprite(parent, eng::strFormat(rules_.itemImage, i + 1, 1), rules_.tools[i].item,
-                                            rules_.itemZ);
+        eng::ImageNode* item =
+            createSprite(parent, eng::strFormat(rules_.itemImage, i + 1, 1), rules_.tools[i].item, rules_.itemZ);
         item->setOpacity(0);
         items_.push_back(item);
     }

@@ -61,6 +61,7 @@ private:
     int current_ = 0;
 };
 
-// "Panel.png" standing on `position` by its bottom centre, with a mirrored
-// copy below it that fills the band down to the screen's edge.
+// The bottom panel of the henna and ornament levels: "Panel.png" standing on
+// `position` by its bottom centre, with a mirrored copy below it that fills
+// the band down to the screen's edge.
 eng::ImageNode* createBottomPanel(eng::SceneNode* parent, eng::Point position, unsigned z);

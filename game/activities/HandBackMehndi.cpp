@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
+#include "game/activities/DecorationLevel.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
 
@@ -36,16 +37,30 @@ constexpr uint8_t kDimmed = 150;
 constexpr eng::Rgb kSelectedTint(255, 100, 255);
 
 const MehndiMode kHands = {
-    3, "Hand_Front.png", "HM_BlackMehndi_%d.png", "HM_MehandiThumb%d.png", &WhichHandMehandiTouch,
-    {{563, 756}, -1, 1}, {{198, 756}, 1, 1}, true,
-    {{565, 749}, -0.85f, -0.85f}, {{198, 756}, 0.85f, -0.85f},
-    {0, 1, 0, 0, 0, 2, 0, 0, 3, 0},
+    3,                               // level
+    "Hand_Front.png",                // limb
+    "HM_BlackMehndi_%d.png",         // black design
+    "HM_MehandiThumb%d.png",         // thumbnail
+    &WhichHandMehandiTouch,          // look state
+    {{563, 756}, -1, 1},             // right limb
+    {{198, 756}, 1, 1},              // left limb
+    true,                            // limbs continue
+    {{565, 749}, -0.85f, -0.85f},    // right guide
+    {{198, 756}, 0.85f, -0.85f},     // left guide
+    {0, 1, 0, 0, 0, 2, 0, 0, 3, 0},  // lock slot of each thumbnail
 };
 const MehndiMode kLegs = {
-    5, "Leg_Front.png", "LM_BlackMehandi_%d.png", "LM_MehandiThumb%d.png", &WhichLegMehandiTouch,
-    {{581, 716}, 1, 1}, {{186, 716}, -1, 1}, false,
-    {{566, 680}, 1, 1}, {{201, 678}, -1, 1},
-    {0, 0, 1, 0, 0, 0, 0, 2, 3, 4},
+    5,                               // level
+    "Leg_Front.png",                 // limb
+    "LM_BlackMehandi_%d.png",        // black design
+    "LM_MehandiThumb%d.png",         // thumbnail
+    &WhichLegMehandiTouch,           // look state
+    {{581, 716}, 1, 1},              // right limb
+    {{186, 716}, -1, 1},             // left limb
+    false,                           // limbs continue
+    {{566, 680}, 1, 1},              // right guide
+    {{201, 678}, -1, 1},             // left guide
+    {0, 0, 1, 0, 0, 0, 0, 2, 3, 4},  // lock slot of each thumbnail
 };
 
 const MehndiMode& modeOf(int level) { return level == 3 ? kHands : kLegs; }
@@ -95,13 +110,8 @@ void HandBackMehndi::CreateSidePanel() {
     designPanel_ = layer.get();
 
     const float x = byOrientation(512.0f, 384.0f);
-    panelPicture_ = createSprite(designPanel_, "Panel.png", Point(x, 0));
+    panelPicture_ = createBottomPanel(designPanel_, Point(x, 0), 0);
     page_ = 1;
-    panelPicture_->setAnchor(Point(0.5f, 0));
-    const eng::Extent size = panelPicture_->contentSize();
-    eng::ImageNode* below = createSprite(panelPicture_, "Panel.png", Point(size.w / 2, 0), 0, 1, -1);
-    below->setLocalZ(-1);
-    below->setAnchor(Point(0.5f, 0));
 
     previousArrow_ = createSprite(designPanel_, "Panel_Next.png", Point(50, kPanelY), 0, -1, 1);
     previousArrow_->setOpacity(kDimmed);

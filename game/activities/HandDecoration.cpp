@@ -11,7 +11,14 @@ namespace {
 // Ornaments 1..4 (say ring, bangle, hand chain, bracelet): button, place on
 // the hand, z and lock slot. Ornament 2 lies over the others.
 const DecorationRules kOrnaments = {
-    "HD_PanelTool%d.png", "HD_Panel%d_UI%d.png", 8, 4, {2}, 0.9f, 0.2, false,
+    "HD_PanelTool%d.png",   // tool picture
+    "HD_Panel%d_UI%d.png",  // ornament picture
+    8,                      // tool z
+    4,                      // ornament z when created
+    {2},                    // raised, in this order
+    0.9f,                   // pulse scale
+    0.2,                    // pulse seconds each way
+    false,                  // tags mark use
     {
         {{498, 210}, {228, 710}, 4, 0},
         {{270, 182}, {676, 365}, 5, 0},

@@ -10,7 +10,14 @@ namespace {
 // Parts 1..3: thumbnail (no panel behind them), place on the waist, z and
 // lock slot. Completion pulses slower than elsewhere.
 const DecorationRules kParts = {
-    "KB_Thumb%d.png", "KB_Panel%d_UI%d.png", 0, 4, {}, 1.1f, 1.0, true,
+    "KB_Thumb%d.png",       // tool picture
+    "KB_Panel%d_UI%d.png",  // ornament picture
+    0,                      // tool z
+    4,                      // ornament z when created
+    {},                     // raised, in this order
+    1.1f,                   // pulse scale
+    1.0,                    // pulse seconds each way
+    true,                   // tags mark use
     {
         {{196, 288}, {366, 555}, 4, 1},
         {{396, 288}, {368, 577}, 4, 0},

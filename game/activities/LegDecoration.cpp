@@ -10,7 +10,14 @@ namespace {
 // Tools 1..4 (anklet, toe ring, foot chain, payal): button, place on the
 // leg, z and lock slot. Ornaments 3 and then 2 are raised over the others.
 const DecorationRules kTools = {
-    "LD_PanelTool%d.png", "LD_Panel%d_UI%d.png", 8, 4, {3, 2}, 0.9f, 0.2, true,
+    "LD_PanelTool%d.png",   // tool picture
+    "LD_Panel%d_UI%d.png",  // ornament picture
+    8,                      // tool z
+    4,                      // ornament z when created
+    {3, 2},                 // raised, in this order
+    0.9f,                   // pulse scale
+    0.2,                    // pulse seconds each way
+    true,                   // tags mark use
     {
         {{74, 183}, {496, 405}, 4, 0},
         {{258, 158}, {134, 924}, 5, 1},

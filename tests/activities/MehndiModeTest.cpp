@@ -49,8 +49,8 @@ bool holdsImage(const eng::SceneNode* node, const std::string& image) {
 
 TEST_F(MehndiMode, WhichLevelChoosesHandsOrLegsWithTheirLocksAndNextLevel) {
     struct Case {
-        int row;          // the route's row
-        int whichLevel;   // as the scene finds it
+        int row;         // the route's row
+        int whichLevel;  // as the scene finds it
         bool hands;
         int next;
     };
