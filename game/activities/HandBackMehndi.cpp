@@ -9,12 +9,11 @@
 using eng::Point;
 namespace tw = eng::tw;
 
-struct Placement {
-    Point at;
-    float scaleX, scaleY;  // negative mirrors
-};
-
 struct MehndiMode {
+    struct Placement {
+        Point at;
+        float scaleX, scaleY;  // negative mirrors
+    };
     int level;
     const char* limb;
     const char* blackDesign;  // "%d": design 1..10
@@ -65,7 +64,7 @@ const MehndiMode kLegs = {
 
 const MehndiMode& modeOf(int level) { return level == 3 ? kHands : kLegs; }
 
-eng::ImageNode* place(eng::SceneNode* parent, const std::string& image, const Placement& p) {
+eng::ImageNode* place(eng::SceneNode* parent, const std::string& image, const MehndiMode::Placement& p) {
     return createSprite(parent, image, p.at, 0, p.scaleX, p.scaleY);
 }
 

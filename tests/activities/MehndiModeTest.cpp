@@ -16,7 +16,7 @@
 
 namespace {
 
-class MehndiMode : public ::testing::Test {
+class HennaMode : public ::testing::Test {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/tarvelle-mehndi-XXXXXX";
@@ -47,7 +47,7 @@ bool holdsImage(const eng::SceneNode* node, const std::string& image) {
     return false;
 }
 
-TEST_F(MehndiMode, WhichLevelChoosesHandsOrLegsWithTheirLocksAndNextLevel) {
+TEST_F(HennaMode, WhichLevelChoosesHandsOrLegsWithTheirLocksAndNextLevel) {
     struct Case {
         int row;         // the route's row
         int whichLevel;  // as the scene finds it
