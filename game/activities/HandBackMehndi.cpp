@@ -20,7 +20,9 @@ struct MehndiMode {
     const char* thumbnail;    // "%d": design 1..10
     int* lookState;
     Placement rightLimb, leftLimb;
-    bool limbsContinue;  // each limb carries its mirror image above its top edge
+    // Each limb's copy hung upside down from its top edge, by its scale x;
+    // 0: no copy.
+    float rightAboveX, leftAboveX;
     Placement rightGuide, leftGuide;
     int slotOfIndex[10];  // thumbnail index -> lock slot (0: never locked)
 };
@@ -43,7 +45,8 @@ const MehndiMode kHands = {
     &WhichHandMehandiTouch,          // look state
     {{563, 756}, -1, 1},             // right limb
     {{198, 756}, 1, 1},              // left limb
-    true,                            // limbs continue
+    -1,                              // copy above the right limb
+    1,                               // copy above the left limb
     {{565, 749}, -0.85f, -0.85f},    // right guide
     {{198, 756}, 0.85f, -0.85f},     // left guide
     {0, 1, 0, 0, 0, 2, 0, 0, 3, 0},  // lock slot of each thumbnail
@@ -56,7 +59,8 @@ const MehndiMode kLegs = {
     &WhichLegMehandiTouch,           // look state
     {{581, 716}, 1, 1},              // right limb
     {{186, 716}, -1, 1},             // left limb
-    false,                           // limbs continue
+    0,                               // no copy above the right limb
+    0,                               // nor the left
     {{566, 680}, 1, 1},              // right guide
     {{201, 678}, -1, 1},             // left guide
     {0, 0, 1, 0, 0, 0, 0, 2, 3, 4},  // lock slot of each thumbnail
@@ -68,11 +72,11 @@ eng::ImageNode* place(eng::SceneNode* parent, const std::string& image, const Me
     return createSprite(parent, image, p.at, 0, p.scaleX, p.scaleY);
 }
 
-// A mirrored limb's child inherits the mirror, so the child only turns
-// upside down to continue it.
-void continueLimb(eng::ImageNode* limb) {
+// The copy continues the limb beyond its top edge (the band tall phones show).
+void hangAbove(eng::ImageNode* limb, float scaleX) {
+    if (scaleX == 0) return;
     const eng::Extent size = limb->contentSize();
-    eng::ImageNode* above = createSprite(limb, limb->image(), Point(size.w / 2, size.h), 0, 1, -1);
+    eng::ImageNode* above = createSprite(limb, limb->image(), Point(size.w / 2, size.h), 0, scaleX, -1);
     above->setAnchor(Point(0.5f, 1));
 }
 
@@ -92,9 +96,9 @@ bool HandBackMehndi::handMode() const { return &mode_ == &kHands; }
 
 void HandBackMehndi::createContent() {
     rightLimb_ = place(this, mode_.limb, mode_.rightLimb);
-    if (mode_.limbsContinue) continueLimb(rightLimb_);
+    hangAbove(rightLimb_, mode_.rightAboveX);
     leftLimb_ = place(this, mode_.limb, mode_.leftLimb);
-    if (mode_.limbsContinue) continueLimb(leftLimb_);
+    hangAbove(leftLimb_, mode_.leftAboveX);
     const std::string first = eng::strFormat(mode_.blackDesign, 1);
     rightGuide_ = place(this, first, mode_.rightGuide);
     leftGuide_ = place(this, first, mode_.leftGuide);

@@ -95,13 +95,12 @@ class HennaLayout(ScriptTest):
 
                 got = [(at(c), (c["scaleX"], c["scaleY"])) for c in layer["children"] if c.get("image") == limb]
                 self.assertEqual(got, limbs[mode])
-                for c in layer["children"]:
-                    if c.get("image") != limb:
-                        continue
-                    # The hands continue above their top edge in a mirror image.
-                    kids = [(k["image"], at(k), k["anchor"], k["scaleY"]) for k in c["children"]]
-                    self.assertEqual(kids, [(limb, (c["size"][0] / 2, c["size"][1]), [0.5, 1], -1)]
-                                     if mode == HAND else [])
+                # The hands hang a copy upside down from their top edge.
+                above = {HAND: [(-1, -1), (1, -1)], LEG: [None, None]}[mode]
+                for c, scale in zip([c for c in layer["children"] if c.get("image") == limb], above):
+                    kids = [(k["image"], at(k), k["anchor"], (k["scaleX"], k["scaleY"])) for k in c["children"]]
+                    self.assertEqual(kids, [(limb, (c["size"][0] / 2, c["size"][1]), [0.5, 1], scale)]
+                                     if scale else [])
                 got = [(g["image"], at(g), (round(g["scaleX"], 4), round(g["scaleY"], 4)), g["opacity"])
                        for g in guides(d)]
                 self.assertEqual(got, [(design % 1, spot, scale, 255) for spot, scale in guide_spots[mode]])
