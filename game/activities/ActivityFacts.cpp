@@ -5,6 +5,10 @@
 #include "engine/base/Log.h"
 #include "game/activities/DressupView.h"
 #include "game/activities/GajraView.h"
+#include "game/activities/HandBackMehndi.h"
+#include "game/activities/HandDecoration.h"
+#include "game/activities/KamarBandh.h"
+#include "game/activities/LegDecoration.h"
 #include "game/activities/MakeupView.h"
 #include "game/activities/PlaceholderLevel.h"
 #include "game/app/LevelTable.h"
@@ -26,7 +30,8 @@ std::string dressupLockKey(int slot) {
     return slot <= 100 ? eng::strFormat(keys::kDressupLock, slot) : eng::strFormat(keys::kMakeupLock, slot - 100);
 }
 
-// Levels 3 and 5 are one scene class that tells hand from leg by whichLevel.
+// Levels 3 and 5 are one scene class that tells hand from leg by whichLevel
+// (and takes the row of the mode it reads).
 // Columns: class, level, writes whichLevel, lock-key format, locked slots,
 // lock-key rule, listener delay, cluster z, cluster, next level, items after
 // settings, scene.
@@ -36,15 +41,15 @@ const ActivityFacts kFacts[10] = {
     {"GajraView", 2, true, keys::kGajraLock, 2, nullptr, 2.0f, 10, L::MenuLeftNextRight, 3, false,
      make<GajraView>},
     {"HandBackMehndi", 3, false, keys::kHandMehndiLock, 3, nullptr, 1.0f, 100, L::MenuLeftNextRight, 4, true,
-     make<PlaceholderLevel>},
+     makeHandBackMehndi},
     {"HandDecoration", 4, true, keys::kHandDecorationLock, 2, nullptr, 2.0f, 100, L::MenuLeftNextRight, 5, false,
-     make<PlaceholderLevel>},
+     make<HandDecoration>},
     {"HandBackMehndi", 5, false, keys::kLegMehndiLock, 4, nullptr, 1.0f, 100, L::MenuLeftNextRight, 6, true,
-     make<PlaceholderLevel>},
+     makeHandBackMehndi},
     {"LegDecoration", 6, true, keys::kLegDecorationLock, 2, nullptr, 2.0f, 100, L::BothRight, 7, false,
-     make<PlaceholderLevel>},
+     make<LegDecoration>},
     {"KamarBandh", 7, true, keys::kKamarBandhLock, 2, nullptr, 2.0f, 100, L::MenuLeftNextRight, 8, false,
-     make<PlaceholderLevel>},
+     make<KamarBandh>},
     {"DressupView", 8, true, keys::kDressupLock, 4, dressupLockKey, 2.0f, 100, L::MenuLeftNextRight, 9, false,
      make<DressupView>},
     {"MenDressup", 9, true, keys::kMenDressupLock, 10, nullptr, 2.0f, 100, L::MenuLeftNextRight, 10, false,

@@ -1,0 +1,29 @@
+// Level 4, hand ornaments: the hand with the red stain of the henna design
+// chosen on level 3, and four ornament buttons; each tap shows its ornament
+// and steps it through ten variants, kept in the look state for the bride
+// of level 8. Ornaments 3 and 4 are behind rewarded-video locks.
+#pragma once
+#include "engine/base/Ref.h"
+#include "engine/nodes/Pane.h"
+#include "engine/nodes/Stage.h"
+#include "game/activities/DecorationLevel.h"
+
+class HandDecoration : public DecorationLevel {
+public:
+    explicit HandDecoration(const ActivityFacts& facts);
+    static eng::Ref<eng::Stage> createScene();
+
+    int* designCounters() override;
+
+protected:
+    const char* backgroundImage() const override { return "Hand_bg.png"; }
+    void createContent() override;
+
+private:
+    void createPanel();
+
+    eng::Pane* handLayer_ = nullptr;
+    eng::ImageNode* hand_ = nullptr;
+    eng::ImageNode* redMehndi_ = nullptr;
+    eng::ImageNode* panel_ = nullptr;
+};

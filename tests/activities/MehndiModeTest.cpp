@@ -1,0 +1,79 @@
+// Levels 3 and 5 are one scene that takes hands or legs from whichLevel,
+// whichever row led to it; the map and the next buttons only ever set 3 or
+// 5, so the other values are met only here.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/base/Files.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/nodes/ImageNode.h"
+#include "engine/store/KeyStore.h"
+#include "game/activities/HandBackMehndi.h"
+#include "game/app/Globals.h"
+
+namespace {
+
+class HennaMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/tarvelle-mehndi-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        eng::Files::setWritableDir(dir_);
+        eng::resetKeyStore();
+        eng::resetConductor();
+        eng::conductor().viewport().setWindowSize(eng::Extent(768, 1024));
+        isPhone = false;
+        phoneScale = 1.0f;
+        phonePosChange = 0.0f;
+    }
+    void TearDown() override {
+        whichLevel = 1;
+        eng::resetConductor();
+        eng::resetKeyStore();
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+
+    std::string dir_;
+};
+
+bool holdsImage(const eng::SceneNode* node, const std::string& image) {
+    for (const auto& child : node->children()) {
+        const auto* sprite = dynamic_cast<const eng::ImageNode*>(child.get());
+        if (sprite && sprite->image() == image) return true;
+    }
+    return false;
+}
+
+TEST_F(HennaMode, WhichLevelChoosesHandsOrLegsWithTheirLocksAndNextLevel) {
+    struct Case {
+        int row;         // the route's row
+        int whichLevel;  // as the scene finds it
+        bool hands;
+        int next;
+    };
+    const Case cases[] = {
+        {3, 3, true, 4}, {5, 5, false, 6}, {3, 5, false, 6}, {5, 3, true, 4}, {3, 0, false, 6}, {3, 7, false, 6},
+    };
+    // Only hand design 2 is locked: an advertisement on next tells the modes' keys apart.
+    eng::keyStore().setBool("HandMehndi_1", true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + ", whichLevel " + std::to_string(c.whichLevel));
+        whichLevel = c.whichLevel;
+        const ActivityFacts& row = activityFacts(c.row);
+        auto stage = row.make(row);
+        auto* scene = dynamic_cast<HandBackMehndi*>(stage->children().front().get());
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->handMode(), c.hands);
+        EXPECT_EQ(scene->facts().next, c.next);
+        EXPECT_EQ(whichLevel, c.whichLevel) << "the scene reads whichLevel and leaves it";
+        EXPECT_TRUE(holdsImage(scene, c.hands ? "Hand_Front.png" : "Leg_Front.png"));
+        EXPECT_EQ(scene->nextAd(), !c.hands);
+        EXPECT_EQ(scene->chosenDesign(), 1);
+        EXPECT_EQ(scene->designPage(), 1);
+    }
+}
+
+}  // namespace
