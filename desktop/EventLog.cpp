@@ -22,6 +22,7 @@ constexpr EventShape kShapes[] = {
     {Kind::MessageBox, "messageBox", "title", "text"},
     {Kind::Scene, "scene", "op", "to"},
     {Kind::Host, "host", "method", "arg"},
+    {Kind::Saved, "saved", "what", "path"},
 };
 
 }  // namespace

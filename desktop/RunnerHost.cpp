@@ -3,6 +3,7 @@
 #include <string>
 
 #include "desktop/HostCards.h"
+#include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/platform/host/desktop/DesktopHost.h"
 #include "game/app/BridgeClass.h"
@@ -45,9 +46,17 @@ RunnerHost::RunnerHost(Connectivity connectivity, HostCards* cards)
     eng::setHostBridge(std::move(host));
     registerActivity();
     setConnectivity(connectivity);
+    savedObserver_ = eng::Events::addObserver([this](const eng::EngineEvent& e) {
+        if (e.kind == eng::EngineEvent::Kind::Saved && e.a == "photo" && cards_) {
+            cards_->notice("Photo saved: " + e.b);
+        }
+    });
 }
 
-RunnerHost::~RunnerHost() { eng::setHostBridge(std::make_unique<eng::DesktopHost>()); }
+RunnerHost::~RunnerHost() {
+    eng::Events::removeObserver(savedObserver_);
+    eng::setHostBridge(std::make_unique<eng::DesktopHost>());
+}
 
 void RunnerHost::registerActivity() {
     for (const HostMethod& m : kMethods) {

@@ -1,8 +1,9 @@
 // The desktop host the runner installs: the host activity's static methods
 // and the connectivity helper's "isConnectedToInternet", registered on the
 // game's class names. With cards (window mode) a person sees what a phone
-// would show; without them (headless) the script's host commands act for
-// the person, so nothing happens on a timer.
+// would show, and a notice with the path of each photo the game saves;
+// without them (headless) the script's host commands act for the person,
+// so nothing happens on a timer.
 #pragma once
 #include <memory>
 
@@ -31,6 +32,7 @@ private:
     void registerActivity();
 
     eng::DesktopHost* host_ = nullptr;   // owned by the bridge slot
+    int savedObserver_ = -1;
     HostCards* cards_;
     Connectivity connectivity_;
 };

@@ -1,5 +1,5 @@
-// Engine observers: every sound started, message box, scene change and host
-// call is reported with the frame time to whoever registered. The headless
+// Engine observers: every sound started, message box, scene change, host
+// call and file the game saved for the player is reported with the frame time to whoever registered. The headless
 // driver records them for its dumps; tests read them.
 #pragma once
 #include <functional>
@@ -8,11 +8,11 @@
 namespace eng {
 
 struct EngineEvent {
-    enum class Kind { Sound, Music, MessageBox, Scene, Host };
+    enum class Kind { Sound, Music, MessageBox, Scene, Host, Saved };
     Kind kind = Kind::Sound;
     double time = 0;     // conductor time of the frame in which it happened
-    std::string a;       // Sound/Music: file; MessageBox: title; Scene: op; Host: method
-    std::string b;       // MessageBox: text; Scene: target class name; Host: argument
+    std::string a;       // Sound/Music: file; MessageBox: title; Scene: op; Host: method; Saved: what
+    std::string b;       // MessageBox: text; Scene: target class name; Host: argument; Saved: path
     bool flag = false;   // Music: loop; Host: whether an argument was passed
 };
 

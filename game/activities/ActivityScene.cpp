@@ -1,5 +1,7 @@
 #include "game/activities/ActivityScene.h"
 
+#include <memory>
+
 #include "engine/tween/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
@@ -9,6 +11,8 @@
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
 #include "game/app/Navigation.h"
+#include "game/app/PhotoAlbum.h"
+#include "game/app/ScreenCapture.h"
 #include "game/app/StoreKeys.h"
 
 using eng::Point;
@@ -153,11 +157,35 @@ void ActivityScene::cameraAction() {
     menu_->runTween(tw::fadeIn(1.0));
     pressButton(camera_, nullptr);
     playSound("camera.mp3");
+    // The photo is the scene as it stood when the button was pressed,
+    // without the buttons over it; it is written once the flash is over.
+    auto photo = std::make_shared<eng::Image>();
+    const bool captured = capturePhoto(*photo);
     auto flash = eng::make<eng::ColorPane>(eng::Rgb::white(), 255);
     addChild(flash, 1000);
     flash->setScale(5);
     flash->runTween(tw::chain({tw::fadeOut(0.1), tw::fadeIn(0.05), tw::fadeOut(0.09), tw::fadeIn(0.11),
-                               tw::fadeOut(0.07), tw::fadeIn(0.1), tw::removeSelf()}));
+                               tw::fadeOut(0.07), tw::fadeIn(0.1), tw::call([photo, captured] {
+                                   if (captured) savePhoto(*photo);
+                               }),
+                               tw::removeSelf()}));
+}
+
+bool ActivityScene::capturePhoto(eng::Image& out) {
+    eng::ImageNode* const cluster[] = {menu_, next_, camera_};
+    bool shown[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!cluster[i]) continue;
+        shown[i] = cluster[i]->visible();
+        cluster[i]->setVisible(false);
+    }
+    std::string why;
+    const bool captured = captureRunningScene(out, why);
+    for (int i = 0; i < 3; ++i) {
+        if (cluster[i]) cluster[i]->setVisible(shown[i]);
+    }
+    if (!captured) eng::logWarn("photo: nothing to take it from (%s); no photo saved", why.c_str());
+    return captured;
 }
 
 bool ActivityScene::onTouchBegan(const eng::Touch& touch) {

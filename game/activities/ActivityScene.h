@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/nodes/ImageNode.h"
+#include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
 #include "engine/nodes/Stage.h"
 #include "game/app/GameLayer.h"
@@ -80,6 +81,9 @@ private:
     void menuAction();
     void nextAction();
     void cameraAction();
+    // The running scene without the settings cluster; false (and a
+    // warning) when there is nothing to draw it with.
+    bool capturePhoto(eng::Image& out);
 
     const ActivityFacts& facts_;
 };

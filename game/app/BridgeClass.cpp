@@ -5,13 +5,12 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
 #include "engine/platform/host/HostBridge.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/Globals.h"
-#include "game/app/TarvelleApp.h"
 #include "game/app/Navigation.h"
+#include "game/app/ScreenCapture.h"
 #include "game/app/StoreKeys.h"
 
 namespace {
@@ -59,31 +58,17 @@ bool BridgeClass::isConnectedToInternet() {
 }
 
 void BridgeClass::shareImage() {
-    eng::Conductor& c = eng::conductor();
-    eng::Stage* scene = c.runningStage();
-    eng::Renderer* renderer = TarvelleApp::renderer();
     const std::string path = eng::Files::writableDir() + kCaptureFile;
     // Without a fresh capture the host would share an older picture, or a
     // file that is not there: no capture, no share.
-    if (!scene || !renderer) {
-        eng::logWarn("share: nothing to capture %s from (no %s); not shared", path.c_str(),
-                     scene ? "renderer" : "running scene");
+    eng::Image image;
+    std::string why;
+    if (!captureRunningScene(image, why)) {
+        eng::logWarn("share: nothing to capture %s from (%s); not shared", path.c_str(), why.c_str());
         return;
     }
-    // The picture keeps the window's launch shape when the window is resized.
-    const eng::Extent window = c.viewport().picture().size;
-    const bool landscape = window.w > window.h;
-    auto target = renderer->createTarget(landscape ? 1024 : 768, landscape ? 768 : 1024);
-    const float savedScaleY = scene->scaleY();
-    scene->setScaleY(1.0f);
-    renderer->flush();
-    target->begin();
-    target->draw(eng::treeDrawing(scene, c.designSize()));
-    target->end();
-    renderer->flush();
-    scene->setScaleY(savedScaleY);
     std::string error;
-    if (!eng::savePng(path, target->read(), &error)) {
+    if (!eng::savePng(path, image, &error)) {
         eng::logWarn("share: could not write the capture %s (%s); not shared", path.c_str(),
                      error.c_str());
         return;

@@ -1,0 +1,73 @@
+#include "game/app/PhotoAlbum.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Events.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFolder = "photos/";
+const char* const kPrefix = "photo-";
+const char* const kSuffix = ".png";
+
+// The number in "photo-0042.png"; 0 for any other name.
+long photoNumber(const std::string& name) {
+    const std::string prefix = kPrefix, suffix = kSuffix;
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return 0;
+    }
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return 0;
+    return std::strtol(digits.c_str(), nullptr, 10);
+}
+
+std::string photoName(long number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%04ld%s", kPrefix, number, kSuffix);
+    return name;
+}
+
+}  // namespace
+
+std::string photoDirectory() { return eng::Files::writableDir() + kFolder; }
+
+std::string savePhoto(const eng::Image& image) {
+    const std::string dir = photoDirectory();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec)) {
+        eng::logWarn("photo: cannot make the folder %s (%s); no photo saved", dir.c_str(),
+                     ec ? ec.message().c_str() : "something else is in its place");
+        return "";
+    }
+    long highest = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        const long n = photoNumber(entry.path().filename().string());
+        if (n > highest) highest = n;
+    }
+    if (ec) {
+        eng::logWarn("photo: cannot read the folder %s (%s); no photo saved", dir.c_str(), ec.message().c_str());
+        return "";
+    }
+    const std::string path = dir + photoName(highest + 1);
+    std::string error;
+    if (!eng::savePng(path, image, &error)) {
+        eng::logWarn("photo: could not write %s (%s); no photo saved", path.c_str(), error.c_str());
+        return "";
+    }
+    eng::logInfo("photo saved: %s", path.c_str());
+    eng::EngineEvent event;
+    event.kind = eng::EngineEvent::Kind::Saved;
+    event.a = "photo";
+    event.b = path;
+    eng::Events::report(event);
+    return path;
+}
