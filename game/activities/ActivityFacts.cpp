@@ -10,6 +10,8 @@
 #include "game/activities/KamarBandh.h"
 #include "game/activities/LegDecoration.h"
 #include "game/activities/MakeupView.h"
+#include "game/activities/MenDressup.h"
+#include "game/activities/PhotoShoot.h"
 #include "game/activities/PlaceholderLevel.h"
 #include "game/app/LevelTable.h"
 #include "game/app/StoreKeys.h"
@@ -53,9 +55,9 @@ const ActivityFacts kFacts[10] = {
     {"DressupView", 8, true, keys::kDressupLock, 4, dressupLockKey, 2.0f, 100, L::MenuLeftNextRight, 9, false,
      make<DressupView>},
     {"MenDressup", 9, true, keys::kMenDressupLock, 10, nullptr, 2.0f, 100, L::MenuLeftNextRight, 10, false,
-     make<PlaceholderLevel>},
+     make<MenDressup>},
     {"PhotoShoot", 10, true, nullptr, 0, nullptr, 2.0f, 100, L::MenuAndCamera, 0, true,
-     make<PlaceholderLevel>},
+     make<PhotoShoot>},
 };
 
 }  // namespace
