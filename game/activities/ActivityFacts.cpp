@@ -12,7 +12,6 @@
 #include "game/activities/MakeupView.h"
 #include "game/activities/MenDressup.h"
 #include "game/activities/PhotoShoot.h"
-#include "game/activities/PlaceholderLevel.h"
 #include "game/app/LevelTable.h"
 #include "game/app/StoreKeys.h"
 
