@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "desktop/HostCards.h"
+#include "desktop/RunnerHost.h"
+#include "engine/base/Events.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Stage.h"
+#include "engine/nodes/TextNode.h"
 
 namespace {
 
@@ -55,6 +58,41 @@ TEST_F(HostCardsTest, NoticesLetTouchesThrough) {
     runner::HostCards cards;
     cards.notice("shared");
     EXPECT_EQ(tap(), 1);
+}
+
+// Every label in the overlay, where the cards stand.
+void labelsIn(const eng::SceneNode* node, std::vector<std::string>& out) {
+    if (const auto* label = dynamic_cast<const eng::TextNode*>(node)) out.push_back(label->text());
+    for (const eng::Ref<eng::SceneNode>& child : node->children()) labelsIn(child.get(), out);
+}
+
+std::vector<std::string> overlayLabels() {
+    std::vector<std::string> out;
+    if (eng::conductor().overlay()) labelsIn(eng::conductor().overlay(), out);
+    return out;
+}
+
+void reportSaved(const std::string& what, const std::string& path) {
+    eng::EngineEvent e;
+    e.kind = eng::EngineEvent::Kind::Saved;
+    e.a = what;
+    e.b = path;
+    eng::Events::report(e);
+}
+
+TEST_F(HostCardsTest, ASavedPhotoIsANoticeWithItsPath) {
+    runner::HostCards cards;
+    {
+        runner::RunnerHost host(runner::Connectivity::Online, &cards);
+        reportSaved("photo", "/data/photos/photo-0003.png");
+        EXPECT_EQ(overlayLabels(), std::vector<std::string>{"Photo saved: /data/photos/photo-0003.png"});
+        run(runner::HostCards::kNoticeSeconds + 0.1);
+        reportSaved("capture", "/data/other.png");
+        EXPECT_EQ(overlayLabels(), std::vector<std::string>{}) << "only photos are announced";
+    }
+    // A host that is gone announces nothing.
+    reportSaved("photo", "/data/photos/photo-0004.png");
+    EXPECT_EQ(overlayLabels(), std::vector<std::string>{});
 }
 
 }  // namespace
