@@ -62,7 +62,9 @@ ChooserTable groomTable() {
     t.markerSeconds = 1.6;
     t.trailZ = 0;
     t.sparkleSounds = 3;
-    t.flagCount = 0;  // no completion signal
+    // A used flag for each category, and no completion signal.
+    t.flagCount = 3;
+    t.completionFlag = 0;
     return t;
 }
 

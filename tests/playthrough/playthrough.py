@@ -125,7 +125,8 @@ def level_9(r):
 
 
 def level_10(r):
-    r.tap_at(PHOTO_BACKDROP_BUTTON, then=0.6)
+    # The new backdrop's celebration is over before the photo.
+    r.tap_at(PHOTO_BACKDROP_BUTTON, then=5.5)
     r.tap_at(ON_GROOM, then=0.3)
     r.tap_at(ON_BRIDE, then=0.5)
     r.mark("photo-ready")
