@@ -17,7 +17,7 @@ const char* const kFolder = "photos/";
 const char* const kPrefix = "photo-";
 const char* const kSuffix = ".png";
 
-// The number in "photo-0042.png"; 0 for any other name.
+// The number of a photo file (42 for photo-0042.png); 0 for any other name.
 long photoNumber(const std::string& name) {
     const std::string prefix = kPrefix, suffix = kSuffix;
     if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
