@@ -1,15 +1,13 @@
 """The README's animated picture: GIFs from scripts/animation.py decode back
 to their frames (a small GIF reader here does the decoding)."""
-import importlib.util
 import os
 import random
 import struct
+import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("animation", os.path.join(HERE, "..", "..", "scripts", "animation.py"))
-animation = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(animation)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import animation  # noqa: E402  (scripts/animation.py)
 
 
 def unlzw(data, min_size):
