@@ -1,5 +1,8 @@
 #include "game/activities/MenDressup.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/app/Globals.h"
 
 using eng::Point;
@@ -31,8 +34,10 @@ ChooserCategory category(const char* button, Point at, const char* items, float 
 ChooserTable groomTable() {
     ChooserTable t;
     t.itemsPerCategory = 10;
-    // Legs garments are drawn long and shown small in the panel; their
-    // lock overlays grow back to a readable size.
+    // Columns: button, button position, item picture, display scale, pulse,
+    // trail points, locks (item, slot), lock overlay scale. Legs garments
+    // are drawn long and shown small in the panel; their lock overlays grow
+    // back to a readable size.
     t.categories = {
         category("MDV_Panel_item_1.png", {71, 700}, "MDV_Panel1_UI%d.png", 0.8f, 0.75f,
                  {{344, 869}, {387, 951}, {416, 867}, {449, 915}}, {{2, 1}, {4, 2}, {8, 3}}, 1.0f),
