@@ -27,7 +27,12 @@ void pulse(eng::SceneNode* node, float down, float up) {
 Point OrientedPoint::at() const { return byOrientation(landscape, portrait); }
 
 ItemChooser::ItemChooser(const ActivityFacts& facts, const ChooserTable& table)
-    : ActivityScene(facts), table_(table), usedFlags_(static_cast<size_t>(table.flagCount + 1), 0) {}
+    : ActivityScene(facts),
+      table_(table),
+      // Every category marks its own flag, whatever the table's flag count.
+      usedFlags_(static_cast<size_t>(std::max({table.flagCount, table.completionFlag,
+                                               static_cast<int>(table.categories.size())}) + 1),
+                 0) {}
 
 Point ItemChooser::onBar(Point at) const {
     return table_.barFollowsBand ? at - Point(0, phonePosChange / 3) : at;
