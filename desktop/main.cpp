@@ -14,7 +14,10 @@
 #include "desktop/Session.h"
 #include "desktop/StartChecks.h"
 #include "desktop/WindowLoop.h"
-#include "engine/base/Files.h"
+#include "engine/platform/DataDir.h"
+
+// On Android SDL's activity calls this main (SDL_main) on its own thread.
+#include <SDL_main.h>
 
 namespace {
 
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
         options.headless ? runner::checkScript(options.script) : std::string(),
         runner::checkAssetRoot(options.assets, assetsGiven),
         options.headless ? std::string() : runner::checkDisplayNamed(),
-        runner::checkDataDir(options.data.empty() ? eng::Files::defaultWritableDir() : options.data),
+        runner::checkDataDir(options.data.empty() ? eng::platformDataDir() : options.data),
     };
     for (const std::string& problem : checks) {
         if (problem.empty()) continue;
