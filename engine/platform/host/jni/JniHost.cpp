@@ -192,11 +192,12 @@ private:
                                          : nullptr;
         LocalRef<jobject> loader(env, getLoader ? env->CallObjectMethod(activityClass.get(), getLoader)
                                                 : nullptr);
-        LocalRef<jclass> loaderClass(env, env->FindClass("java/lang/ClassLoader"));
+        std::string thrown = takeException(env, true);
+        LocalRef<jclass> loaderClass(env, thrown.empty() ? env->FindClass("java/lang/ClassLoader") : nullptr);
         loadClass_ = loaderClass ? env->GetMethodID(loaderClass.get(), "loadClass",
                                                     "(Ljava/lang/String;)Ljava/lang/Class;")
                                  : nullptr;
-        std::string thrown = takeException(env, true);
+        if (thrown.empty()) thrown = takeException(env, true);
         if (!loader || !loadClass_ || !thrown.empty()) {
             logWarn("host: the activity's class loader is out of reach (%s); host classes are "
                     "looked up by name only", thrown.empty() ? "none" : thrown.c_str());
@@ -211,7 +212,11 @@ private:
         if (!loader_) return env->FindClass(cls.c_str());
         LocalRef<jstring> name(env, env->NewStringUTF(dotted(cls).c_str()));
         if (!name) return nullptr;
-        return static_cast<jclass>(env->CallObjectMethod(loader_, loadClass_, name.get()));
+        auto found = static_cast<jclass>(env->CallObjectMethod(loader_, loadClass_, name.get()));
+        if (!env->ExceptionCheck()) return found;
+        // ClassNotFoundException, left pending for the caller
+        if (found) env->DeleteLocalRef(found);
+        return nullptr;
     }
 
     JavaVM* vm_;
