@@ -74,7 +74,12 @@ bool Session::startVideo(std::string& error) {
     // Only the display the environment names: left to itself SDL falls
     // back to an offscreen driver, and the game would run unseen.
 #ifdef __ANDROID__
-    const char* chosen = "android";  // the only one there
+    // One driver there. The art is portrait, whatever a resizable window
+    // would let SDL allow; the back key stays the game's (a scene key)
+    // rather than closing the activity.
+    const char* chosen = "android";
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 #else
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
 #endif
@@ -140,9 +145,7 @@ bool Session::start(std::string& error) {
 
 #ifdef __ANDROID__
     // The host is SDL's activity, the app's AppActivity: its class loader
-    // finds the host classes from this thread. The back key stays the
-    // game's (a scene key), not the activity's.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // finds the host classes from this thread.
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
     JavaVM* vm = nullptr;
     if (env && env->GetJavaVM(&vm) == JNI_OK) {
