@@ -14,11 +14,19 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/conductor/Conductor.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyStore.h"
 #include "engine/text/ttf/TtfText.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/TarvelleApp.h"
+
+#ifdef __ANDROID__
+#include <SDL_system.h>
+#include <jni.h>
+
+#include "engine/platform/host/jni/JniHost.h"
+#endif
 
 namespace runner {
 namespace {
@@ -65,7 +73,16 @@ eng::Extent Session::chooseWindowSize() const {
 bool Session::startVideo(std::string& error) {
     // Only the display the environment names: left to itself SDL falls
     // back to an offscreen driver, and the game would run unseen.
+#ifdef __ANDROID__
+    // One driver there. The art is portrait, whatever a resizable window
+    // would let SDL allow; the back key stays the game's (a scene key)
+    // rather than closing the activity.
+    const char* chosen = "android";
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#else
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
+#endif
     const bool byHand = chosen && chosen[0];
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -92,7 +109,7 @@ bool Session::start(std::string& error) {
     }
 
     eng::Files::setSearchPaths({options_.assets.empty() ? defaultAssetRoot() : options_.assets});
-    if (!options_.data.empty()) eng::Files::setWritableDir(options_.data);
+    eng::Files::setWritableDir(options_.data.empty() ? eng::platformDataDir() : options_.data);
     eng::logInfo("assets: %s; data: %s", eng::Files::searchPaths().front().c_str(),
                  eng::Files::writableDir().c_str());
     eng::randomSource().reseed(options_.seed);
@@ -126,9 +143,21 @@ bool Session::start(std::string& error) {
     text_ = eng::makeTtfTextRasterizer();
     c.setText(text_.get());
 
+#ifdef __ANDROID__
+    // The host is SDL's activity, the app's AppActivity: its class loader
+    // finds the host classes from this thread.
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    JavaVM* vm = nullptr;
+    if (env && env->GetJavaVM(&vm) == JNI_OK) {
+        auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+        eng::setHostBridge(eng::makeJniHost(vm, activity));
+        if (activity) env->DeleteLocalRef(activity);
+    }
+#else
     if (!options_.headless) cards_ = std::make_unique<HostCards>();
     host_ = std::make_unique<RunnerHost>(
         options_.offline ? Connectivity::Offline : Connectivity::Online, cards_.get());
+#endif
     BridgeClass::setExitHook([this](int status) {
         exitRequested_ = true;
         exitStatus_ = status;

@@ -89,6 +89,9 @@ std::string checkScript(const std::string& name) {
 }
 
 std::string checkDisplayNamed() {
+#ifdef __ANDROID__
+    return "";  // the activity's surface is the window
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         const char* value = std::getenv(name);
         if (value && value[0]) return "";

@@ -14,12 +14,26 @@
 #include "desktop/Session.h"
 #include "desktop/StartChecks.h"
 #include "desktop/WindowLoop.h"
-#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DataDir.h"
+
+// On Android SDL's activity calls this main (SDL_main) on its own thread.
+#include <SDL_main.h>
 
 namespace {
 
 constexpr int kBadCommand = 1;
 constexpr int kBadStart = 2;
+
+// Why the run stops, where the user looks: the terminal, or logcat on
+// Android (whose apps have no standard error).
+void fail(const std::string& line) {
+#ifdef __ANDROID__
+    eng::logError("%s", line.c_str());
+#else
+    std::fprintf(stderr, "%s\n", line.c_str());
+#endif
+}
 
 bool readScript(const std::string& name, std::string& text) {
     if (name == "-") {
@@ -40,7 +54,7 @@ int main(int argc, char** argv) {
     runner::Options options;
     std::string error;
     if (!runner::parseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "tarvelle: %s\n", error.c_str());
+        fail("tarvelle: " + error);
         return kBadStart;
     }
     if (options.help) {
@@ -60,7 +74,7 @@ int main(int argc, char** argv) {
     runner::TempDataDir freshData;
     if (options.headless && options.data.empty()) {
         if (!freshData.create(error)) {
-            std::fprintf(stderr, "tarvelle: %s\n", error.c_str());
+            fail("tarvelle: " + error);
             return kBadStart;
         }
         options.data = freshData.path();
@@ -69,11 +83,11 @@ int main(int argc, char** argv) {
         options.headless ? runner::checkScript(options.script) : std::string(),
         runner::checkAssetRoot(options.assets, assetsGiven),
         options.headless ? std::string() : runner::checkDisplayNamed(),
-        runner::checkDataDir(options.data.empty() ? eng::Files::defaultWritableDir() : options.data),
+        runner::checkDataDir(options.data.empty() ? eng::platformDataDir() : options.data),
     };
     for (const std::string& problem : checks) {
         if (problem.empty()) continue;
-        std::fprintf(stderr, "tarvelle: %s\n", problem.c_str());
+        fail("tarvelle: " + problem);
         return kBadStart;
     }
 
@@ -82,24 +96,24 @@ int main(int argc, char** argv) {
     if (options.headless) {
         std::string text;
         if (!readScript(options.script, text)) {
-            std::fprintf(stderr, "tarvelle: cannot read the script '%s'\n", options.script.c_str());
+            fail("tarvelle: cannot read the script '" + options.script + "'");
             return kBadStart;
         }
         if (!runner::parseScript(text, script, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            fail(error);
             return kBadCommand;
         }
     }
 
     runner::Session session(options);
     if (!session.start(error)) {
-        std::fprintf(stderr, "tarvelle: %s\n", error.c_str());
+        fail("tarvelle: " + error);
         return kBadStart;
     }
     if (!options.headless) return runner::runWindow(session);
 
     runner::ScriptRunner run(session);
     const int status = run.run(script, error);
-    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!error.empty()) fail(error);
     return status;
 }

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -42,7 +46,14 @@ void logLine(LogLevel level, const std::string& message) {
         sink()(level, message);
         return;
     }
+#ifdef __ANDROID__
+    // An app's stderr goes nowhere: logcat, tag "tarvelle".
+    static const int priorities[] = {ANDROID_LOG_DEBUG, ANDROID_LOG_INFO, ANDROID_LOG_WARN, ANDROID_LOG_ERROR};
+    __android_log_write(priorities[static_cast<int>(level)], "tarvelle", message.c_str());
+    (void)levelName;
+#else
     std::fprintf(stderr, "[%s] %s\n", levelName(level), message.c_str());
+#endif
 }
 
 #define TARVELLE_LOG_FN(name, level)        \

@@ -1,6 +1,8 @@
-// The JNI host against a real Java VM, with stand-in host classes compiled
-// for this test. The VM runs with checked JNI; its complaints (a call made
-// with an exception pending, local references piling up) fail the test.
+// The JNI host against a real Java VM: the app's own activity (android/),
+// over stand-ins for SDL's activity and Android's log, and stand-in host
+// classes compiled for this test. The VM runs with checked JNI; its
+// complaints (a call made with an exception pending, local references
+// piling up) fail the test.
 #include <dlfcn.h>
 #include <jni.h>
 #include <gtest/gtest.h>
@@ -23,6 +25,11 @@ namespace {
 const char* const kHost = "com/tarvelle/bridal/AppActivity";
 const char* const kPartial = "com/tarvelle/partial/AppActivity";
 const char* const kNet = "com/tarvelle/bridal/Connectivity";
+const char* const kLog = "android/util/Log";
+const char* const kIsolated = "com/tarvelle/probe/Isolated";
+// The app activity's log tags: what the host was asked, the debug reward.
+const char* const kHostTag = "TarvelleHost";
+const char* const kRewardTag = "TarvelleReward";
 const std::string kOneString = "(Ljava/lang/String;)V";
 
 JavaVM* gVm = nullptr;
@@ -124,6 +131,7 @@ protected:
         eng::setLogSink(nullptr);
         eng::setLogLevel(eng::LogLevel::Info);
         eng::setHostBridge(nullptr);
+        setLoggable(kRewardTag, false);
     }
 
     jclass findClass(const char* cls) {
@@ -139,18 +147,37 @@ protected:
         env->DeleteLocalRef(c);
     }
 
-    // The stand-in host's recorded calls since the last look, joined by ' '.
-    std::string takeCalls() {
-        jclass c = findClass(kHost);
-        jmethodID m = env->GetStaticMethodID(c, "takeCalls", "()Ljava/lang/String;");
-        auto joined = static_cast<jstring>(env->CallStaticObjectMethod(c, m));
-        EXPECT_EQ(takePendingException(env), "");
-        const char* utf = env->GetStringUTFChars(joined, nullptr);
+    std::string text(jstring s) {
+        if (!s) return "(null)";
+        const char* utf = env->GetStringUTFChars(s, nullptr);
         std::string result = utf;
-        env->ReleaseStringUTFChars(joined, utf);
-        env->DeleteLocalRef(joined);
-        env->DeleteLocalRef(c);
+        env->ReleaseStringUTFChars(s, utf);
+        env->DeleteLocalRef(s);
         return result;
+    }
+
+    // What the app's activity logged it was asked since the last look,
+    // joined by ' '.
+    std::string takeCalls() {
+        jclass c = findClass(kLog);
+        jmethodID m = env->GetStaticMethodID(c, "take", "(Ljava/lang/String;)Ljava/lang/String;");
+        jstring tag = env->NewStringUTF(kHostTag);
+        auto joined = static_cast<jstring>(env->CallStaticObjectMethod(c, m, tag));
+        EXPECT_EQ(takePendingException(env), "");
+        env->DeleteLocalRef(tag);
+        env->DeleteLocalRef(c);
+        return text(joined);
+    }
+
+    // Switches a log tag on or off, as `adb shell setprop log.tag.X` does.
+    void setLoggable(const char* tagName, bool on) {
+        jclass c = findClass(kLog);
+        jmethodID m = env->GetStaticMethodID(c, "setLoggable", "(Ljava/lang/String;Z)V");
+        jstring tag = env->NewStringUTF(tagName);
+        env->CallStaticVoidMethod(c, m, tag, on ? JNI_TRUE : JNI_FALSE);
+        EXPECT_EQ(takePendingException(env), "");
+        env->DeleteLocalRef(tag);
+        env->DeleteLocalRef(c);
     }
 
     void setOnline(bool online) {
@@ -170,19 +197,18 @@ protected:
         return v;
     }
 
-    // Calls a static Java method of the stand-in host taking one string;
-    // gives the text of what it threw, "" when nothing.
-    std::string callJava(const char* method, const char* signature, const char* arg) {
+    // Calls a static "()V" method of the app's activity (a native callback,
+    // as the host calls it); gives the text of what it threw, "" when
+    // nothing.
+    std::string callActivity(const char* method) {
         jclass c = findClass(kHost);
-        jmethodID m = env->GetStaticMethodID(c, method, signature);
+        jmethodID m = env->GetStaticMethodID(c, method, "()V");
         if (!m) {
             env->DeleteLocalRef(c);
             return takePendingException(env);
         }
-        jstring s = arg ? env->NewStringUTF(arg) : nullptr;
-        env->CallStaticVoidMethod(c, m, s);
+        env->CallStaticVoidMethod(c, m);
         std::string thrown = takePendingException(env);
-        if (s) env->DeleteLocalRef(s);
         env->DeleteLocalRef(c);
         return thrown;
     }
@@ -360,8 +386,55 @@ TEST_F(JniHostTest, OnLoadKeepsTheVmAndRoutesTheProcessBridgeThroughIt) {
     EXPECT_EQ(takeCalls(), "exitGameAdPopup");
 }
 
-// The game library loaded into the VM the way the host activity loads it,
-// with the host calling its native callbacks.
+// On Android the game's thread finds the app's classes through the
+// activity's class loader: a bridge given the activity reaches the classes
+// of that loader, though FindClass would find other ones (here the copies
+// on the class path) or none.
+TEST_F(JniHostTest, GivenTheActivityHostClassesComeFromItsClassLoader) {
+    jclass isolated = findClass(kIsolated);
+    jmethodID make = env->GetStaticMethodID(isolated, "newActivity", "(Ljava/lang/String;)Ljava/lang/Object;");
+    jmethodID take = env->GetStaticMethodID(isolated, "take", "(Ljava/lang/Object;Ljava/lang/String;)Ljava/lang/String;");
+    jstring dir = env->NewStringUTF(ISOLATED_CLASS_DIR);
+    jobject activity = env->CallStaticObjectMethod(isolated, make, dir);
+    env->DeleteLocalRef(dir);
+    ASSERT_EQ(takePendingException(env), "");
+    ASSERT_NE(activity, nullptr);
+    auto isolatedCalls = [&] {
+        jstring tag = env->NewStringUTF(kHostTag);
+        auto joined = static_cast<jstring>(env->CallStaticObjectMethod(isolated, take, activity, tag));
+        EXPECT_EQ(takePendingException(env), "");
+        env->DeleteLocalRef(tag);
+        return text(joined);
+    };
+
+    host = eng::makeJniHost(gVm, activity);
+    const std::string arg = "imageNameToSave.png";
+    EXPECT_TRUE(host->callVoid(kHost, "moreApps", "()V"));
+    EXPECT_TRUE(host->callVoid(kHost, "shareImage", kOneString, &arg));
+    bool online = true;
+    EXPECT_TRUE(host->callBool(kNet, "isConnectedToInternet", "()Z", online));
+    EXPECT_FALSE(online);  // the isolated helper's own answer
+    EXPECT_EQ(isolatedCalls(), "moreApps shareImage(imageNameToSave.png)");
+    EXPECT_EQ(takeCalls(), "") << "the class-path copy was not called";
+    EXPECT_EQ(staticInt(kNet, "asked"), 0);
+
+    // What the loader lacks is skipped like any missing class.
+    logs.clear();
+    EXPECT_FALSE(host->callVoid(kPartial, "moreApps", "()V"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(countLogs(eng::LogLevel::Info, "moreApps"), 1u);
+    EXPECT_EQ(countLogs(eng::LogLevel::Warn, ""), 0u);
+
+    // The bridge keeps the loader, not the caller's reference.
+    env->DeleteLocalRef(activity);
+    EXPECT_TRUE(host->callVoid(kHost, "rateUs", "()V"));
+    host.reset();
+    env->DeleteLocalRef(isolated);
+}
+
+// The game library loaded into the VM the way the app's activity loads it
+// (SDL loads the libraries it names), with the host calling its native
+// callbacks.
 class GameLibraryTest : public JniHostTest {
 protected:
     void SetUp() override {
@@ -369,7 +442,14 @@ protected:
         if (HasFatalFailure()) return;
         library_ = dlopen(GAME_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
         ASSERT_NE(library_, nullptr) << dlerror();
-        ASSERT_EQ(callJava("loadGameLibrary", "()V", nullptr), "");
+        jclass activityClass = findClass(kHost);
+        jobject activity = env->NewObject(activityClass, env->GetMethodID(activityClass, "<init>", "()V"));
+        ASSERT_EQ(takePendingException(env), "");
+        ASSERT_NE(activity, nullptr);
+        env->CallVoidMethod(activity, env->GetMethodID(activityClass, "loadLibraries", "()V"));
+        ASSERT_EQ(takePendingException(env), "");
+        env->DeleteLocalRef(activity);
+        env->DeleteLocalRef(activityClass);
     }
     void TearDown() override {
         if (library_) dlclose(library_);
@@ -397,8 +477,25 @@ TEST_F(GameLibraryTest, RewardedVideoCallbackStoresTheReward) {
     auto completed = gameFunction<bool()>("_ZN11BridgeClass27checkRewardedVideoCompletedEv");
     ASSERT_NE(completed, nullptr);
     EXPECT_FALSE(completed());
-    EXPECT_EQ(callJava("deliver", "(Ljava/lang/String;)V", "callSetRewardedVideoCompleted"), "");
+    EXPECT_EQ(callActivity("callSetRewardedVideoCompleted"), "");
     EXPECT_TRUE(completed());
+}
+
+// The app's debug switch: with the log tag on, a rewarded video the game
+// asks for is watched at once and the reward reaches the game.
+TEST_F(GameLibraryTest, RewardedVideoCompletesAtOnceWithTheDebugLogTag) {
+    auto show = gameFunction<void()>("_ZN11BridgeClass17showRewardedVideoEv");
+    auto completed = gameFunction<bool()>("_ZN11BridgeClass27checkRewardedVideoCompletedEv");
+    ASSERT_NE(show, nullptr);
+    ASSERT_NE(completed, nullptr);
+    for (bool on : {false, true, false}) {
+        SCOPED_TRACE(on ? "tag on" : "tag off");
+        setLoggable(kRewardTag, on);
+        show();
+        EXPECT_FALSE(env->ExceptionCheck());
+        EXPECT_EQ(takeCalls(), "ShowRewardedVideo");
+        EXPECT_EQ(completed(), on);
+    }
 }
 
 TEST_F(GameLibraryTest, GameBridgeCallsReachTheHostClassesThroughTheVm) {
@@ -433,7 +530,7 @@ TEST_F(GameLibraryTest, GameBridgeCallsReachTheHostClassesThroughTheVm) {
 
 TEST_F(GameLibraryTest, ScaleMyViewCallbackIsBound) {
     ASSERT_TRUE(exported("callScaleMyView"));
-    EXPECT_EQ(callJava("deliver", "(Ljava/lang/String;)V", "callScaleMyView"), "");
+    EXPECT_EQ(callActivity("callScaleMyView"), "");
 }
 
 class GameLibraryDeathTest : public GameLibraryTest {
@@ -445,7 +542,7 @@ TEST_F(GameLibraryDeathTest, BackKeyOnTheTitleScreenEndsTheProcess) {
     ASSERT_TRUE(exported("callBackOnKeyBack"));
     // A forked child would have no VM threads: re-run the binary instead.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(callJava("deliver", "(Ljava/lang/String;)V", "callBackOnKeyBack"),
+    EXPECT_EXIT(callActivity("callBackOnKeyBack"),
                 ::testing::ExitedWithCode(0), "");
 }
 

@@ -321,3 +321,45 @@ TEST_F(WindowPlatformTest, LifecycleAndTheHostBackKeyReachTheApplication) {
 }
 
 }  // namespace
+
+namespace {
+
+// What Android's SDL delivers: the back key as AC Back, pause and resume as
+// application events (with the window minimised and restored beside them).
+TEST_F(WindowPlatformTest, AndroidBackKeyIsTheScenesBackKeyAndPauseResumeAreReportedOnce) {
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    RecordingApp app;
+    window->setApplication(&app);
+    std::vector<std::string> sceneKeys;
+    auto stage = make<eng::Stage>();
+    auto keys = make<eng::KeyHandler>();
+    keys->onPressed = [&](eng::KeyCode k) { sceneKeys.push_back(k == eng::KeyCode::Back ? "back down" : "other down"); };
+    keys->onReleased = [&](eng::KeyCode k) { sceneKeys.push_back(k == eng::KeyCode::Back ? "back up" : "other up"); };
+    eng::addKeyHandler(stage.get(), keys);
+    eng::conductor().runStage(stage);
+    eng::conductor().frame(0);
+
+    auto push = [](Uint32 type, SDL_Keycode sym = SDLK_UNKNOWN, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        if (type == SDL_WINDOWEVENT) e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_KEYDOWN, SDLK_AC_BACK);
+    push(SDL_KEYUP, SDLK_AC_BACK);
+    push(SDL_APP_WILLENTERBACKGROUND);
+    push(SDL_WINDOWEVENT, SDLK_UNKNOWN, SDL_WINDOWEVENT_MINIMIZED);
+    push(SDL_APP_DIDENTERBACKGROUND);
+    push(SDL_APP_WILLENTERFOREGROUND);
+    push(SDL_WINDOWEVENT, SDLK_UNKNOWN, SDL_WINDOWEVENT_RESTORED);
+    push(SDL_APP_DIDENTERFOREGROUND);
+    push(SDL_APP_DIDENTERFOREGROUND);  // already there
+    push(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_TRUE(window->pumpEvents(eng::conductor()));
+    EXPECT_EQ(sceneKeys, (std::vector<std::string>{"back down", "back up"}));
+    // AC Back is no host back key: the activity's own stays with the host.
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"key", "background", "foreground", "background"}));
+}
+
+}  // namespace

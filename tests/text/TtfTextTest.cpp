@@ -1,11 +1,14 @@
-// Font lookup through fontconfig and text drawn by the SDL2_ttf back-end.
+// Font lookup through fontconfig, or the asset pack's font without it (as on
+// Android), and text drawn by the SDL2_ttf back-end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/text/ttf/FontLocator.h"
@@ -129,6 +132,69 @@ TEST_F(TtfTextTest, AlignmentMovesTheShorterLine) {
     ASSERT_GT(slack, 40);
     EXPECT_NEAR(x[1] - x[0], slack / 2, 1);
     EXPECT_NEAR(x[2] - x[0], slack, 1);
+}
+
+// Without fontconfig the pack's Liberation Sans, found along the asset
+// search paths, answers the names fontconfig would map to it.
+class PackFontTest : public TtfTextTest {
+protected:
+    void SetUp() override {
+        TtfTextTest::SetUp();
+        eng::Files::setSearchPaths({kPack});
+    }
+    void TearDown() override {
+        unsetenv("TARVELLE_FONTCONFIG");
+        eng::Files::setSearchPaths({});
+        TtfTextTest::TearDown();
+    }
+    const std::string kPack = std::string(TARVELLE_BINARY_DIR) + "/assets";
+    const std::string kPackFont = kPack + "/fonts/LiberationSans-Regular.ttf";
+};
+
+TEST_F(PackFontTest, WithoutFontconfigThePacksFontAnswersArialAndTheGenericNames) {
+    eng::FontLocator fonts(false);
+    for (const char* asked : {"arial", "Arial", "helvetica", "Liberation Sans", "sans-serif", "sans"}) {
+        const eng::FontFile& f = fonts.find(asked);
+        EXPECT_EQ(f.path, kPackFont) << asked;
+        EXPECT_EQ(f.family, "liberation sans") << asked;
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    // Any other family gets the same font, with one warning naming it.
+    EXPECT_EQ(fonts.find("Nosuch Display Face").path, kPackFont);
+    EXPECT_EQ(fonts.find("nosuch display face").path, kPackFont);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Nosuch Display Face"), std::string::npos) << warnings[0];
+    // The licence travels with the font.
+    EXPECT_TRUE(eng::Files::exists(kPack + "/fonts/LiberationSans-LICENCE.txt"));
+}
+
+TEST_F(PackFontTest, WithoutFontconfigOrThePackThereIsNoFontAndTextIsSkipped) {
+    eng::Files::setSearchPaths({});
+    eng::FontLocator fonts(false);
+    EXPECT_EQ(fonts.find("arial").path, "");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no sans font"), std::string::npos) << warnings[0];
+}
+
+TEST_F(PackFontTest, TheEnvironmentSwitchDrawsWithThePackFontAsFontconfigsWouldLook) {
+    EXPECT_TRUE(eng::FontLocator::systemFontsAvailable());
+    const eng::Image withFontconfig = draw("Resources are", "arial", 40);
+    const std::string systemPath = eng::FontLocator().find("arial").path;
+
+    setenv("TARVELLE_FONTCONFIG", "off", 1);
+    EXPECT_FALSE(eng::FontLocator::systemFontsAvailable());
+    EXPECT_EQ(eng::FontLocator().find("arial").path, kPackFont);
+    text_ = eng::makeTtfTextRasterizer();
+    const eng::Image withPack = draw("Resources are", "arial", 40);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_GT(withPack.width, 0);
+    // The pack's copy is the file fontconfig finds here: the same pixels.
+    if (systemPath.find("LiberationSans-Regular.ttf") != std::string::npos) {
+        EXPECT_EQ(withPack.width, withFontconfig.width);
+        EXPECT_EQ(withPack.height, withFontconfig.height);
+        EXPECT_TRUE(withPack.rgba == withFontconfig.rgba);
+    }
 }
 
 }  // namespace

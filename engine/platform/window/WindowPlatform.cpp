@@ -124,18 +124,24 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
                     Extent(static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)));
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 closed_ = true;
-            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
-                background_ = true;
-                if (Application* app = application()) app->enteredBackground();
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && background_) {
-                background_ = false;
-                if (Application* app = application()) app->willEnterForeground();
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                toBackground();
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                toForeground();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touching_) {
                 touching_ = false;
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 conductor.touchCancel(0, Point(static_cast<float>(x), static_cast<float>(y)));
             }
+            break;
+        // Android's pause and resume (a window is minimised there too: the
+        // two together are reported once).
+        case SDL_APP_WILLENTERBACKGROUND:
+            toBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            toForeground();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
@@ -175,6 +181,18 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
         }
     }
     return !closed_;
+}
+
+void WindowPlatform::toBackground() {
+    if (background_) return;
+    background_ = true;
+    if (Application* app = application()) app->enteredBackground();
+}
+
+void WindowPlatform::toForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (Application* app = application()) app->willEnterForeground();
 }
 
 void WindowPlatform::present() {

@@ -6,8 +6,10 @@
 // the window had at launch (letterboxed). The left mouse button is the
 // single touch (id 0, window pixels), Escape (or Android's AC Back) the
 // back key; closing the window ends. The application set on the platform
-// hears minimising (the background) and restoring (the foreground), once
-// each way, Backspace as the host's back key and every key press.
+// hears minimising or SDL's will-enter-background (the background) and
+// restoring or did-enter-foreground (the foreground), once each way,
+// Backspace as the host's back key and every key press. On Android SDL
+// turns touches into the mouse and the back key into AC Back.
 // Message boxes are SDL's simple message box while the window is open.
 // TARVELLE_WINDOW_GL=desktop in the environment goes straight to GL 2.1.
 // Limits: one window; no high-DPI drawable (mouse and drawable pixels are
@@ -39,6 +41,8 @@ private:
     bool createWindow(const PlatformConfig& config, bool gles);
     void destroyWindow();
     Extent windowSize() const;
+    void toBackground();
+    void toForeground();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;

@@ -1,11 +1,15 @@
 #include "engine/text/ttf/FontLocator.h"
 
+#if TARVELLE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -37,14 +41,43 @@ const MetricAlias kMetricAliases[] = {
 // Names that ask for a kind of font rather than one family.
 const char* const kGenericFamilies[] = {"sans-serif", "sans", "serif", "monospace", "mono"};
 
-bool acceptable(const std::string& asked, const std::string& got) {
-    if (asked == got) return true;
+bool isGeneric(const std::string& asked) {
     for (const char* g : kGenericFamilies)
         if (asked == g) return true;
+    return false;
+}
+
+bool acceptable(const std::string& asked, const std::string& got) {
+    if (asked == got || isGeneric(asked)) return true;
     for (const MetricAlias& a : kMetricAliases)
         if (asked == a.asked && got == a.standIn) return true;
     return false;
 }
+
+// The fonts the asset pack ships, by family; the sans one also answers the
+// generic names and anything not found at all.
+struct PackFont {
+    const char* family;
+    const char* file;
+};
+const PackFont kPackFonts[] = {
+    {"liberation sans", "fonts/LiberationSans-Regular.ttf"},
+};
+const char* const kPackSans = "liberation sans";
+
+// The pack's font for a family the lookup accepts for `asked`.
+bool fromPack(const std::string& asked, FontFile& out) {
+    for (const PackFont& f : kPackFonts) {
+        if (!acceptable(asked, f.family)) continue;
+        std::string path = Files::resolve(f.file);
+        if (path.empty()) continue;
+        out = FontFile{path, 0, f.family};
+        return true;
+    }
+    return false;
+}
+
+#if TARVELLE_FONTCONFIG
 
 // fontconfig's best match for a pattern; its families are all listed so a
 // font known under several names is recognised by any of them.
@@ -71,8 +104,22 @@ bool match(const std::string& name, FontFile& out, std::vector<std::string>& fam
     FcPatternDestroy(found);
     return ok;
 }
+#else
+bool match(const std::string&, FontFile&, std::vector<std::string>&) { return false; }
+#endif
 
 }  // namespace
+
+bool FontLocator::systemFontsAvailable() {
+#if TARVELLE_FONTCONFIG
+    const char* wanted = std::getenv("TARVELLE_FONTCONFIG");
+    return !(wanted && std::string(wanted) == "off");
+#else
+    return false;
+#endif
+}
+
+FontLocator::FontLocator(bool systemFonts) : systemFonts_(systemFonts) {}
 
 const FontFile& FontLocator::find(const std::string& family) {
     std::string key = lower(family);
@@ -81,13 +128,14 @@ const FontFile& FontLocator::find(const std::string& family) {
 
     FontFile file;
     std::vector<std::string> families;
-    bool found = match(family, file, families);
+    bool found = systemFonts_ && match(family, file, families);
     bool fits = found && std::any_of(families.begin(), families.end(),
                                      [&](const std::string& f) { return acceptable(key, f); });
+    if (!fits) fits = fromPack(key, file);
     if (!fits) {
         FontFile fallback;
         std::vector<std::string> unused;
-        if (match("sans-serif", fallback, unused)) {
+        if ((systemFonts_ && match("sans-serif", fallback, unused)) || fromPack(kPackSans, fallback)) {
             logWarn("font family \"%s\" not installed: using %s", family.c_str(),
                     fallback.family.c_str());
             file = fallback;

@@ -102,9 +102,25 @@ Shape shapeOf(const std::string& signature, bool wantBool) {
     return Shape::Unsupported;
 }
 
+// "com/x/Y" as Class.forName and ClassLoader.loadClass spell it.
+std::string dotted(std::string cls) {
+    for (char& c : cls)
+        if (c == '/') c = '.';
+    return cls;
+}
+
 class JniHost : public HostBridge {
 public:
-    explicit JniHost(JavaVM* vm) : vm_(vm) {}
+    JniHost(JavaVM* vm, jobject activity) : vm_(vm) {
+        if (activity) keepClassLoaderOf(activity);
+    }
+    ~JniHost() override {
+        if (!loader_) return;
+        ThreadEnv threadEnv(vm_);
+        if (JNIEnv* env = threadEnv.get()) env->DeleteGlobalRef(loader_);
+    }
+    JniHost(const JniHost&) = delete;
+    JniHost& operator=(const JniHost&) = delete;
 
     bool callVoid(const std::string& cls, const std::string& method, const std::string& signature,
                   const std::string* arg) override {
@@ -129,7 +145,7 @@ private:
         JNIEnv* env = threadEnv.get();
         if (!env) return false;
 
-        LocalRef<jclass> clazz(env, env->FindClass(cls.c_str()));
+        LocalRef<jclass> clazz(env, findClass(env, cls));
         jmethodID id = clazz ? env->GetStaticMethodID(clazz.get(), method.c_str(), signature.c_str())
                              : nullptr;
         if (!id) {
@@ -163,17 +179,59 @@ private:
         return shape != Shape::Bool;
     }
 
+    // A global reference to activity.getClass().getClassLoader(), and its
+    // loadClass; without them classes are found by FindClass.
+    void keepClassLoaderOf(jobject activity) {
+        ThreadEnv threadEnv(vm_);
+        JNIEnv* env = threadEnv.get();
+        if (!env) return;
+        LocalRef<jclass> activityClass(env, env->GetObjectClass(activity));
+        LocalRef<jclass> classClass(env, env->FindClass("java/lang/Class"));
+        jmethodID getLoader = classClass ? env->GetMethodID(classClass.get(), "getClassLoader",
+                                                            "()Ljava/lang/ClassLoader;")
+                                         : nullptr;
+        LocalRef<jobject> loader(env, getLoader ? env->CallObjectMethod(activityClass.get(), getLoader)
+                                                : nullptr);
+        std::string thrown = takeException(env, true);
+        LocalRef<jclass> loaderClass(env, thrown.empty() ? env->FindClass("java/lang/ClassLoader") : nullptr);
+        loadClass_ = loaderClass ? env->GetMethodID(loaderClass.get(), "loadClass",
+                                                    "(Ljava/lang/String;)Ljava/lang/Class;")
+                                 : nullptr;
+        if (thrown.empty()) thrown = takeException(env, true);
+        if (!loader || !loadClass_ || !thrown.empty()) {
+            logWarn("host: the activity's class loader is out of reach (%s); host classes are "
+                    "looked up by name only", thrown.empty() ? "none" : thrown.c_str());
+            loadClass_ = nullptr;
+            return;
+        }
+        loader_ = env->NewGlobalRef(loader.get());
+    }
+
+    // A local reference to the class, or null with an exception pending.
+    jclass findClass(JNIEnv* env, const std::string& cls) {
+        if (!loader_) return env->FindClass(cls.c_str());
+        LocalRef<jstring> name(env, env->NewStringUTF(dotted(cls).c_str()));
+        if (!name) return nullptr;
+        auto found = static_cast<jclass>(env->CallObjectMethod(loader_, loadClass_, name.get()));
+        if (!env->ExceptionCheck()) return found;
+        // ClassNotFoundException, left pending for the caller
+        if (found) env->DeleteLocalRef(found);
+        return nullptr;
+    }
+
     JavaVM* vm_;
+    jobject loader_ = nullptr;
+    jmethodID loadClass_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<HostBridge> makeJniHost(JavaVM* vm) {
+std::unique_ptr<HostBridge> makeJniHost(JavaVM* vm, jobject activity) {
     if (!vm) {
         logWarn("host: no Java VM; host calls are skipped");
         return std::make_unique<DesktopHost>();
     }
-    return std::make_unique<JniHost>(vm);
+    return std::make_unique<JniHost>(vm, activity);
 }
 
 }  // namespace eng
@@ -182,7 +240,7 @@ std::unique_ptr<HostBridge> makeJniHost(JavaVM* vm) {
 
 namespace eng {
 
-std::unique_ptr<HostBridge> makeJniHost(JavaVM*) {
+std::unique_ptr<HostBridge> makeJniHost(JavaVM*, _jobject*) {
     logWarn("host: built without JNI; host calls are skipped");
     return std::make_unique<DesktopHost>();
 }
