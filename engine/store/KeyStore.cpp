@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "engine/base/Files.h"
@@ -46,7 +48,6 @@ float bitsFloat(int64_t stored) {
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
-const char* const kGetSql = "SELECT type, value FROM kv WHERE key = ?1";
 const char* const kSetSql = "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)";
 const char* const kAllSql = "SELECT key, type, value FROM kv ORDER BY key";
 
@@ -94,107 +95,150 @@ bool somethingAt(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Why an open attempt failed; only a damaged file is moved aside.
-enum class OpenResult { Ok, Damaged, Busy, Failed };
+// A held lock is waited for no longer than about a frame; the write is
+// tried again at the next write, at background and at exit.
+constexpr int kBusyMillis = 10;
+
+// Only a file SQLite itself calls damaged is moved aside; any other
+// failure (permissions, a full disk, a lock, a strange journal) keeps it.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+struct Opened {
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    bool damaged = false;
+    std::string error;
+};
+
+Opened failed(sqlite3* db, int rc, std::string error = "") {
+    Opened o;
+    o.rc = rc;
+    o.damaged = isDamage(rc);
+    o.error = !error.empty() ? std::move(error) : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (db) sqlite3_close_v2(db);
+    return o;
+}
+
+int execSql(sqlite3* db, const char* sql, std::string* error = nullptr) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK && error) *error = err ? err : sqlite3_errstr(rc);
+    sqlite3_free(err);
+    return rc;
+}
+
+// Opens `name` with `flags` and checks it from its header to its last page.
+// A writable open also switches the file to WAL (a committed write stays
+// whole across a crash) with every commit synced, and creates the table.
+Opened openChecked(const std::string& name, int flags) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) return failed(db, rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyMillis);
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return failed(db, rc);
+    rc = sqlite3_step(check);
+    const unsigned char* text = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return failed(db, rc);
+    if (verdict != "ok") return failed(db, SQLITE_CORRUPT, "integrity check: " + verdict);
+    if ((flags & SQLITE_OPEN_READWRITE) && !sqlite3_db_readonly(db, "main")) {
+        std::string error;
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+            rc = execSql(db, sql, &error);
+            if (rc != SQLITE_OK) return failed(db, sqlite3_extended_errcode(db), error);
+        }
+    }
+    Opened o;
+    o.db = db;
+    return o;
+}
 
 }  // namespace
 
+// Every value lives in memory; the file is where they are kept between
+// runs. A value the file has not taken yet stays marked until it has.
 struct KeyStore::Impl {
+    std::map<std::string, Row> values;
+    std::set<std::string> unwritten;
     sqlite3* db = nullptr;
-    sqlite3_stmt* get = nullptr;
-    sqlite3_stmt* set = nullptr;
-    sqlite3_stmt* all = nullptr;
     std::string path;
-    bool onFile = false;
+    // The file may take writes: memory started from what it holds (or it
+    // did not exist). False when it exists but could not be read; it is
+    // then left exactly as it is.
+    bool mayWrite = false;
+    bool writable = false;  // db is open for writing
+    bool warned = false;    // a warning about this store's file is out
     int batchDepth = 0;
-    std::string lastError;
 
     ~Impl() { shut(); }
 
     void shut() {
-        if (db && batchDepth > 0) exec("ROLLBACK");
+        // A batch never committed is left out of the file, as a crash would.
+        if (batchDepth == 0) writeOut();
         batchDepth = 0;
-        for (sqlite3_stmt** s : {&get, &set, &all}) {
-            sqlite3_finalize(*s);
-            *s = nullptr;
-        }
+        closeDb();
+        values.clear();
+        unwritten.clear();
+        mayWrite = writable = warned = false;
+    }
+
+    void closeDb() {
         if (db) sqlite3_close_v2(db);
         db = nullptr;
-        onFile = false;
+        writable = false;
     }
 
-    bool exec(const char* sql) {
-        char* err = nullptr;
-        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) lastError = err ? err : sqlite3_errstr(rc);
-        sqlite3_free(err);
+    void warnOnce(const std::string& line) {
+        if (warned) return;
+        warned = true;
+        logWarn("%s", line.c_str());
+    }
+
+    // Reads every row of `from` into memory; false if they cannot be read.
+    bool load(sqlite3* from, std::string& error) {
+        sqlite3_stmt* all = nullptr;
+        bool hasTable = false;
+        int rc = sqlite3_prepare_v2(from, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='kv'", -1,
+                                    &all, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(all);
+            hasTable = rc == SQLITE_ROW;
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        sqlite3_finalize(all);
+        all = nullptr;
+        if (rc == SQLITE_OK && hasTable) {
+            rc = sqlite3_prepare_v2(from, kAllSql, -1, &all, nullptr);
+            if (rc == SQLITE_OK) {
+                while ((rc = sqlite3_step(all)) == SQLITE_ROW) values[columnText(all, 0)] = rowAt(all, 1);
+                if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            }
+            sqlite3_finalize(all);
+        }
+        if (rc != SQLITE_OK) {
+            error = sqlite3_errmsg(from);
+            values.clear();
+        }
         return rc == SQLITE_OK;
-    }
-
-    static OpenResult classify(int rc) {
-        switch (rc & 0xff) {
-            case SQLITE_BUSY:
-            case SQLITE_LOCKED: return OpenResult::Busy;
-            case SQLITE_NOTADB:
-            case SQLITE_CORRUPT:
-            case SQLITE_CANTOPEN:
-            case SQLITE_IOERR:
-            case SQLITE_ERROR: return OpenResult::Damaged;
-            default: return OpenResult::Failed;
-        }
-    }
-
-    OpenResult fail(int rc) {
-        lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        OpenResult r = classify(rc);
-        shut();
-        return r;
-    }
-
-    // Opens `file` and checks it from its header to its last page.
-    OpenResult tryOpen(const std::string& file) {
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
-        const bool memory = file == ":memory:";
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-        rc = sqlite3_step(check);
-        std::string verdict =
-            rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
-        sqlite3_finalize(check);
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (verdict != "ok") {
-            shut();
-            lastError = "integrity check: " + verdict;
-            return OpenResult::Damaged;
-        }
-        if (!memory) {
-            // WAL keeps a committed write whole across a crash; FULL syncs every commit.
-            if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(db));
-        }
-        if (!exec(kSchema)) return fail(sqlite3_errcode(db));
-        using Prepared = std::pair<sqlite3_stmt**, const char*>;
-        for (auto [stmt, sql] : {Prepared{&get, kGetSql}, Prepared{&set, kSetSql}, Prepared{&all, kAllSql}}) {
-            rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-            if (rc != SQLITE_OK) return fail(rc);
-        }
-        onFile = !memory;
-        return OpenResult::Ok;
     }
 
     // Moves the damaged file (and its journal) to "<file>.corrupt-N" with
     // the first unused N. Returns the new name, or "" when it could not.
-    std::string setAside(const std::string& file) {
+    static std::string setAside(const std::string& file, std::string& error) {
         std::string target;
         for (int n = 1; n < 10000; ++n) {
             target = file + ".corrupt-" + std::to_string(n);
             if (!somethingAt(target) && !somethingAt(target + "-wal")) break;
         }
         if (std::rename(file.c_str(), target.c_str()) != 0) {
-            lastError += std::string("; cannot rename it: ") + std::strerror(errno);
+            error += std::string("; cannot rename it: ") + std::strerror(errno);
             return "";
         }
         // A stale WAL would be replayed into the fresh store: it goes with the file.
@@ -203,31 +247,134 @@ struct KeyStore::Impl {
         return target;
     }
 
-    Row read(const std::string& key) const {
-        Row r;
-        if (!get) return r;
-        sqlite3_bind_text(get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(get) == SQLITE_ROW) r = rowAt(get, 0);
-        sqlite3_reset(get);
-        sqlite3_clear_bindings(get);
-        return r;
+    bool openFile() {
+        const bool existed = somethingAt(path);
+        Opened o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (o.damaged && existed) {
+            std::string reason = o.error;
+            std::string aside = setAside(path, reason);
+            if (aside.empty()) {
+                mayWrite = false;
+                warnOnce(strFormat("key store %s is damaged (%s): values are kept in memory for this run",
+                                   path.c_str(), reason.c_str()));
+                return false;
+            }
+            warnOnce(strFormat("key store %s was unreadable (%s): kept it as %s and started a fresh store",
+                               path.c_str(), reason.c_str(), aside.c_str()));
+            o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            if (!o.db) {
+                mayWrite = true;
+                return false;
+            }
+        }
+        std::string error = o.error;
+        if (o.db && load(o.db, error)) {
+            db = o.db;
+            mayWrite = true;
+            writable = !sqlite3_db_readonly(db, "main");
+            if (writable) return true;
+            warnOnce(strFormat("key store %s is read-only: changes are kept in memory and written when it can", path.c_str()));
+            return false;
+        }
+        if (o.db) sqlite3_close_v2(o.db);
+        if (!existed) {
+            // Nothing there to lose: what is set now is written once the file can be made.
+            mayWrite = true;
+            warnOnce(strFormat("key store %s cannot be created (%s): values are kept in memory and written when it can",
+                               path.c_str(), error.c_str()));
+            return false;
+        }
+        // The file is there but cannot be opened for writing: read what it
+        // holds (a read-only folder, a full disk, a journal that is no file).
+        for (const auto& [name, flags] :
+             {std::pair<std::string, int>{path, SQLITE_OPEN_READONLY},
+              std::pair<std::string, int>{"file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+            Opened ro = openChecked(name, flags);
+            std::string roError;
+            if (ro.db && load(ro.db, roError)) {
+                sqlite3_close_v2(ro.db);
+                mayWrite = true;
+                warnOnce(strFormat("key store %s cannot be written (%s): changes are kept in memory and written when it can",
+                                   path.c_str(), error.c_str()));
+                return false;
+            }
+            if (ro.db) sqlite3_close_v2(ro.db);
+        }
+        mayWrite = false;
+        warnOnce(strFormat("key store %s cannot be read (%s): the file is left as it is and values are kept in memory for this run",
+                           path.c_str(), error.c_str()));
+        return false;
     }
 
-    // Binds key and type; the caller binds the value as parameter 3.
-    template <typename BindValue>
-    void write(const std::string& key, Kind kind, BindValue bindValue) {
-        if (!set) {
-            logWarn("key store is closed: \"%s\" was not stored", key.c_str());
-            return;
+    static std::string uriPath(const std::string& file) {
+        std::string out;
+        for (char c : file) {
+            if (c == '%' || c == '?' || c == '#') out += strFormat("%%%02X", static_cast<unsigned char>(c));
+            else out += c;
         }
-        sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(set, 2, kindName(kind), -1, SQLITE_STATIC);
-        bindValue(set);
-        int rc = sqlite3_step(set);
-        if (rc != SQLITE_DONE)
-            logWarn("key store %s: writing \"%s\" failed: %s", path.c_str(), key.c_str(), sqlite3_errmsg(db));
-        sqlite3_reset(set);
-        sqlite3_clear_bindings(set);
+        return out;
+    }
+
+    // Writes every value the file does not hold yet, in one transaction:
+    // all of them reach it, or none. True when nothing is left unwritten.
+    bool writeOut() {
+        if (unwritten.empty()) return true;
+        if (!mayWrite || path.empty()) return false;
+        std::string error;
+        if (!writable) {
+            closeDb();
+            Opened o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            if (o.db && !sqlite3_db_readonly(o.db, "main")) {
+                db = o.db;
+                writable = true;
+            } else {
+                if (o.db) sqlite3_close_v2(o.db);
+                error = o.db ? "read-only" : o.error;
+            }
+        }
+        if (writable) {
+            if (execSql(db, "BEGIN IMMEDIATE", &error) == SQLITE_OK) {
+                sqlite3_stmt* set = nullptr;
+                int rc = sqlite3_prepare_v2(db, kSetSql, -1, &set, nullptr);
+                for (auto it = unwritten.begin(); rc == SQLITE_OK && it != unwritten.end(); ++it) {
+                    const Row& r = values[*it];
+                    sqlite3_bind_text(set, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+                    sqlite3_bind_text(set, 2, r.kind == Kind::Count ? "" : kindName(r.kind), -1, SQLITE_STATIC);
+                    if (r.kind == Kind::String) {
+                        sqlite3_bind_text(set, 3, r.text.data(), static_cast<int>(r.text.size()), SQLITE_STATIC);
+                    } else {
+                        sqlite3_bind_int64(set, 3, r.number);
+                    }
+                    rc = sqlite3_step(set);
+                    rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+                    sqlite3_reset(set);
+                }
+                if (rc != SQLITE_OK) error = sqlite3_errmsg(db);
+                sqlite3_finalize(set);
+                if (rc == SQLITE_OK && execSql(db, "COMMIT", &error) == SQLITE_OK) {
+                    if (warned) logInfo("key store %s: the %zu values kept in memory are written", path.c_str(), unwritten.size());
+                    unwritten.clear();
+                    warned = false;
+                    return true;
+                }
+                execSql(db, "ROLLBACK");
+            }
+        }
+        warnOnce(strFormat("key store %s: writing failed (%s): values are kept in memory and written again later",
+                           path.c_str(), error.c_str()));
+        return false;
+    }
+
+    const Row* find(const std::string& key) const {
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
+
+    void put(const std::string& key, Row r) {
+        r.found = true;
+        values[key] = std::move(r);
+        unwritten.insert(key);
+        if (batchDepth == 0) writeOut();
     }
 };
 
@@ -236,106 +383,79 @@ KeyStore::~KeyStore() = default;
 
 bool KeyStore::open(const std::string& path) {
     close();
-    Impl& m = *impl_;
-    m.path = path;
-    OpenResult r = m.tryOpen(path);
-    if (r == OpenResult::Damaged && somethingAt(path)) {
-        std::string reason = m.lastError;
-        std::string aside = m.setAside(path);
-        if (!aside.empty()) {
-            logWarn("key store %s was unreadable (%s): kept it as %s and started a fresh store", path.c_str(),
-                    reason.c_str(), aside.c_str());
-            r = m.tryOpen(path);
-        }
-    }
-    if (r == OpenResult::Ok) return true;
-    logWarn("key store %s cannot be opened (%s): values are kept in memory for this run", path.c_str(),
-            m.lastError.c_str());
-    m.tryOpen(":memory:");
-    return false;
+    impl_->path = path;
+    return impl_->openFile();
 }
 
 void KeyStore::close() { impl_->shut(); }
 
-bool KeyStore::isOpen() const { return impl_->onFile; }
+bool KeyStore::isOpen() const { return impl_->writable && impl_->mayWrite; }
 
 const std::string& KeyStore::path() const { return impl_->path; }
 
+namespace {
+Row rowOf(Kind kind, int64_t number, std::string text = "") {
+    Row r;
+    r.kind = kind;
+    r.number = number;
+    r.text = std::move(text);
+    return r;
+}
+}  // namespace
+
 bool KeyStore::getBool(const std::string& key, bool fallback) const {
-    Row r = impl_->read(key);
-    return isNumeric(r) ? rowNumber(r) != 0.0 : fallback;
+    const Row* r = impl_->find(key);
+    return r && isNumeric(*r) ? rowNumber(*r) != 0.0 : fallback;
 }
 
 int KeyStore::getInt(const std::string& key, int fallback) const {
-    Row r = impl_->read(key);
-    if (!isNumeric(r)) return fallback;
-    double v = rowNumber(r);
+    const Row* r = impl_->find(key);
+    if (!r || !isNumeric(*r)) return fallback;
+    double v = rowNumber(*r);
     if (std::isnan(v)) return fallback;
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     return static_cast<int>(v < lo ? lo : v > hi ? hi : v);
 }
 
 float KeyStore::getFloat(const std::string& key, float fallback) const {
-    Row r = impl_->read(key);
-    if (!isNumeric(r)) return fallback;
-    return r.kind == Kind::Float ? bitsFloat(r.number) : static_cast<float>(r.number);
+    const Row* r = impl_->find(key);
+    if (!r || !isNumeric(*r)) return fallback;
+    return r->kind == Kind::Float ? bitsFloat(r->number) : static_cast<float>(r->number);
 }
 
 std::string KeyStore::getString(const std::string& key, const std::string& fallback) const {
-    Row r = impl_->read(key);
-    return r.found ? rowText(r) : fallback;
+    const Row* r = impl_->find(key);
+    return r ? rowText(*r) : fallback;
 }
 
-bool KeyStore::has(const std::string& key) const { return impl_->read(key).found; }
+bool KeyStore::has(const std::string& key) const { return impl_->find(key) != nullptr; }
 
-void KeyStore::setBool(const std::string& key, bool v) {
-    impl_->write(key, Kind::Bool, [v](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, v ? 1 : 0); });
-}
+void KeyStore::setBool(const std::string& key, bool v) { impl_->put(key, rowOf(Kind::Bool, v ? 1 : 0)); }
 
-void KeyStore::setInt(const std::string& key, int v) {
-    impl_->write(key, Kind::Int, [v](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, v); });
-}
+void KeyStore::setInt(const std::string& key, int v) { impl_->put(key, rowOf(Kind::Int, v)); }
 
-void KeyStore::setFloat(const std::string& key, float v) {
-    impl_->write(key, Kind::Float, [v](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, floatBits(v)); });
-}
+void KeyStore::setFloat(const std::string& key, float v) { impl_->put(key, rowOf(Kind::Float, floatBits(v))); }
 
 void KeyStore::setString(const std::string& key, const std::string& v) {
-    impl_->write(key, Kind::String, [&v](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 3, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    });
+    impl_->put(key, rowOf(Kind::String, 0, v));
 }
 
-// Every write outside a batch is already its own synced commit.
-void KeyStore::flush() {}
+bool KeyStore::flush() { return impl_->batchDepth > 0 || impl_->writeOut(); }
 
-void KeyStore::beginBatch() {
-    Impl& m = *impl_;
-    if (!m.db) return;
-    if (m.batchDepth == 0 && !m.exec("BEGIN IMMEDIATE")) {
-        logWarn("key store %s: cannot start a batch: %s", m.path.c_str(), m.lastError.c_str());
-        return;
-    }
-    ++m.batchDepth;
-}
+bool KeyStore::allWritten() const { return impl_->unwritten.empty(); }
+
+void KeyStore::beginBatch() { ++impl_->batchDepth; }
 
 void KeyStore::commitBatch() {
     Impl& m = *impl_;
-    if (!m.db || m.batchDepth == 0) return;
-    if (--m.batchDepth > 0) return;
-    if (!m.exec("COMMIT")) {
-        logWarn("key store %s: batch not stored: %s", m.path.c_str(), m.lastError.c_str());
-        m.exec("ROLLBACK");
-    }
+    if (m.batchDepth == 0) return;
+    if (--m.batchDepth == 0) m.writeOut();
 }
 
 std::vector<KeyStore::Entry> KeyStore::entries() const {
     std::vector<Entry> out;
-    sqlite3_stmt* all = impl_->all;
-    if (!all) return out;
-    while (sqlite3_step(all) == SQLITE_ROW)
-        out.push_back({columnText(all, 0), columnText(all, 1), rowText(rowAt(all, 1))});
-    sqlite3_reset(all);
+    for (const auto& [key, row] : impl_->values)
+        out.push_back({key, row.kind == Kind::Count ? "" : kindName(row.kind), rowText(row)});
     return out;
 }
 

@@ -1,9 +1,13 @@
 // Persistent key-value store on SQLite (WAL, synchronous=FULL) in the
 // writable directory. A key never written reads as false, 0, 0.0 or "".
-// Every set is written at once; flush() is kept for callers that mark the
-// points where a value must be on disk (it checkpoints nothing extra).
-// A corrupt or unreadable store file is moved aside with one log line and a
-// fresh store is started.
+// Every value is held in memory and read from there; every set is written
+// to the file at once. A write the file does not take (read-only, full, a
+// lock held elsewhere: a lock is waited for about a frame at most) keeps
+// the value in memory, says so once, and is written again at the next set,
+// flush() (the game calls it on going to the background) and close.
+// Only a file SQLite reports as damaged is moved aside (one log line) and a
+// fresh store started; a file that cannot be read for any other reason is
+// left as it is and the run keeps its values in memory.
 #pragma once
 #include <memory>
 #include <string>
@@ -17,8 +21,9 @@ public:
 
     KeyStore();
     ~KeyStore();
-    // Opens (or creates) the store file at `path`. Returns false only when no
-    // store could be opened at all; the store then works in memory.
+    // Opens (or creates) the store file at `path` and reads it whole.
+    // Returns whether the file can be written; otherwise the store works
+    // in memory (with what the file held, when it could be read).
     bool open(const std::string& path);
     void close();
     bool isOpen() const;
@@ -34,9 +39,12 @@ public:
     void setInt(const std::string& key, int v);
     void setFloat(const std::string& key, float v);   // stored exactly (bit pattern)
     void setString(const std::string& key, const std::string& v);
-    void flush();
+    // Writes what the file does not hold yet; true when nothing is left.
+    bool flush();
+    bool allWritten() const;
 
-    // Groups writes: all of them reach the file, or none (a crash inside).
+    // Groups writes: all of them reach the file in one commit, or none
+    // (a crash inside); until then they are held in memory.
     void beginBatch();
     void commitBatch();
 

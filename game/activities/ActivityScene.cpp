@@ -57,6 +57,7 @@ void ActivityScene::build() {
     background_ = createSpriteBG(this, backgroundImage(), designCentre(), 0, 1, 1);
     createContent();
     addLocks();
+    honourEarnedReward();
 
     const auto z = static_cast<unsigned>(facts_.clusterZ);
     const ClusterSpots& spots = clusterSpots(facts_.cluster);
@@ -89,13 +90,37 @@ eng::ImageNode* ActivityScene::addToolLock(eng::SceneNode* node, int slot) {
 }
 
 void ActivityScene::beginVideoUnlock(int slot) {
+    // Two locked taps before the video is up would ask for two videos and
+    // unlock only the last: the first one asked for is the one.
+    if (videoAsked_) return;
+    videoAsked_ = true;
     // A reward left over from an earlier video must not unlock this item:
-    // only a video watched from here on counts.
-    eng::keyStore().setBool(keys::kVideoCompleted, false);
-    eng::keyStore().flush();
+    // only a video watched from here on counts. The item it is for is kept
+    // with it, so a reward that comes just before the game is killed still
+    // unlocks it when its scene is made next.
+    eng::KeyStore& store = eng::keyStore();
+    store.beginBatch();
+    store.setBool(keys::kVideoCompleted, false);
+    store.setString(keys::kVideoUnlockPending, lockKey(slot));
+    store.commitBatch();
     nav::watchRewardedVideo(this);
     pendingSlot_ = slot;
     checkForVideoCompletion();
+}
+
+void ActivityScene::honourEarnedReward() {
+    eng::KeyStore& store = eng::keyStore();
+    const std::string pending = store.getString(keys::kVideoUnlockPending);
+    if (pending.empty() || !store.getBool(keys::kVideoCompleted)) return;
+    for (const auto& [slot, overlay] : lockOverlays_) {
+        if (lockKey(slot) != pending) continue;
+        overlay->setVisible(false);
+        store.beginBatch();
+        store.setBool(pending, false);
+        store.setString(keys::kVideoUnlockPending, "");
+        store.commitBatch();
+        return;
+    }
 }
 
 void ActivityScene::checkForVideoCompletion() {
@@ -103,14 +128,20 @@ void ActivityScene::checkForVideoCompletion() {
 }
 
 void ActivityScene::updateCheckForVideo() {
+    // The polling runs only while this scene is the one shown: the video
+    // asked for is up (or was refused) and a new locked tap may ask again.
+    videoAsked_ = false;
     if (!BridgeClass::checkRewardedVideoCompleted()) return;
     unschedule(kPollingKey);
     auto it = lockOverlays_.find(pendingSlot_);
     if (it != lockOverlays_.end()) it->second->setOpacity(0);
     const std::string key = lockKey(pendingSlot_);
     if (key.empty()) return;
-    eng::keyStore().setBool(key, false);
-    eng::keyStore().flush();
+    eng::KeyStore& store = eng::keyStore();
+    store.beginBatch();
+    store.setBool(key, false);
+    store.setString(keys::kVideoUnlockPending, "");
+    store.commitBatch();
 }
 
 void ActivityScene::HoldTouchOFF(float seconds) {

@@ -78,6 +78,9 @@ private:
     // Builds the scene in the frame's order, once, right after construction
     // (makeActivityScene), so the scene's virtual parts are in place.
     void build();
+    // A reward earned for one of this scene's locks whose unlock was never
+    // stored (the game was killed first) unlocks it now.
+    void honourEarnedReward();
     void menuAction();
     void nextAction();
     void cameraAction();
@@ -86,6 +89,7 @@ private:
     bool capturePhoto(eng::Image& out);
 
     const ActivityFacts& facts_;
+    bool videoAsked_ = false;  // a video is asked for and this scene not shown since
 };
 
 // The one way to make a level scene: constructs it from its facts row (and

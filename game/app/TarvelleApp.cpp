@@ -100,6 +100,9 @@ bool TarvelleApp::launched() {
 
 void TarvelleApp::enteredBackground() {
     eng::Conductor& c = eng::conductor();
+    // The system may end a backgrounded game without a word: what the
+    // store could not write so far gets another try now.
+    eng::keyStore().flush();
     c.pause();
     c.audio().pauseMusic();
     c.audio().pauseAllEffects();

@@ -134,5 +134,32 @@ class VideoUnlock(ScriptTest):
         self.assertEqual(fresh.dump("unlocked.json").store["GajraView_2"], False)
 
 
+class PendingUnlock(ScriptTest):
+    def test_a_reward_that_came_just_before_a_kill_unlocks_at_the_next_visit(self):
+        # The reward arrives while the loading video is still up; the run
+        # ends there, before the level could store the unlock.
+        first = self.run_script(to_level(2) + taps("GV_PanelButton1.png", 1)
+                                + lines("wait 1.04", "host reward", "dump killed.json"))
+        killed = first.dump("killed.json")
+        self.assertEqual(killed["stack"], ["GajraView", "LoadingVideo"])
+        self.assertIs(killed.store["GajraView_1"], True)
+        again = self.run_script(to_level(2) + lines("dump d.json"), data=first.data_dir).dump("d.json")
+        self.assertFalse(lock_overlay(again, 1)["visible"])
+        self.assertTrue(lock_overlay(again, 4)["visible"])
+        self.assertIs(again.store["GajraView_1"], False)
+        self.assertIs(again.store["GajraView_2"], True)
+
+    def test_two_locked_taps_at_once_ask_for_one_video_for_the_first(self):
+        run = self.run_script(to_level(2) + taps("GV_PanelButton1.png", 1) + taps("GV_PanelButton4.png", 1)
+                              + lines("wait 1.5", "host reward", "wait 0.5", "dump d.json"))
+        d = run.dump("d.json")
+        self.assertEqual([to for op, to in d.scene_changes() if op == "push"], ["LoadingVideo"])
+        self.assertEqual(d["stack"], ["GajraView"])
+        self.assertEqual(lock_overlay(d, 1)["opacity"], 0)
+        self.assertEqual(lock_overlay(d, 4)["opacity"], 255)
+        self.assertIs(d.store["GajraView_1"], False)
+        self.assertIs(d.store["GajraView_2"], True)
+
+
 if __name__ == "__main__":
     main()

@@ -1,9 +1,13 @@
 #include "engine/store/KeyStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -206,6 +210,181 @@ TEST_F(KeyStoreTest, SharedStoreLivesInTheWritableDir) {
     EXPECT_EQ(eng::keyStore().getFloat("AdScaleRatio"), 1.0f) << "reopened from the file";
     eng::resetKeyStore();
     eng::Files::setWritableDir("");
+}
+
+// Permissions do not hold back root: the fault cases run as an ordinary
+// user when the tests run as root.
+class Unprivileged {
+public:
+    Unprivileged() : was_(::geteuid()) {
+        if (was_ == 0 && ::seteuid(65534) != 0) ADD_FAILURE() << "cannot drop root";
+    }
+    ~Unprivileged() {
+        if (was_ == 0 && ::seteuid(0) != 0) ADD_FAILURE() << "cannot return to root";
+    }
+
+private:
+    uid_t was_;
+};
+
+// Files may grow to `bytes` at most while it lives: writes past that fail
+// as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &was_);
+        rlimit small = was_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &was_); }
+
+private:
+    rlimit was_{};
+};
+
+// Another process (here: another connection) holding the write lock.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO kv VALUES ('other', 'int', 1)", nullptr,
+                     nullptr, nullptr);
+    }
+    ~HeldLock() {
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Each fault with what must hold after it: the unlock the player earned
+// before is still there, the reward that arrives during the fault unlocks
+// at once (memory) and is on the file once the fault is gone, the file is
+// kept unless SQLite calls it damaged, and one warning says what failed.
+TEST_F(KeyStoreTest, EveryStoreFaultKeepsThePlayersUnlocks) {
+    struct Live {  // the case's file and the fault it holds up
+        std::string file;
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<HeldLock> lock;
+    };
+    using Hook = std::function<void(Live&)>;
+    struct Fault {
+        const char* what;
+        Hook before;      // makes the fault before the store is opened
+        Hook whileOpen;   // or while it is open
+        Hook heal;        // takes it away again
+        bool readable;    // the earned unlock can be read during the fault
+        bool damaged;     // the file is set aside and a fresh store starts
+        bool rewardKept;  // the reward reaches the file once healed
+    };
+    // SQLite gives the journal files the store file's mode: they go with it.
+    auto chmodFile = [](mode_t m) {
+        return [m](Live& f) {
+            for (const char* suffix : {"", "-wal", "-shm"}) ::chmod((f.file + suffix).c_str(), m);
+        };
+    };
+    auto chmodDir = [](mode_t m) {
+        return [m](Live& f) { ::chmod(std::filesystem::path(f.file).parent_path().c_str(), m); };
+    };
+    auto limitFiles = [](Live& f) { f.limit = std::make_unique<FileSizeLimit>(512); };
+    auto unlimit = [](Live& f) { f.limit.reset(); };
+    const std::vector<Fault> faults = {
+        {"read-only file", chmodFile(0444), {}, chmodFile(0644), true, false, true},
+        {"read-only folder", chmodDir(0555), {}, chmodDir(0777), true, false, true},
+        {"unreadable file", chmodFile(0), {}, chmodFile(0644), false, false, false},
+        {"disk full at launch", limitFiles, {}, unlimit, true, false, true},
+        {"disk full while playing", {}, limitFiles, unlimit, true, false, true},
+        {"lock held elsewhere", {}, [](Live& f) { f.lock = std::make_unique<HeldLock>(f.file); },
+                      [](Live& f) { f.lock.reset(); }, true, false, true},
+        {"journal is a folder",
+                      [](Live& f) { std::filesystem::create_directory(f.file + "-wal"); },
+                      {},
+                      [](Live& f) { std::filesystem::remove(f.file + "-wal"); },
+                      true, false, true},
+        {"real corruption",
+                      [](Live& f) {
+                          std::string bytes = readFile(f.file);
+                          for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
+                          writeFile(f.file, bytes);
+                      },
+                      {}, {}, false, true, true},
+    };
+
+    int n = 0;
+    for (const Fault& c : faults) {
+        SCOPED_TRACE(c.what);
+        Live f;
+        ::chmod(tmp.path().c_str(), 0777);
+        Unprivileged user;
+        const std::string dir = tmp / std::to_string(++n);
+        std::filesystem::create_directory(dir);
+        f.file = dir + "/tarvelle.sqlite";
+        {
+            eng::KeyStore earlier;
+            ASSERT_TRUE(earlier.open(f.file));
+            earlier.setBool("GajraView_2", false);  // earned in an earlier run
+            earlier.setBool("GajraView_3", true);
+        }
+        warnings.clear();
+        if (c.before) c.before(f);
+        {
+            eng::KeyStore s;
+            s.open(f.file);
+            if (c.whileOpen) c.whileOpen(f);
+            if (c.readable) {
+                EXPECT_FALSE(s.getBool("GajraView_2", true));
+                EXPECT_TRUE(s.getBool("GajraView_3"));
+            }
+            s.setBool("GajraView_3", false);  // the reward arrives
+            s.setBool("isVideoCompleted", true);
+            EXPECT_FALSE(s.getBool("GajraView_3", true)) << "the game shows what memory holds";
+            EXPECT_EQ(std::filesystem::exists(f.file + ".corrupt-1"), c.damaged);
+            EXPECT_TRUE(std::filesystem::exists(f.file));
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(f.file), std::string::npos) << warnings[0];
+            if (c.heal) c.heal(f);
+            EXPECT_EQ(s.flush(), c.rewardKept) << "written again once the disk takes it";
+        }
+        eng::KeyStore after;
+        EXPECT_TRUE(after.open(f.file));
+        if (!c.damaged) {
+            EXPECT_FALSE(after.getBool("GajraView_2", true)) << "the earned unlock";
+        }
+        EXPECT_EQ(after.getBool("GajraView_3"), !c.rewardKept);
+        EXPECT_EQ(after.getBool("isVideoCompleted"), c.rewardKept);
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+}
+
+TEST_F(KeyStoreTest, ValuesThatCouldNotBeWrittenAreWrittenAtClose) {
+    {
+        eng::KeyStore s;
+        ASSERT_TRUE(s.open(file));
+        s.setInt("seeded", 1);
+    }
+    {
+        eng::KeyStore s;
+        ASSERT_TRUE(s.open(file));
+        {
+            HeldLock lock(file);
+            s.beginBatch();
+            for (int i = 1; i <= 30; ++i) s.setBool(eng::strFormat("MakeupView_%d", i), true);
+            s.setBool("isFirstLoad", true);
+            s.commitBatch();
+            EXPECT_FALSE(s.allWritten());
+            EXPECT_TRUE(s.getBool("MakeupView_30"));
+        }
+    }
+    eng::KeyStore s;
+    ASSERT_TRUE(s.open(file));
+    EXPECT_TRUE(s.getBool("isFirstLoad"));
+    EXPECT_TRUE(s.getBool("MakeupView_30"));
+    EXPECT_EQ(s.getInt("other"), 1);
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 }  // namespace
