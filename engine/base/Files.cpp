@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -91,6 +92,93 @@ std::string Files::resolve(const std::string& name) {
 bool Files::exists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+
+struct KindLimit {
+    FileKind kind;
+    const char* name;  // with its article, as it reads in a message
+    size_t maxBytes;
+};
+// Far above anything the game ships (its largest image is well under a
+// megabyte), far below what would strain a phone.
+constexpr KindLimit kKindLimits[] = {
+    {FileKind::Image, "an image", size_t{32} << 20},
+    {FileKind::Sound, "a sound", size_t{64} << 20},
+    {FileKind::Particles, "a particle file", size_t{4} << 20},
+    {FileKind::Script, "a script", size_t{16} << 20},
+    {FileKind::Font, "a font", size_t{32} << 20},
+};
+
+const KindLimit& limitOf(FileKind kind) {
+    for (const KindLimit& l : kKindLimits)
+        if (l.kind == kind) return l;
+    return kKindLimits[0];
+}
+
+std::string sizeText(size_t bytes) {
+    return bytes >= (size_t{1} << 20) ? strFormat("%zu MB", bytes >> 20) : strFormat("%zu bytes", bytes);
+}
+
+std::string tooLarge(FileKind kind, const std::string& size) {
+    const KindLimit& l = limitOf(kind);
+    return strFormat("%s is larger than %s may be (%s)", size.c_str(), l.name, sizeText(l.maxBytes).c_str());
+}
+
+}  // namespace
+
+size_t maxFileBytes(FileKind kind) { return limitOf(kind).maxBytes; }
+
+bool Files::withinLimit(const std::string& path, FileKind kind, std::string* error) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+        if (error) *error = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (error) *error = "not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxFileBytes(kind)) {
+        if (error) *error = tooLarge(kind, sizeText(static_cast<size_t>(st.st_size)));
+        return false;
+    }
+    return true;
+}
+
+bool Files::readLimited(const std::string& path, FileKind kind, std::string& out, std::string* error) {
+    out.clear();
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        out.clear();
+        out.shrink_to_fit();
+        return false;
+    };
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail("is a directory");
+    const size_t limit = maxFileBytes(kind);
+    if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit)
+        return fail(tooLarge(kind, sizeText(static_cast<size_t>(st.st_size))));
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return fail(std::strerror(errno));
+    if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+    char chunk[65536];
+    size_t got = 0;
+    bool over = false;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        if (out.size() + got > limit) {
+            over = true;
+            break;
+        }
+        out.append(chunk, got);
+    }
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (over) return fail(tooLarge(kind, "it"));
+    if (bad) return fail("read error");
+    return true;
 }
 
 bool Files::readAll(const std::string& path, std::string& out) {

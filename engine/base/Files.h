@@ -2,10 +2,16 @@
 // name along the search paths (first hit wins). Names with ".." or an
 // absolute path are looked up as given, never joined under a search path.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace eng {
+
+// What a file is read as; each kind has its own largest size, so that a
+// huge or endless file costs no more than that.
+enum class FileKind { Image, Sound, Particles, Script, Font, Count };
+size_t maxFileBytes(FileKind kind);
 
 class Files {
 public:
@@ -17,6 +23,13 @@ public:
     static std::string resolve(const std::string& name);
     static bool exists(const std::string& path);       // a regular file
     static bool readAll(const std::string& path, std::string& out);
+    // Reads a file (or a stream: a FIFO, a device) of at most the kind's
+    // size; a regular file that is larger is refused before it is read, a
+    // stream as soon as it passes the size. `error` says why it failed.
+    static bool readLimited(const std::string& path, FileKind kind, std::string& out, std::string* error = nullptr);
+    // For files a library opens itself: false (and why) when the file is
+    // no regular file or larger than the kind allows.
+    static bool withinLimit(const std::string& path, FileKind kind, std::string* error = nullptr);
 
     // Directory for the store and the capture; always ends with '/'.
     // Created on first use.

@@ -1,7 +1,11 @@
 // PNG reading and writing: orientation, alpha kept straight, errors as
 // results with a reason.
 #include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -124,6 +128,105 @@ TEST(Png, SavingOverAnExistingFileReplacesIt) {
     Image back;
     ASSERT_TRUE(eng::loadPng(dir / "c.png", back));
     EXPECT_EQ(back.rgba, b.rgba);
+}
+
+// A PNG of 16-bit samples written by libpng itself, `samples` row by row
+// (channels of the colour type per pixel), optionally interlaced and with
+// a gamma chunk.
+std::string sixteenBitPng(int width, int height, int colorType, bool interlaced, double gamma,
+                          const std::vector<uint16_t>& samples) {
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
+        },
+        [](png_structp) {});
+    png_set_IHDR(png, info, width, height, 16, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (gamma > 0) png_set_gAMA(png, info, gamma);
+    png_write_info(png, info);
+    const int channels = colorType == PNG_COLOR_TYPE_GRAY ? 1 : colorType == PNG_COLOR_TYPE_RGB ? 3 : 4;
+    std::vector<std::vector<png_byte>> rows(height);
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < height; ++y) {
+        for (int i = 0; i < width * channels; ++i) {
+            const uint16_t v = samples[static_cast<size_t>(y * width * channels + i)];
+            rows[y].push_back(static_cast<png_byte>(v >> 8));
+            rows[y].push_back(static_cast<png_byte>(v & 0xFF));
+        }
+        pointers.push_back(rows[y].data());
+    }
+    png_set_interlace_handling(png);
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// Art is authored as stored: whatever the bit depth, interlacing or gamma
+// chunk, each sample comes out as its stored value scaled to 8 bits
+// (v * 255 / 65535, rounded), never brightened.
+TEST(Png, SixteenBitAndGammaTaggedImagesDecodeToTheirStoredValues) {
+    // 3 x 3 RGB: every sample k * 257 (exactly k), and 0x00FF (0.99 -> 1).
+    std::vector<uint16_t> rgb;
+    std::vector<uint8_t> rgbWant;
+    for (int i = 0; i < 27; ++i) {
+        const uint16_t k = static_cast<uint16_t>(i * 9);
+        rgb.push_back(i == 26 ? 0x00FF : static_cast<uint16_t>(k * 257));
+        rgbWant.push_back(i == 26 ? 1 : static_cast<uint8_t>(k));
+        if (i % 3 == 2) rgbWant.push_back(255);
+    }
+    const std::vector<uint16_t> grey = {0, 0x8080, 0xFFFF, 0x4040};
+    const std::vector<uint8_t> greyWant = {0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255, 64, 64, 64, 255};
+    const std::vector<uint16_t> rgba = {0x2020, 0x4040, 0x6060, 0x8080};
+    const std::vector<uint8_t> rgbaWant = {32, 64, 96, 128};
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int width, height;
+        std::vector<uint8_t> want;
+    };
+    const Case cases[] = {
+        {"16-bit RGB", sixteenBitPng(3, 3, PNG_COLOR_TYPE_RGB, false, 0, rgb), 3, 3, rgbWant},
+        {"interlaced 16-bit RGB", sixteenBitPng(3, 3, PNG_COLOR_TYPE_RGB, true, 0, rgb), 3, 3, rgbWant},
+        {"interlaced 16-bit RGB, linear gamma", sixteenBitPng(3, 3, PNG_COLOR_TYPE_RGB, true, 1.0, rgb), 3, 3,
+         rgbWant},
+        {"16-bit grey, gamma 1/2.2", sixteenBitPng(2, 2, PNG_COLOR_TYPE_GRAY, false, 1 / 2.2, grey), 2, 2,
+         greyWant},
+        {"16-bit RGBA, linear gamma", sixteenBitPng(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, false, 1.0, rgba), 1, 1,
+         rgbaWant},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image img;
+        std::string error;
+        ASSERT_TRUE(eng::decodePng(c.bytes, img, &error)) << error;
+        EXPECT_EQ(img.width, c.width);
+        EXPECT_EQ(img.height, c.height);
+        EXPECT_EQ(img.rgba, c.want);
+    }
+}
+
+// Sizes are checked before memory is taken: a header may claim pixels its
+// few bytes cannot hold, and a file may carry a huge tail.
+TEST(Png, ClaimsAndFilesLargerThanTheyCanBeAreRefusedBeforeReading) {
+    const std::string small = handMadeRgbPng(1, {std::string("\x01\x02\x03", 3)});
+    Image img;
+    std::string error;
+    EXPECT_FALSE(eng::decodePng(testing_support::withClaimedSize(small, 8192, 8192), img, &error));
+    EXPECT_NE(error.find("8192 x 8192"), std::string::npos) << error;
+
+    TempDir dir;
+    const std::string tailed = dir / "tailed.png";
+    testing_support::writeFile(tailed, small);
+    ASSERT_EQ(::truncate(tailed.c_str(), 1l << 30), 0);  // a 1 GB tail, sparse
+    error.clear();
+    EXPECT_FALSE(eng::loadPng(tailed, img, &error));
+    EXPECT_NE(error.find("larger than an image may be"), std::string::npos) << error;
+    EXPECT_EQ(img.width, 0);
 }
 
 }  // namespace
