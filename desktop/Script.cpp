@@ -63,6 +63,13 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+// A word as an error echoes it: a huge one is cut to its start and length.
+std::string shown(const std::string& word) {
+    constexpr size_t kShown = 40;
+    if (word.size() <= kShown + 20) return word;
+    return word.substr(0, kShown) + "... (" + std::to_string(word.size()) + " characters)";
+}
+
 // A finite decimal number using the whole word.
 bool parseNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
@@ -86,14 +93,14 @@ bool parseImageRef(const std::string& word, std::string& image, int& index, std:
     if (hash != std::string::npos) {
         const std::string n = rest.substr(hash + 1);
         if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos) {
-            why = "bad index '" + n + "' in '" + word + "' (want @IMAGE#N, N from 0)";
+            why = "bad index '" + shown(n) + "' in '" + shown(word) + "' (want @IMAGE#N, N from 0)";
             return false;
         }
         index = std::atoi(n.c_str());
         rest = rest.substr(0, hash);
     }
     if (rest.empty()) {
-        why = "no image name in '" + word + "'";
+        why = "no image name in '" + shown(word) + "'";
         return false;
     }
     image = rest;
@@ -112,9 +119,9 @@ bool parseLine(const std::string& text, Command& cmd, std::string& why) {
     if (!syntax) {
         if (w[0] == "key" || w[0] == "host") {
             why = w.size() < 2 ? "'" + w[0] + "' needs a word after it"
-                               : "unknown " + w[0] + " command '" + w[1] + "'";
+                               : "unknown " + w[0] + " command '" + shown(w[1]) + "'";
         } else {
-            why = "unknown command '" + w[0] + "'";
+            why = "unknown command '" + shown(w[0]) + "'";
         }
         return false;
     }
@@ -134,7 +141,7 @@ bool parseLine(const std::string& text, Command& cmd, std::string& why) {
             if (!count(1, "a number of seconds")) return false;
             double s = 0;
             if (!parseNumber(args[0], s) || s < 0 || s > kMaxWaitSeconds) {
-                why = "bad number '" + args[0] + "' (seconds, 0.." +
+                why = "bad number '" + shown(args[0]) + "' (seconds, 0.." +
                       std::to_string(static_cast<int>(kMaxWaitSeconds)) + ")";
                 return false;
             }
@@ -152,7 +159,7 @@ bool parseLine(const std::string& text, Command& cmd, std::string& why) {
             double v[2];
             for (int i = 0; i < 2; ++i) {
                 if (!parseNumber(args[static_cast<size_t>(i)], v[i]) || std::fabs(v[i]) > 1e6) {
-                    why = "bad number '" + args[static_cast<size_t>(i)] + "'";
+                    why = "bad number '" + shown(args[static_cast<size_t>(i)]) + "'";
                     return false;
                 }
             }
@@ -181,7 +188,11 @@ bool parseLine(const std::string& text, Command& cmd, std::string& why) {
 
 bool parseScript(const std::string& text, std::vector<Command>& out, std::string& error) {
     out.clear();
-    std::istringstream in(text);
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of line 1.
+    const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                              ? text.substr(kByteOrderMark.size())
+                              : text);
     std::string raw;
     int line = 0;
     while (std::getline(in, raw)) {

@@ -35,17 +35,13 @@ void fail(const std::string& line) {
 #endif
 }
 
-bool readScript(const std::string& name, std::string& text) {
+bool readScript(const std::string& name, std::string& text, std::string& why) {
     if (name == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         return true;
     }
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
+    // At most a script's size: a device such as /dev/zero ends the read.
+    return eng::Files::readLimited(name, eng::FileKind::Script, text, &why);
 }
 
 }  // namespace
@@ -95,8 +91,9 @@ int main(int argc, char** argv) {
     std::vector<runner::Command> script;
     if (options.headless) {
         std::string text;
-        if (!readScript(options.script, text)) {
-            fail("tarvelle: cannot read the script '" + options.script + "'");
+        std::string why;
+        if (!readScript(options.script, text, why)) {
+            fail("tarvelle: cannot read the script '" + options.script + "': " + why);
             return kBadStart;
         }
         if (!runner::parseScript(text, script, error)) {

@@ -137,7 +137,7 @@ bool Files::withinLimit(const std::string& path, FileKind kind, std::string* err
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        if (error) *error = "not a regular file";
+        if (error) *error = S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file";
         return false;
     }
     if (static_cast<unsigned long long>(st.st_size) > maxFileBytes(kind)) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <map>
+#include <sys/stat.h>
 #include <pugixml.hpp>
 
 #include "engine/base/Files.h"
@@ -16,7 +19,10 @@ template <float EmitterConfig::*M>
 void real(EmitterConfig& c, double v) { c.*M = static_cast<float>(v); }
 
 template <int EmitterConfig::*M>
-void whole(EmitterConfig& c, double v) { c.*M = static_cast<int>(std::lround(v)); }
+void whole(EmitterConfig& c, double v) {
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    c.*M = static_cast<int>(std::lround(v < lo ? lo : v > hi ? hi : v));
+}
 
 template <Point EmitterConfig::*M, float Point::*F>
 void coord(EmitterConfig& c, double v) { (c.*M).*F = static_cast<float>(v); }
@@ -25,7 +31,9 @@ template <Rgba EmitterConfig::*M, float Rgba::*F>
 void channel(EmitterConfig& c, double v) { (c.*M).*F = static_cast<float>(v); }
 
 template <uint32_t BlendFunc::*F>
-void factor(EmitterConfig& c, double v) { c.blend.*F = static_cast<uint32_t>(std::lround(v)); }
+void factor(EmitterConfig& c, double v) {
+    c.blend.*F = v >= 0 && v <= 0xffffffff ? static_cast<uint32_t>(std::lround(v)) : 0u;
+}
 
 void mode(EmitterConfig& c, double v) {
     c.mode = std::lround(v) == 1 ? EmitterConfig::Mode::Radius : EmitterConfig::Mode::Gravity;
@@ -127,6 +135,58 @@ void applyKey(const char* key, const pugi::xml_node& value, EmitterConfig& out, 
     }
 }
 
+// The bounds of what a file may ask for: beyond them an emitter would take
+// the memory or the frame (a count of a billion, a life of a nanosecond
+// with the rate derived from it), and no effect of the game comes near.
+struct Bound {
+    const char* key;
+    float EmitterConfig::*field;
+    float lo, hi;
+};
+const Bound kBounds[] = {
+    {"emissionRate", &C::emissionRate, 0.f, kMaxEmissionRate},
+    {"particleLifespan", &C::life, 0.f, kMaxParticleLife},
+    {"particleLifespanVariance", &C::lifeVar, -kMaxParticleLife, kMaxParticleLife},
+    {"startParticleSize", &C::startSize, -kMaxParticleSize, kMaxParticleSize},
+    {"startParticleSizeVariance", &C::startSizeVar, -kMaxParticleSize, kMaxParticleSize},
+    {"finishParticleSize", &C::endSize, -kMaxParticleSize, kMaxParticleSize},
+    {"finishParticleSizeVariance", &C::endSizeVar, -kMaxParticleSize, kMaxParticleSize},
+};
+
+// Brings every bounded value inside its bounds; returns what was changed.
+std::string clampToBounds(EmitterConfig& c) {
+    std::string changed;
+    auto note = [&changed](const char* key, double from, double to) {
+        changed += strFormat("%s%s %g -> %g", changed.empty() ? "" : ", ", key, from, to);
+    };
+    if (c.maxParticles < 0 || c.maxParticles > kMaxParticles) {
+        const int to = c.maxParticles < 0 ? 0 : kMaxParticles;
+        note("maxParticles", c.maxParticles, to);
+        c.maxParticles = to;
+    }
+    for (const Bound& b : kBounds) {
+        float& v = c.*b.field;
+        const float to = std::min(b.hi, std::max(b.lo, v));
+        if (to != v) {
+            note(b.key, v, to);
+            v = to;
+        }
+    }
+    return changed;
+}
+
+// Parsed files by path, with the size and time they had: an emitter made
+// again from the same file neither reads nor warns again.
+struct ParsedFile {
+    long long size = 0, mtime = 0;
+    bool ok = false;
+    EmitterConfig config;
+};
+std::map<std::string, ParsedFile>& parsedFiles() {
+    static std::map<std::string, ParsedFile> files;
+    return files;
+}
+
 }  // namespace
 
 BlendFunc drawBlend(BlendFunc asWritten) {
@@ -135,7 +195,7 @@ BlendFunc drawBlend(BlendFunc asWritten) {
     return asWritten;
 }
 
-bool parseEmitterConfig(const std::string& xml, EmitterConfig& out, std::string* error) {
+bool parseEmitterConfig(const std::string& xml, EmitterConfig& out, std::string* error, std::string* clamped) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
@@ -156,24 +216,43 @@ bool parseEmitterConfig(const std::string& xml, EmitterConfig& out, std::string*
         if (!value) break;
         applyKey(n.text().get(), value, config, sawRate);
     }
+    std::string changed = clampToBounds(config);
     if (!sawRate) config.emissionRate = config.life > 0 ? config.maxParticles / config.life : 0.f;
+    // A rate derived from a tiny life is bounded as a written one is.
+    if (config.emissionRate > kMaxEmissionRate) {
+        changed += strFormat("%semissionRate (maxParticles / particleLifespan) %g -> %g", changed.empty() ? "" : ", ",
+                             static_cast<double>(config.emissionRate), static_cast<double>(kMaxEmissionRate));
+        config.emissionRate = kMaxEmissionRate;
+    }
+    if (clamped) *clamped = std::move(changed);
     out = std::move(config);
     return true;
 }
 
 bool loadEmitterConfig(const std::string& file, EmitterConfig& out) {
     const std::string path = Files::resolve(file);
-    std::string text;
-    if (path.empty() || !Files::readAll(path, text)) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
         logWarn("particles: \"%s\" not found", file.c_str());
         return false;
     }
-    std::string why;
-    if (!parseEmitterConfig(text, out, &why)) {
-        logWarn("particles: \"%s\": %s", file.c_str(), why.c_str());
-        return false;
+    ParsedFile& known = parsedFiles()[path];
+    const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec;
+    if (known.size != st.st_size || known.mtime != mtime) {
+        known = ParsedFile{static_cast<long long>(st.st_size), mtime, false, EmitterConfig()};
+        std::string text, why, clamped;
+        if (!Files::readLimited(path, FileKind::Particles, text, &why)) {
+            logWarn("particles: \"%s\" cannot be read: %s", file.c_str(), why.c_str());
+        } else if (!parseEmitterConfig(text, known.config, &why, &clamped)) {
+            logWarn("particles: \"%s\": %s", file.c_str(), why.c_str());
+        } else {
+            if (!clamped.empty()) logWarn("particles: \"%s\": out of bounds, kept within: %s", file.c_str(), clamped.c_str());
+            known.ok = true;
+            known.config.path = path;
+        }
     }
-    out.path = path;
+    if (!known.ok) return false;
+    out = known.config;
     return true;
 }
 

@@ -11,6 +11,12 @@
 
 namespace eng {
 
+// What a file may ask for at most; larger values are brought down to these.
+constexpr int kMaxParticles = 10000;
+constexpr float kMaxEmissionRate = 10000.f;  // particles per second
+constexpr float kMaxParticleLife = 600.f;    // seconds
+constexpr float kMaxParticleSize = 4096.f;   // points
+
 struct EmitterConfig {
     enum class Mode { Gravity = 0, Radius = 1 };
     static constexpr float kSameAsStart = -1.f;  // finishParticleSize: keep the birth size
@@ -59,11 +65,16 @@ struct EmitterConfig {
 BlendFunc drawBlend(BlendFunc asWritten);
 
 // Parses a property list's text. On failure returns false and, when asked,
-// says why (for malformed XML with the byte offset).
-bool parseEmitterConfig(const std::string& xml, EmitterConfig& out, std::string* error = nullptr);
+// says why (for malformed XML with the byte offset). Counts, rates, lives
+// and sizes beyond the bounds above are brought within them; `clamped`
+// lists what was changed ("" when nothing).
+bool parseEmitterConfig(const std::string& xml, EmitterConfig& out, std::string* error = nullptr,
+                        std::string* clamped = nullptr);
 
 // Finds `file` on the asset path (Files::resolve) and parses it. A missing
-// or malformed file gives one warning naming it and returns false.
+// or malformed file gives one warning naming it and returns false; values
+// out of bounds give one warning. A file is read and parsed once while it
+// stays the same: later loads neither read nor warn again.
 bool loadEmitterConfig(const std::string& file, EmitterConfig& out);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/particles/EmitterNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,7 +44,7 @@ void EmitterNode::setStartColor(Rgba c) { impl_->sim.config().startColor = c; }
 void EmitterNode::setStartColorVariance(Rgba c) { impl_->sim.config().startColorVar = c; }
 void EmitterNode::setEndColor(Rgba c) { impl_->sim.config().endColor = c; }
 void EmitterNode::setEndColorVariance(Rgba c) { impl_->sim.config().endColorVar = c; }
-void EmitterNode::setTotalParticles(int n) { impl_->sim.config().maxParticles = n; }
+void EmitterNode::setTotalParticles(int n) { impl_->sim.config().maxParticles = std::min(std::max(n, 0), kMaxParticles); }
 void EmitterNode::setAutoRemoveOnFinish(bool on) { impl_->autoRemove = on; }
 
 void EmitterNode::stopSystem() { impl_->sim.stop(); }

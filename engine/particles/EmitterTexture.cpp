@@ -1,5 +1,9 @@
 #include "engine/particles/EmitterTexture.h"
 
+#include <functional>
+#include <map>
+#include <set>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
@@ -24,6 +28,26 @@ std::string findImage(const std::string& name, const std::string& plistPath) {
     return Files::resolve(name);
 }
 
+// Embedded images by file and content, decoded once: every emitter made
+// from the file shares the pixels, and a bad one warns once.
+struct Embedded {
+    bool ok = false;
+    Image image;
+    std::string why;
+};
+const Embedded& embeddedImage(const std::string& file, const std::string& data, bool& fresh) {
+    static std::map<std::string, Embedded> decoded;
+    const std::string key = file + '#' + std::to_string(data.size()) + ':' +
+                            std::to_string(std::hash<std::string>()(data));
+    auto it = decoded.find(key);
+    fresh = it == decoded.end();
+    if (fresh) {
+        it = decoded.emplace(key, Embedded()).first;
+        it->second.ok = decodeEmbeddedImage(data, it->second.image, &it->second.why);
+    }
+    return it->second;
+}
+
 }  // namespace
 
 std::string particleImageName(const std::string& textureFileName) {
@@ -39,16 +63,17 @@ Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& 
     if (!file.empty()) return conductor().textures().get(file);
 
     std::string why = name.empty() ? "no textureFileName" : "\"" + name + "\" not found";
+    bool fresh = true;
     if (!config.textureData.empty()) {
-        Image image;
-        std::string bad;
-        if (decodeEmbeddedImage(config.textureData, image, &bad)) {
-            return conductor().textures().fromImage(plistName + "#textureImageData", image);
-        }
-        why += " and " + bad;
+        const Embedded& embedded = embeddedImage(config.path.empty() ? plistName : config.path, config.textureData, fresh);
+        if (embedded.ok) return conductor().textures().fromImage(plistName + "#textureImageData", embedded.image);
+        why += " and " + embedded.why;
     } else {
+        static std::set<std::string> warned;
+        fresh = warned.insert(config.path.empty() ? plistName : config.path).second;
         why += " and no textureImageData";
     }
+    if (!fresh) return nullptr;
     logWarn("particles: \"%s\" has no usable image (%s); drawing plain squares", plistName.c_str(),
             why.c_str());
     return nullptr;

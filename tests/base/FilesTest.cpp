@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +78,51 @@ TEST_F(FilesTest, WritableDirDefaultsUnderXdgDataHome) {
     if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(dir, tmp / "xdg/tarvelle/");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
+}
+
+// Each kind of file is read up to its own size; a larger regular file is
+// refused from its size alone, a stream as soon as it passes the size.
+TEST_F(FilesTest, ReadsAreLimitedBySizePerKind) {
+    using eng::FileKind;
+    auto sparse = [this](const std::string& name, size_t bytes) {
+        const std::string path = tmp / name;
+        writeFile(path, "x");
+        EXPECT_EQ(::truncate(path.c_str(), static_cast<off_t>(bytes)), 0);
+        return path;
+    };
+    struct Case {
+        const char* what;
+        std::string path;
+        FileKind kind;
+        bool read;
+        const char* why;  // part of the reason given
+    };
+    const size_t mb = size_t{1} << 20;
+    const Case cases[] = {
+        {"an image at its limit", sparse("at.png", 32 * mb), FileKind::Image, true, ""},
+        {"an image of 1 GB", sparse("big.png", 1024 * mb), FileKind::Image, false, "larger than an image may be (32 MB)"},
+        {"a sound of 65 MB", sparse("big.mp3", 65 * mb), FileKind::Sound, false, "larger than a sound may be (64 MB)"},
+        {"a particle file of 5 MB", sparse("big.plist", 5 * mb), FileKind::Particles, false,
+         "larger than a particle file may be (4 MB)"},
+        {"a script of 17 MB", sparse("big.script", 17 * mb), FileKind::Script, false,
+         "larger than a script may be (16 MB)"},
+        {"a font of 33 MB", sparse("big.ttf", 33 * mb), FileKind::Font, false, "larger than a font may be (32 MB)"},
+        {"an endless device", "/dev/zero", FileKind::Script, false, "larger than a script may be"},
+        {"a directory", tmp / "first", FileKind::Script, false, "directory"},
+        {"nothing there", tmp / "none", FileKind::Image, false, "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string out = "old", why;
+        EXPECT_EQ(eng::Files::readLimited(c.path, c.kind, out, &why), c.read);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_EQ(out.size(), c.read ? eng::maxFileBytes(c.kind) : 0u);
+        if (c.path != "/dev/zero") {
+            why.clear();
+            EXPECT_EQ(eng::Files::withinLimit(c.path, c.kind, &why), c.read);
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        }
+    }
 }
 
 }  // namespace

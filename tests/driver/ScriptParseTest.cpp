@@ -78,12 +78,43 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"background 1\n", "line 1: 'background' wants no arguments"},
         {"shot\n", "line 1: 'shot' wants a file name"},
         {"dump # no file\n", "line 1: 'dump' wants a file name"},
+        {"\xEF\xBB\xBFwait 1\njump\n", "line 2: unknown command 'jump'"},
     };
     for (const auto& c : cases) {
         std::vector<Command> cmds;
         std::string error;
         EXPECT_FALSE(parseScript(c.script, cmds, error)) << c.script;
         EXPECT_EQ(error, c.error) << c.script;
+    }
+}
+
+TEST(ScriptParse, AByteOrderMarkIsNoPartOfLineOne) {
+    std::vector<Command> cmds;
+    std::string error;
+    ASSERT_TRUE(parseScript("\xEF\xBB\xBFwait 1\ntap 1 2\n", cmds, error)) << error;
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].op, Op::Wait);
+}
+
+// An error echoes a huge token by its start and its length, not whole.
+TEST(ScriptParse, HugeTokensAreEchoedCut) {
+    const std::string huge(10000000, 'x');
+    const std::string shown = std::string(40, 'x') + "... (10000000 characters)";
+    const struct {
+        std::string script, error;
+    } cases[] = {
+        {huge + "\n", "line 1: unknown command '" + shown + "'"},
+        {"wait " + huge + "\n", "line 1: bad number '" + shown + "' (seconds, 0..86400)"},
+        {"tap 1 " + huge + "\n", "line 1: bad number '" + shown + "'"},
+        {"host " + huge + "\n", "line 1: unknown host command '" + shown + "'"},
+        {"tap @a#" + huge + "\n", "line 1: bad index '" + shown + "' in '@a#" + std::string(37, 'x') +
+                                      "... (10000003 characters)' (want @IMAGE#N, N from 0)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Command> cmds;
+        std::string error;
+        EXPECT_FALSE(parseScript(c.script, cmds, error));
+        EXPECT_EQ(error, c.error);
     }
 }
 

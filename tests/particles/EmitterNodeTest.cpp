@@ -114,9 +114,15 @@ TEST_F(EmitterNodeTest, MissingOrMalformedFileWarnsOnceAndGivesAnInertEmitter) {
         EXPECT_TRUE(drawn(e).empty());
         EXPECT_EQ(warnings_.size(), 1u);
     }
+    // A file is parsed once: the next emitters from it say nothing more.
     warnings_.clear();
     add("broken.plist");
-    EXPECT_NE(warnings_.at(0).find("offset"), std::string::npos) << warnings_[0];
+    add("notalist.plist");
+    EXPECT_TRUE(warnings_.empty());
+    write("broken.plist", "<plist><dict><key>angle</key><real>3</real><oops></dict></plist>");
+    add("broken.plist");
+    ASSERT_EQ(warnings_.size(), 1u) << "a changed file is read again";
+    EXPECT_NE(warnings_[0].find("offset"), std::string::npos) << warnings_[0];
 }
 
 TEST_F(EmitterNodeTest, AutoRemoveWaitsForTheLastParticle) {
@@ -230,6 +236,78 @@ TEST_F(EmitterNodeTest, TextureBesideThePlistThenEmbedded) {
         EXPECT_EQ(warnings_.size(), c.warnings);
         e->removeFromParent();
     }
+}
+
+// Values a file may write that would take the memory or the frame are
+// brought within bounds, with one warning naming the file; the emitter
+// then runs within them.
+TEST_F(EmitterNodeTest, OutOfBoundsValuesAreClampedWithOneWarningPerFile) {
+    auto key = [](const char* k, const char* v) { return std::string("<key>") + k + "</key>" + v; };
+    const std::string base = key("duration", "<real>-1</real>") + key("startParticleSize", "<real>4</real>");
+    struct Case {
+        const char* what;
+        std::string body;
+        int maxParticles;
+        float rate, life, startSize, endSize;
+    };
+    const Case cases[] = {
+        {"a billion particles", key("maxParticles", "<integer>1000000000</integer>") +
+                                    key("emissionRate", "<real>10</real>") + key("particleLifespan", "<real>1</real>"),
+         kMaxParticles, 10, 1, 4, 0},
+        {"the largest int", key("maxParticles", "<integer>2147483647</integer>") +
+                                key("emissionRate", "<real>10</real>") + key("particleLifespan", "<real>1</real>"),
+         kMaxParticles, 10, 1, 4, 0},
+        {"beyond any int", key("maxParticles", "<real>1e30</real>") + key("emissionRate", "<real>10</real>") +
+                               key("particleLifespan", "<real>1</real>"),
+         kMaxParticles, 10, 1, 4, 0},
+        {"a rate of 1e12", key("maxParticles", "<integer>100</integer>") + key("emissionRate", "<real>1e12</real>") +
+                               key("particleLifespan", "<real>1</real>"),
+         100, kMaxEmissionRate, 1, 4, 0},
+        {"a tiny life and no rate", key("maxParticles", "<integer>100</integer>") +
+                                        key("particleLifespan", "<real>1e-30</real>"),
+         100, kMaxEmissionRate, 1e-30f, 4, 0},
+        {"a life of a billion seconds", key("maxParticles", "<integer>100</integer>") +
+                                            key("emissionRate", "<real>10</real>") +
+                                            key("particleLifespan", "<real>1e9</real>"),
+         100, 10, kMaxParticleLife, 4, 0},
+        {"huge sizes", key("maxParticles", "<integer>10</integer>") + key("emissionRate", "<real>10</real>") +
+                           key("particleLifespan", "<real>1</real>") + key("startParticleSize", "<real>1e9</real>") +
+                           key("finishParticleSize", "<real>-1e9</real>"),
+         10, 10, 1, kMaxParticleSize, -kMaxParticleSize},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "bounds" + std::to_string(++n) + ".plist";
+        write(name, plistText(base + c.body));
+        warnings_.clear();
+        EmitterNode* e = add(name);
+        ASSERT_TRUE(e->loaded());
+        EXPECT_EQ(e->config().maxParticles, c.maxParticles);
+        EXPECT_FLOAT_EQ(e->config().emissionRate, c.rate);
+        EXPECT_FLOAT_EQ(e->config().life, c.life);
+        EXPECT_FLOAT_EQ(e->config().startSize, c.startSize);
+        EXPECT_FLOAT_EQ(e->config().endSize, c.endSize);
+        // (the other warning: it names no image)
+        ASSERT_EQ(warnings_.size(), 2u);
+        EXPECT_NE(warnings_[0].find(name), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find("out of bounds"), std::string::npos) << warnings_[0];
+        add(name);
+        e->setTotalParticles(2147483647);
+        EXPECT_EQ(e->config().maxParticles, kMaxParticles);
+        frames(3);
+        EXPECT_LE(e->particleCount(), static_cast<int>(kMaxEmissionRate * 3 * kDt) + 1);
+        EXPECT_EQ(warnings_.size(), 2u) << "once per file";
+    }
+}
+
+TEST_F(EmitterNodeTest, ABadEmbeddedImageWarnsOncePerFile) {
+    write("bad-image.plist", plistText(emitterBody("<key>textureImageData</key><string>!!!!</string>")));
+    add("bad-image.plist");
+    add("bad-image.plist");
+    add("bad-image.plist");
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("bad-image.plist"), std::string::npos) << warnings_[0];
 }
 
 }  // namespace

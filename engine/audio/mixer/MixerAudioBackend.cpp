@@ -37,6 +37,12 @@ public:
             unreadable_.insert(path);
             return false;
         }
+        std::string why;
+        if (!Files::withinLimit(path, FileKind::Sound, &why)) {
+            logWarn("could not read music %s: %s", path.c_str(), why.c_str());
+            unreadable_.insert(path);
+            return false;
+        }
         music_ = Mix_LoadMUS(path.c_str());
         if (!music_) {
             logWarn("could not read music %s: %s", path.c_str(), Mix_GetError());
@@ -121,8 +127,11 @@ private:
         auto it = chunks_.find(path);
         if (it != chunks_.end()) return it->second;
         Mix_Chunk* chunk = nullptr;
+        std::string why;
         if (!Files::exists(path))
             logWarn("sound file not found: %s", path.c_str());
+        else if (!Files::withinLimit(path, FileKind::Sound, &why))
+            logWarn("could not read sound %s: %s", path.c_str(), why.c_str());
         else if (!(chunk = Mix_LoadWAV(path.c_str())))
             logWarn("could not read sound %s: %s", path.c_str(), Mix_GetError());
         chunks_.emplace(path, chunk);

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/text/ttf/FontLocator.h"
 #include "engine/text/ttf/TtfText.h"
@@ -63,8 +65,10 @@ public:
         if (!ready_) logWarn("text drawing unavailable: %s", TTF_GetError());
     }
     ~TtfTextRasterizer() override {
+        std::set<TTF_Font*> open;
         for (auto& entry : fonts_)
-            if (entry.second) TTF_CloseFont(entry.second);
+            if (entry.second) open.insert(entry.second);
+        for (TTF_Font* font : open) TTF_CloseFont(font);
         if (ready_) TTF_Quit();
     }
 
@@ -100,20 +104,50 @@ public:
     }
 
 private:
-    TTF_Font* open(const FontFile& file, int px) {
+    // A font that cannot be opened or draws nothing (a truncated file opens,
+    // then fails at every glyph) is replaced by the system sans font, with
+    // one warning per file.
+    TTF_Font* open(const FontFile& file, int px, bool fallingBack = false) {
         if (file.path.empty()) return nullptr;
         auto key = std::make_tuple(file.path, file.index, px);
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second;
-        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), px, file.index);
-        if (!font) logWarn("could not open font %s: %s", file.path.c_str(), TTF_GetError());
+        std::string why;
+        TTF_Font* font = nullptr;
+        if (!Files::withinLimit(file.path, FileKind::Font, &why)) {
+        } else if (!(font = TTF_OpenFontIndex(file.path.c_str(), px, file.index))) {
+            why = TTF_GetError();
+        } else if (!drawsText(font)) {
+            why = "it draws no text (damaged or cut short)";
+            TTF_CloseFont(font);
+            font = nullptr;
+        }
+        if (!font) {
+            const bool warn = warnedFonts_.insert(file.path).second;
+            const FontFile& sans = locator_.find("sans-serif");
+            if (warn) {
+                logWarn("could not use font %s: %s%s", file.path.c_str(), why.c_str(),
+                        !fallingBack && !sans.path.empty() && sans.path != file.path
+                            ? strFormat("; using %s instead", sans.path.c_str()).c_str()
+                            : "");
+            }
+            if (!fallingBack && sans.path != file.path) font = open(sans, px, true);
+        }
         fonts_.emplace(key, font);
         return font;
     }
 
+    static bool drawsText(TTF_Font* font) {
+        SDL_Surface* probe = TTF_RenderUTF8_Blended(font, "Ag", SDL_Color{255, 255, 255, 255});
+        if (!probe) return false;
+        SDL_FreeSurface(probe);
+        return true;
+    }
+
     bool ready_;
     FontLocator locator_;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // fallbacks appear twice
+    std::set<std::string> warnedFonts_;
 };
 
 }  // namespace
