@@ -1,6 +1,10 @@
 #include "desktop/ScriptRunner.h"
 
+#include <signal.h>
+
 #include <cerrno>
+#include <csignal>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +12,7 @@
 #include "desktop/NodeSearch.h"
 #include "desktop/Session.h"
 #include "desktop/StateDump.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/SceneNode.h"
@@ -22,6 +27,35 @@ namespace {
 
 constexpr int kTouchId = 0;
 
+// SIGTERM or SIGINT during a run: the script stops between frames and the
+// run ends as any other (the session closes, the store writes what it
+// holds), with the status a shell gives a process ended by that signal.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void onStopSignal(int sig) { gStopSignal = sig; }
+
+class StopSignals {
+public:
+    StopSignals() {
+        gStopSignal = 0;
+        struct sigaction sa {};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &sa, &old_[i]);
+    }
+    ~StopSignals() {
+        for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &old_[i], nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGINT};
+    struct sigaction old_[std::size(kSignals)] {};
+};
+
+bool stopAsked() { return gStopSignal != 0; }
+
 double frameStep() {
     // What the game asked for at launch (1/60 s); the script's frames are
     // counted at 60 a second whatever it holds.
@@ -32,25 +66,17 @@ double frameStep() {
 eng::Point toView(float x, float y) { return eng::conductor().viewport().designToView(eng::Point(x, y)); }
 
 bool writeFile(const std::string& path, const std::string& bytes, std::string& why) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        why = "cannot write '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed) {
-        why = "cannot write '" + path + "': " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    std::string error;
+    if (eng::Files::writeAll(path, bytes, &error)) return true;
+    why = "cannot write '" + path + "': " + error;
+    return false;
 }
 
 }  // namespace
 
 void ScriptRunner::frames(long n) {
     eng::Conductor& c = eng::conductor();
-    for (long i = 0; i < n && !session_.over(); ++i) {
+    for (long i = 0; i < n && !session_.over() && !stopAsked(); ++i) {
         session_.platform().pumpEvents(c);
         c.frame(frameStep());
     }
@@ -117,7 +143,9 @@ bool ScriptRunner::execute(const Command& cmd, std::string& why) {
 }
 
 int ScriptRunner::run(const std::vector<Command>& script, std::string& error) {
+    StopSignals signals;
     for (const Command& cmd : script) {
+        if (stopAsked()) break;
         if (session_.over()) {
             eng::logInfo("script: the game has left (status %d); line %d and after are not run",
                          session_.exitStatus(), cmd.line);
@@ -128,6 +156,11 @@ int ScriptRunner::run(const std::vector<Command>& script, std::string& error) {
             error = "line " + std::to_string(cmd.line) + ": " + why;
             return 1;
         }
+    }
+    if (stopAsked()) {
+        const int sig = gStopSignal;
+        eng::logInfo("script: stopped by signal %d", sig);
+        return 128 + sig;
     }
     return session_.exitRequested() ? session_.exitStatus() : 0;
 }

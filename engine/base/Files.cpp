@@ -1,6 +1,9 @@
 #include "engine/base/Files.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -179,6 +182,74 @@ bool Files::readLimited(const std::string& path, FileKind kind, std::string& out
     if (over) return fail(tooLarge(kind, "it"));
     if (bad) return fail("read error");
     return true;
+}
+
+namespace {
+
+bool writeFd(int fd, const std::string& bytes, std::string& why) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 5000) > 0) continue;
+            why = "the reader stopped reading";
+            return false;
+        }
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Files::writeAll(const std::string& path, const std::string& bytes, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (path.empty()) return fail("no file name");
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) return fail("is a directory");
+        // A FIFO, a device: written as it is, without waiting for a reader.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return fail(errno == ENXIO ? std::string("nobody reads the FIFO") : std::strerror(errno));
+        std::string why;
+        const bool ok = writeFd(fd, bytes, why);
+        ::close(fd);
+        return ok || fail(why);
+    }
+    // Through a symlink to the file it names, so the link stays a link.
+    std::string target = path;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real) return fail(std::string("the link leads nowhere: ") + std::strerror(errno));
+        target = real;
+        std::free(real);
+    }
+    const std::string part = target + ".part";
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(std::strerror(errno));
+    std::string why;
+    bool ok = writeFd(fd, bytes, why);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (ok && std::rename(part.c_str(), target.c_str()) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (!ok) std::remove(part.c_str());
+    return ok || fail(why);
 }
 
 bool Files::readAll(const std::string& path, std::string& out) {

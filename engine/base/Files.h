@@ -27,6 +27,12 @@ public:
     // size; a regular file that is larger is refused before it is read, a
     // stream as soon as it passes the size. `error` says why it failed.
     static bool readLimited(const std::string& path, FileKind kind, std::string& out, std::string* error = nullptr);
+    // Writes `bytes` to the path the user gave. A regular file (or none) is
+    // replaced whole (a temporary beside it, then a rename), through a
+    // symlink to where it points; a FIFO or device is written as it is and
+    // never replaced; a FIFO nobody reads, or one that stops reading for a
+    // few seconds, is refused rather than waited on for ever.
+    static bool writeAll(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     // For files a library opens itself: false (and why) when the file is
     // no regular file or larger than the kind allows.
     static bool withinLimit(const std::string& path, FileKind kind, std::string* error = nullptr);

@@ -1,5 +1,6 @@
 #include "engine/particles/EmitterTexture.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,7 +23,9 @@ std::string directoryOf(const std::string& path) {
 std::string findImage(const std::string& name, const std::string& plistPath) {
     if (name.empty()) return std::string();
     if (!plistPath.empty()) {
-        const std::string beside = directoryOf(plistPath) + name;
+        // Absolute, so that the texture cache takes it as given rather than
+        // joining a relative asset root in front of it once more.
+        const std::string beside = std::filesystem::absolute(directoryOf(plistPath) + name).string();
         if (Files::exists(beside)) return beside;
     }
     return Files::resolve(name);

@@ -137,17 +137,22 @@ bool savePng(const std::string& path, const Image& image, std::string* error) {
     img.width = static_cast<png_uint_32>(image.width);
     img.height = static_cast<png_uint_32>(image.height);
     img.format = PNG_FORMAT_RGBA;
-    // Written to a temporary name first so a failed write leaves the old file.
-    const std::string tmp = path + ".part";
-    if (!png_image_write_to_file(&img, tmp.c_str(), 0, image.rgba.data(), 0, nullptr)) {
-        setError(error, img.message[0] ? img.message : "cannot write file");
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    if (png_image_write_get_memory_size(img, size, 0, image.rgba.data(), 0, nullptr)) {
+        bytes.resize(size);
+        if (!png_image_write_to_memory(&img, &bytes[0], &size, 0, image.rgba.data(), 0, nullptr)) bytes.clear();
+        bytes.resize(bytes.empty() ? 0 : size);
+    }
+    if (bytes.empty()) {
+        setError(error, img.message[0] ? img.message : "cannot encode the image");
         png_image_free(&img);
-        std::remove(tmp.c_str());
         return false;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        setError(error, "cannot replace file");
-        std::remove(tmp.c_str());
+    // A regular file is replaced whole, so a failed write leaves the old one.
+    std::string why;
+    if (!Files::writeAll(path, bytes, &why)) {
+        setError(error, why);
         return false;
     }
     return true;

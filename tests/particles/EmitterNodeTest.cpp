@@ -238,6 +238,30 @@ TEST_F(EmitterNodeTest, TextureBesideThePlistThenEmbedded) {
     }
 }
 
+// An asset root given relative to the working directory (--assets assets)
+// finds the particle image beside the file all the same.
+TEST_F(EmitterNodeTest, TextureBesideThePlistUnderARelativeRoot) {
+    Image big = testImage();
+    big.width = 2;
+    big.height = 6;
+    ASSERT_TRUE(savePng(dir_ / "effects/spark.png", big));
+    write("effects/beside.plist",
+          plistText(emitterBody("<key>textureFileName</key><string>spark.png</string>")));
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(dir_.path()).parent_path().parent_path());
+    Files::setSearchPaths({std::filesystem::path(dir_.path()).parent_path().filename().string() + "/effects"});
+    EmitterNode* e = add("beside.plist");
+    std::filesystem::current_path(was);
+    ASSERT_TRUE(e->loaded());
+    frames(3);
+    const auto calls = drawn(e);
+    ASSERT_FALSE(calls.empty());
+    ASSERT_TRUE(calls[0].texture);
+    EXPECT_FALSE(calls[0].texture->placeholder());
+    EXPECT_EQ(calls[0].texture->width(), 2);
+    EXPECT_TRUE(warnings_.empty());
+}
+
 // Values a file may write that would take the memory or the frame are
 // brought within bounds, with one warning naming the file; the emitter
 // then runs within them.

@@ -1,0 +1,54 @@
+"""`shot` and `dump` to paths that are no plain file: through a symlink to
+where it points (the link stays), to a FIFO only while someone reads it,
+never waiting for ever on one nobody reads and never replacing it."""
+import os
+import shutil
+import stat
+import tempfile
+import threading
+
+from run_script import ScriptTest, main
+
+
+class SpecialFiles(ScriptTest):
+    def test_links_are_written_through_and_fifos_only_with_a_reader(self):
+        for command, magic in (("dump", b"{"), ("shot", b"\x89PNG")):
+            with self.subTest(command=command):
+                work = self.make_dir()
+                target = os.path.join(work, "target.out")
+                with open(target, "w") as f:
+                    f.write("old")
+                link = os.path.join(work, "link.out")
+                os.symlink(target, link)
+                lonely = os.path.join(work, "lonely.fifo")
+                os.mkfifo(lonely)
+                read = os.path.join(work, "read.fifo")
+                os.mkfifo(read)
+                got = []
+
+                def read_all():
+                    with open(read, "rb") as f:
+                        got.append(f.read())
+                reader = threading.Thread(target=read_all)
+                reader.start()
+
+                run = self.run_script("wait 0.1\n%s %s\n%s %s\n" % (command, link, command, read))
+                reader.join(30)
+                self.assertTrue(os.path.islink(link), "the link stays a link")
+                with open(target, "rb") as f:
+                    self.assertTrue(f.read().startswith(magic))
+                self.assertTrue(got and got[0].startswith(magic), "the reader got it all")
+                self.assertTrue(stat.S_ISFIFO(os.stat(read).st_mode))
+
+                run = self.run_script("wait 0.1\n%s %s\n" % (command, lonely), expect_status=1)
+                self.assertRegex(run.stderr, r"(?m)^line 2: cannot write '%s': nobody reads the FIFO" % lonely)
+                self.assertTrue(stat.S_ISFIFO(os.stat(lonely).st_mode), "never replaced")
+
+    def make_dir(self):
+        d = tempfile.mkdtemp(prefix="tarvelle-special-")
+        self.addCleanup(shutil.rmtree, d, ignore_errors=True)
+        return d
+
+
+if __name__ == "__main__":
+    main()
