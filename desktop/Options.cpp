@@ -7,6 +7,7 @@ namespace runner {
 namespace {
 
 constexpr int kMaxSide = 16384;
+constexpr uint64_t kMaxMonkeyEvents = 100000000;
 
 bool parseSide(const std::string& text, int& out) {
     if (text.empty() || text.size() > 5) return false;
@@ -119,6 +120,14 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                         " each), not '" + value + "'";
                 return false;
             }
+        } else if (name == "--monkey") {
+            if (!takeValue()) return false;
+            uint64_t n = 0;
+            if (!parseSeed(value, n) || n < 1 || n > kMaxMonkeyEvents) {
+                error = "--monkey wants a number of events 1.." + std::to_string(kMaxMonkeyEvents) + ", not '" + value + "'";
+                return false;
+            }
+            out.monkey = static_cast<long>(n);
         } else if (name == "--seed") {
             if (!takeValue()) return false;
             if (!parseSeed(value, out.seed)) {
@@ -131,7 +140,15 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         }
     }
     if (out.help || out.version) return true;
-    if (out.headless && out.script.empty()) {
+    if (out.monkey > 0 && !out.headless) {
+        error = "--monkey is for --headless runs";
+        return false;
+    }
+    if (out.monkey > 0 && !out.script.empty()) {
+        error = "--monkey runs without a --script";
+        return false;
+    }
+    if (out.headless && out.script.empty() && out.monkey == 0) {
         error = "--headless needs --script FILE (or --script - for stdin)";
         return false;
     }
@@ -146,6 +163,7 @@ std::string helpText() {
     return R"(Usage:
   tarvelle [--window WxH] [--assets DIR] [--data DIR] [--seed N] [--offline]
   tarvelle --headless [--window WxH] [options] --script FILE
+  tarvelle --headless [options] --monkey N
 
 Plays Tarvelle, a wedding makeover game, in a window. The mouse is the
 finger, Escape is the back key, Backspace the host application's back key
@@ -167,6 +185,9 @@ Options:
   --headless     no window: GL on EGL surfaceless, silent audio, simulated
                  time in frames of 1/60 s, driven by a script
   --script FILE  the script for --headless (- reads standard input)
+  --monkey N     headless: N random events from the seed instead of a
+                 script, checking the game's rules after each; a broken
+                 rule prints the seed and the shortest prefix (status 3)
   --help         this text
   --version      the version
 

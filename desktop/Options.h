@@ -13,6 +13,7 @@ struct Options {
     uint64_t seed = 1;
     bool offline = false;
     std::string script;          // headless: a file, or "-" for stdin
+    long monkey = 0;             // headless: random events instead of a script
     bool help = false;
     bool version = false;
 };

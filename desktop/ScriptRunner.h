@@ -19,6 +19,8 @@ public:
     // script, the game's own status when it leaves on its way, 1 with
     // "line N: reason" in `error` when a command fails.
     int run(const std::vector<Command>& script, std::string& error);
+    // One command, as run() would; false with the reason when it fails.
+    bool step(const Command& cmd, std::string& why) { return execute(cmd, why); }
 
 private:
     bool execute(const Command& cmd, std::string& why);

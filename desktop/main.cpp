@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "desktop/AssetRoot.h"
+#include "desktop/Monkey.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/Session.h"
 #include "desktop/StartChecks.h"
 #include "desktop/WindowLoop.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataDir.h"
 
@@ -35,13 +37,10 @@ void fail(const std::string& line) {
 #endif
 }
 
+// At most a script's size, from a file or standard input: an endless
+// stream ends the read.
 bool readScript(const std::string& name, std::string& text, std::string& why) {
-    if (name == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    // At most a script's size: a device such as /dev/zero ends the read.
-    return eng::Files::readLimited(name, eng::FileKind::Script, text, &why);
+    return eng::Files::readLimited(name == "-" ? "/dev/stdin" : name, eng::FileKind::Script, text, &why);
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
         options.data = freshData.path();
     }
     const std::string checks[] = {
-        options.headless ? runner::checkScript(options.script) : std::string(),
+        options.headless && options.monkey == 0 ? runner::checkScript(options.script) : std::string(),
         runner::checkAssetRoot(options.assets, assetsGiven),
         options.headless ? std::string() : runner::checkDisplayNamed(),
         runner::checkDataDir(options.data.empty() ? eng::platformDataDir() : options.data),
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
 
     // The whole script is checked before the game starts.
     std::vector<runner::Command> script;
-    if (options.headless) {
+    if (options.headless && options.monkey == 0) {
         std::string text;
         std::string why;
         if (!readScript(options.script, text, why)) {
@@ -109,6 +108,16 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) return runner::runWindow(session);
 
+    if (options.monkey > 0) {
+        std::string report;
+        const int status = runner::runMonkey(session, options.monkey, options.seed, report);
+        if (status == 0) {
+            std::printf("%s\n", report.c_str());
+        } else {
+            fail(report);
+        }
+        return status;
+    }
     runner::ScriptRunner run(session);
     const int status = run.run(script, error);
     if (!error.empty()) fail(error);

@@ -40,6 +40,16 @@ void InputRouter::removeAll(SceneNode* node) {
 
 int InputRouter::touchHandlerCount() const { return static_cast<int>(touch_.size()); }
 
+int InputRouter::listeningTouchHandlers(SceneNode* stage, SceneNode* overlay) const {
+    std::unordered_map<const SceneNode*, size_t> order;
+    if (stage) drawOrder(stage, order);
+    if (overlay) drawOrder(overlay, order);
+    int n = 0;
+    for (const TouchEntry& e : touch_)
+        if (e.h->enabled() && e.h->onBegan && e.node->running() && order.count(e.node)) ++n;
+    return n;
+}
+
 void InputRouter::touchDown(const Touch& t, bool blocked) {
     if (blocked || (!root_ && !overlay_)) return;
     claims_.erase(std::remove_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.id == t.id; }),

@@ -18,6 +18,9 @@ public:
     void addKey(SceneNode* node, Ref<KeyHandler> h);
     void removeAll(SceneNode* node);
     int touchHandlerCount() const;
+    // Handlers a touch down could reach now: enabled, with a running node
+    // shown under `stage` or `overlay` (either may be null).
+    int listeningTouchHandlers(SceneNode* stage, SceneNode* overlay) const;
     // `blocked`: true during a fade; touches are dropped.
     void touchDown(const Touch& t, bool blocked);
     void touchMove(const Touch& t);

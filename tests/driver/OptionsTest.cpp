@@ -37,6 +37,11 @@ TEST(Options, ValuesAreRead) {
     EXPECT_EQ(o.script, "-");
     EXPECT_EQ(o.width, 0);   // the mode's default
     EXPECT_EQ(o.seed, 1u);
+    EXPECT_EQ(o.monkey, 0);
+
+    ASSERT_TRUE(parse({"--headless", "--monkey", "500", "--seed", "7"}, o, error)) << error;
+    EXPECT_EQ(o.monkey, 500);
+    EXPECT_EQ(o.seed, 7u);
 }
 
 TEST(Options, BadCommandLinesSayWhy) {
@@ -58,6 +63,10 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--fullscreen"}, "unknown argument '--fullscreen' (see --help)"},
         {{"--headless"}, "--headless needs --script FILE (or --script - for stdin)"},
         {{"--script", "a.txt"}, "--script is for --headless runs"},
+        {{"--headless", "--monkey", "0"}, "--monkey wants a number of events 1..100000000, not '0'"},
+        {{"--headless", "--monkey", "many"}, "--monkey wants a number of events 1..100000000, not 'many'"},
+        {{"--monkey", "10"}, "--monkey is for --headless runs"},
+        {{"--headless", "--monkey", "10", "--script", "a"}, "--monkey runs without a --script"},
     };
     for (const auto& c : cases) {
         Options o;
@@ -70,7 +79,7 @@ TEST(Options, BadCommandLinesSayWhy) {
 TEST(Options, HelpListsEveryOptionAndCommand) {
     const std::string help = runner::helpText();
     for (const char* word : {"--window", "--assets", "--data", "--seed", "--offline", "--headless",
-                             "--script", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back",
+                             "--script", "--monkey", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back",
                              "host reward", "host nohelper", "background", "shot FILE", "dump FILE"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
