@@ -1,9 +1,11 @@
 // Font lookup through fontconfig, or the asset pack's font without it (as on
 // Android), and text drawn by the SDL2_ttf back-end.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/ttf/FontLocator.h"
 #include "engine/text/ttf/TtfText.h"
+#include "tests/base/TempDir.h"
 
 namespace {
 
@@ -195,6 +198,44 @@ TEST_F(PackFontTest, TheEnvironmentSwitchDrawsWithThePackFontAsFontconfigsWouldL
         EXPECT_EQ(withPack.height, withFontconfig.height);
         EXPECT_TRUE(withPack.rgba == withFontconfig.rgba);
     }
+}
+
+// A font file cut short (or otherwise broken) opens and "draws" empty
+// glyphs: it is named in one warning and the system sans font draws
+// instead. The fonts here are a private fontconfig set: the broken file
+// under the family asked for, and a sound sans font.
+TEST_F(TtfTextTest, ABrokenFontWarnsOnceAndFallsBackToSans) {
+    const std::string liberation = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string font = testing_support::readFile(liberation);
+    if (font.empty() || testing_support::readFile(dejavu).empty()) GTEST_SKIP() << "the packaged fonts are missing";
+    // Every glyph outline gone, as in a file cut short; the names stay.
+    auto be = [&](size_t at, int n) {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) v = v << 8 | static_cast<uint8_t>(font[at + i]);
+        return v;
+    };
+    for (uint32_t i = 0, tables = be(4, 2); i < tables; ++i) {
+        const size_t entry = 12 + 16 * i;
+        if (font.compare(entry, 4, "glyf") == 0) std::fill_n(font.begin() + be(entry + 8, 4), be(entry + 12, 4), '\0');
+    }
+    testing_support::TempDir tmp;
+    std::filesystem::create_directories(tmp / "fonts");
+    testing_support::writeFile(tmp / "fonts/Broken.ttf", font);
+    std::filesystem::copy_file(dejavu, tmp / "fonts/DejaVuSans.ttf");
+    testing_support::writeFile(tmp / "fonts.conf",
+                               "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + tmp / "fonts" + "</dir><cachedir>" +
+                                   tmp / "cache" + "</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>\n");
+    ::setenv("FONTCONFIG_FILE", (tmp / "fonts.conf").c_str(), 1);
+    FcInitReinitialize();
+    text_ = eng::makeTtfTextRasterizer();
+    const eng::Image& im = draw("Hello", "Liberation Sans", 24);
+    EXPECT_GE(firstInkColumn(im, 0, im.height), 0) << "drawn by the fallback";
+    draw("Again", "Liberation Sans", 24);
+    ::unsetenv("FONTCONFIG_FILE");
+    FcInitReinitialize();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Broken.ttf"), std::string::npos) << warnings[0];
 }
 
 }  // namespace

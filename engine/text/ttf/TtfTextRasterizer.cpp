@@ -137,11 +137,19 @@ private:
         return font;
     }
 
+    // A cut-short font opens and draws, but every glyph is empty: a probe
+    // must leave ink.
     static bool drawsText(TTF_Font* font) {
-        SDL_Surface* probe = TTF_RenderUTF8_Blended(font, "Ag", SDL_Color{255, 255, 255, 255});
+        SurfacePtr probe = renderLine(font, "Ag");
         if (!probe) return false;
-        SDL_FreeSurface(probe);
-        return true;
+        SDL_LockSurface(probe.get());
+        bool ink = false;
+        for (int y = 0; y < probe->h && !ink; ++y) {
+            const auto* row = static_cast<const uint8_t*>(probe->pixels) + static_cast<size_t>(y) * probe->pitch;
+            for (int x = 0; x < probe->w && !ink; ++x) ink = row[x * 4 + 3] != 0;
+        }
+        SDL_UnlockSurface(probe.get());
+        return ink;
     }
 
     bool ready_;
