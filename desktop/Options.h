@@ -12,6 +12,8 @@ struct Options {
     std::string data;            // "": the user's data directory
     uint64_t seed = 1;
     bool offline = false;
+    bool showStats = false;      // the statistics switch on from the start
+    std::string stats;           // "": no per-frame statistics file
     std::string script;          // headless: a file, or "-" for stdin
     bool help = false;
     bool version = false;

@@ -36,6 +36,10 @@ public:
     int height() const { return h_; }
     bool placeholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
+    // Device memory this texture holds on its own (0 for placeholders, which
+    // share one checker, and for textures drawn from an atlas page).
+    int64_t bytes() const { return bytes_; }
+    void setBytes(int64_t b) { bytes_ = b; }
     // Back-end handle (a GL texture name); 0 in the null back-end.
     uint32_t handle() const { return handle_; }
     void setHandle(uint32_t h) { handle_ = h; }
@@ -46,6 +50,7 @@ private:
     std::string name_;
     int w_, h_;
     bool placeholder_ = false;
+    int64_t bytes_ = 0;
     uint32_t handle_ = 0;
     void (*onRelease_)(Texture*, void*) = nullptr;
     void* ctx_ = nullptr;
@@ -62,6 +67,11 @@ public:
     // An image made in memory (labels, embedded particle textures).
     virtual Ref<Texture> fromImage(const std::string& name, const Image& image) = 0;
     virtual int liveCount() const = 0;
+    // Bytes of device memory the live textures hold.
+    virtual int64_t liveBytes() const { return 0; }
+    // Textures made from pixels since the cache was made (uploads to the
+    // device); the difference over a frame is that frame's uploads.
+    virtual uint64_t uploads() const { return 0; }
 };
 
 }  // namespace eng

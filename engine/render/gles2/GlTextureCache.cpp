@@ -124,6 +124,8 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
         image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
         const std::vector<uint8_t> pixels = premultiplied(image);
         texture->setHandle(makeGlTexture(image.width, image.height, pixels.data()));
+        texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
+        ++uploads_;
     }
     return registry_.track(texture, key);
 }

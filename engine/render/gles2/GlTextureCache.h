@@ -30,6 +30,8 @@ public:
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
     // Live textures this cache made (files, images and placeholders).
     int liveCount() const override { return registry_.liveCount(); }
+    int64_t liveBytes() const override { return registry_.liveBytes(); }
+    uint64_t uploads() const override { return uploads_; }
 
     // 1 x 1 opaque white, for solid quads; not counted as live.
     Texture* white() const { return white_.get(); }
@@ -48,6 +50,7 @@ private:
     GLuint checker_ = 0;
     Ref<Texture> white_;
     TextureRegistry registry_;
+    uint64_t uploads_ = 0;
     std::set<std::string> warned_;  // names already warned about: one line each, not per scene
 };
 

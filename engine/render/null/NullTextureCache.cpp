@@ -21,11 +21,18 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
         texture->markPlaceholder();
         return registry_.track(texture, key);
     }
-    return registry_.track(new Texture(file, w, h), key);
+    // What a GPU would hold, so memory figures mean the same without one.
+    auto* texture = new Texture(file, w, h);
+    texture->setBytes(static_cast<int64_t>(w) * h * 4);
+    ++uploads_;
+    return registry_.track(texture, key);
 }
 
 Ref<Texture> NullTextureCache::fromImage(const std::string& name, const Image& image) {
-    return registry_.track(new Texture(name, image.width, image.height), std::string());
+    auto* texture = new Texture(name, image.width, image.height);
+    texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
+    ++uploads_;
+    return registry_.track(texture, std::string());
 }
 
 }  // namespace eng

@@ -22,11 +22,14 @@ public:
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
     int liveCount() const override { return registry_.liveCount(); }
+    int64_t liveBytes() const override { return registry_.liveBytes(); }
+    uint64_t uploads() const override { return uploads_; }
 
     static constexpr int kPlaceholderSize = 64;
 
 private:
     TextureRegistry registry_;
+    uint64_t uploads_ = 0;
     std::set<std::string> warned_;
 };
 
