@@ -38,6 +38,7 @@ constexpr FlagOption kFlags[] = {
     {"--headless", &Options::headless},
     {"--offline", &Options::offline},
     {"--show-stats", &Options::showStats},
+    {"--no-atlas", &Options::noAtlas},
 };
 
 struct TextOption {
@@ -168,6 +169,8 @@ Options:
   --offline      the connectivity check answers "offline" (no advertisements)
   --show-stats   the statistics switch on: draw calls, vertices, frame time
                  and texture memory drawn on screen
+  --no-atlas     draw every image from its own file, not from the pack's
+                 atlas pages (for comparisons)
   --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,
                  renderMs, draws, vertices, textures, textureBytes, uploads
                  (headless runs then draw every frame)

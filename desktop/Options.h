@@ -13,6 +13,7 @@ struct Options {
     uint64_t seed = 1;
     bool offline = false;
     bool showStats = false;      // the statistics switch on from the start
+    bool noAtlas = false;        // every image from its own file
     std::string stats;           // "": no per-frame statistics file
     std::string script;          // headless: a file, or "-" for stdin
     bool help = false;

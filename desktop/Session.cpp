@@ -142,6 +142,7 @@ bool Session::start(std::string& error) {
     audio_ = std::make_unique<eng::Audio>(eng::makeMixerAudioBackend());
     c.setAudio(audio_.get());
     c.setTextures(&platform_->renderer().textures());
+    if (options_.noAtlas) platform_->renderer().textures().setAtlasesEnabled(false);
     text_ = eng::makeTtfTextRasterizer();
     c.setText(text_.get());
 

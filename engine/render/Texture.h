@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 namespace eng {
@@ -40,6 +41,21 @@ public:
     // share one checker, and for textures drawn from an atlas page).
     int64_t bytes() const { return bytes_; }
     void setBytes(int64_t b) { bytes_ = b; }
+    // Every pixel fully opaque (the pack says so): drawn without blending
+    // when the sprite itself is opaque.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool on) { opaque_ = on; }
+    // A region of an atlas page: the page's handle, the region's size, and
+    // where it lies on the page in 0..1 (v = 0 the page's top row).
+    void setRegion(Ref<Texture> page, Rect uv) {
+        page_ = std::move(page);
+        uv_ = uv;
+        handle_ = page_ ? page_->handle() : 0;
+    }
+    Texture* page() const { return page_.get(); }
+    // What a draw call binds: the page of a region, else the texture itself.
+    const Texture* sheet() const { return page_ ? page_.get() : this; }
+    Rect uv() const { return uv_; }
     // Back-end handle (a GL texture name); 0 in the null back-end.
     uint32_t handle() const { return handle_; }
     void setHandle(uint32_t h) { handle_ = h; }
@@ -50,7 +66,10 @@ private:
     std::string name_;
     int w_, h_;
     bool placeholder_ = false;
+    bool opaque_ = false;
     int64_t bytes_ = 0;
+    Ref<Texture> page_;
+    Rect uv_{0, 0, 1, 1};
     uint32_t handle_ = 0;
     void (*onRelease_)(Texture*, void*) = nullptr;
     void* ctx_ = nullptr;
@@ -60,6 +79,15 @@ private:
 // cache itself does not keep textures alive. A missing or unreadable image,
 // or one larger than the device allows, gives a 64 x 64 magenta checker
 // placeholder and one warning naming the file.
+struct PackImage;
+struct PackPage;
+
+// A texture for the region `image` of an atlas page: the region's size, its
+// place on the page as texture coordinates, and its opacity. It holds the
+// page, and no bytes of its own.
+Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo,
+                        Ref<Texture> page);
+
 class TextureCache {
 public:
     virtual ~TextureCache() = default;
@@ -72,6 +100,9 @@ public:
     // Textures made from pixels since the cache was made (uploads to the
     // device); the difference over a frame is that frame's uploads.
     virtual uint64_t uploads() const { return 0; }
+    // Whether images listed on the pack's atlas pages are drawn from them
+    // (on by default); off, every image comes from its own file.
+    virtual void setAtlasesEnabled(bool on) { (void)on; }
 };
 
 }  // namespace eng

@@ -8,22 +8,20 @@
 namespace eng {
 namespace {
 
-// Premultiplied in 8 bits, rounded to nearest.
-std::vector<uint8_t> premultiplied(const Image& image) {
-    std::vector<uint8_t> out(image.rgba.size());
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        const unsigned a = image.rgba[i + 3];
-        for (size_t c = 0; c < 3; ++c) {
-            out[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
-        }
-        out[i + 3] = static_cast<uint8_t>(a);
+// Premultiplied in 8 bits, rounded to nearest, in place; opaque pixels
+// (most of a picture) are left as they are.
+void premultiplyInPlace(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
     }
-    return out;
 }
 
-// Placeholders share the cache's checker texture, which stays.
+// Placeholders share the cache's checker texture, which stays; a region's
+// name is its page's, which the page itself gives back.
 void dropGlName(Texture* texture) {
-    if (!texture->placeholder() && texture->handle()) {
+    if (!texture->placeholder() && !texture->page() && texture->handle()) {
         const GLuint name = texture->handle();
         glDeleteTextures(1, &name);
     }
@@ -87,7 +85,30 @@ void GlTextureCache::setMaxTextureSize(int size) {
     maxSize_ = size > 0 ? size : deviceMax_;
 }
 
+const PackIndex& GlTextureCache::index() {
+    if (!indexLoaded_) {
+        index_.load();
+        indexLoaded_ = true;
+    }
+    return index_;
+}
+
 Ref<Texture> GlTextureCache::get(const std::string& file) {
+    const PackImage* packed = index().image(file);
+    if (packed && !packed->page.empty() && atlases_) {
+        // Regions are keyed apart from the image's own file.
+        const std::string key = "@" + file;
+        if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
+        const PackPage* info = index_.page(packed->page);
+        const std::string pagePath = Files::resolve(packed->page);
+        Ref<Texture> page;
+        if (Texture* known = registry_.find(pagePath)) page = Ref<Texture>(known);
+        else if (!pagePath.empty()) page = fromFile(packed->page, pagePath, pagePath, info->premultiplied);
+        if (page && !page->placeholder() && page->handle()) {
+            return registry_.track(makeRegion(file, *packed, *info, page).get(), key);
+        }
+        // A page that cannot be read: the image's own file stands in.
+    }
     const std::string path = Files::resolve(file);
     const std::string& key = path.empty() ? file : path;
     if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
@@ -101,6 +122,13 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     if (pngSize(path, width, height) && tooLarge(file, width, height)) {
         return placeholder(file, key);
     }
+    Ref<Texture> texture = fromFile(file, path, key, false);
+    if (packed && packed->opaque && !texture->placeholder()) texture->setOpaque(true);
+    return texture;
+}
+
+Ref<Texture> GlTextureCache::fromFile(const std::string& file, const std::string& path,
+                                      const std::string& key, bool premultiplied) {
     Image image;
     std::string error;
     if (!loadPng(path, image, &error)) {
@@ -109,21 +137,22 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
         }
         return placeholder(file, key);
     }
-    return upload(file, image, key);
+    return upload(file, image, key, premultiplied);
 }
 
 Ref<Texture> GlTextureCache::fromImage(const std::string& name, const Image& image) {
-    return upload(name, image, std::string());
+    Image copy = image;
+    return upload(name, copy, std::string(), false);
 }
 
-Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
-                                    const std::string& key) {
+Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const std::string& key,
+                                    bool premultiplied) {
     if (tooLarge(name, image.width, image.height)) return placeholder(name, key);
     auto* texture = new Texture(name, image.width, image.height);
     if (image.width > 0 && image.height > 0 &&
         image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
-        const std::vector<uint8_t> pixels = premultiplied(image);
-        texture->setHandle(makeGlTexture(image.width, image.height, pixels.data()));
+        if (!premultiplied) premultiplyInPlace(image.rgba);
+        texture->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
         texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
         ++uploads_;
     }

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/PackIndex.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -28,6 +29,7 @@ public:
 
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
+    void setAtlasesEnabled(bool on) override { atlases_ = on; }
     // Live textures this cache made (files, images and placeholders).
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
@@ -41,7 +43,12 @@ public:
     static constexpr int kPlaceholderSize = 64;
 
 private:
-    Ref<Texture> upload(const std::string& name, const Image& image, const std::string& key);
+    // Straight-alpha pixels are premultiplied in place, without a copy.
+    Ref<Texture> upload(const std::string& name, Image& image, const std::string& key,
+                        bool premultiplied);
+    Ref<Texture> fromFile(const std::string& file, const std::string& path, const std::string& key,
+                          bool premultiplied);
+    const PackIndex& index();
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
     // True when the device cannot take the image (warned about once).
     bool tooLarge(const std::string& name, int width, int height);
@@ -51,7 +58,9 @@ private:
     Ref<Texture> white_;
     TextureRegistry registry_;
     uint64_t uploads_ = 0;
-    std::set<std::string> warned_;  // names already warned about: one line each, not per scene
+    std::set<std::string> warned_;
+    PackIndex index_;
+    bool indexLoaded_ = false, atlases_ = true;  // names already warned about: one line each, not per scene
 };
 
 // A new RGBA8 texture (linear, clamped) holding `premultipliedRgba`, or

@@ -6,10 +6,32 @@
 namespace eng {
 
 Ref<Texture> NullTextureCache::get(const std::string& file) {
+    if (!indexLoaded_) {
+        index_.load();
+        indexLoaded_ = true;
+    }
+    const PackImage* packed = index_.image(file);
+    if (packed && !packed->page.empty() && atlases_) {
+        const std::string key = "@" + file;
+        if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
+        const std::string pagePath = Files::resolve(packed->page);
+        Ref<Texture> page;
+        if (Texture* known = registry_.find(pagePath)) page = Ref<Texture>(known);
+        else if (!pagePath.empty()) page = fromFile(packed->page, pagePath, pagePath);
+        if (page && !page->placeholder()) {
+            return registry_.track(makeRegion(file, *packed, *index_.page(packed->page), page).get(), key);
+        }
+    }
     const std::string path = Files::resolve(file);
     const std::string& key = path.empty() ? file : path;
     if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
+    Ref<Texture> texture = fromFile(file, path, key);
+    if (packed && packed->opaque && !texture->placeholder()) texture->setOpaque(true);
+    return texture;
+}
 
+Ref<Texture> NullTextureCache::fromFile(const std::string& file, const std::string& path,
+                                        const std::string& key) {
     int w = 0, h = 0;
     const bool readable = !path.empty() && pngSize(path, w, h);
     if (!readable) {
