@@ -20,6 +20,8 @@ namespace eng {
 namespace {
 
 Conductor* gCurrent = nullptr;
+
+constexpr int kUploadsPerFrame = 2;
 std::unique_ptr<Conductor> gOwned;
 
 double currentTime() { return gCurrent ? gCurrent->time() : 0.0; }
@@ -281,6 +283,9 @@ void Conductor::frame(double dt) {
             break;
         }
     }
+    // Images decoded ahead for a coming scene: a few a frame, so no frame
+    // carries them all.
+    textures().pump(kUploadsPerFrame);
 }
 
 double Conductor::time() const { return impl_->time; }

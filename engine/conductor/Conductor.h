@@ -6,7 +6,8 @@
 //
 // A frame: frame(dt) advances the clock, runs timers, then tweens, then
 // applies the stage changes asked for during the frame (replace, push, pop,
-// end), in that order. Input is dispatched when the platform delivers it,
+// end), then lets the texture cache upload a few images decoded ahead, in
+// that order. Input is dispatched when the platform delivers it,
 // before frame(). Nothing here reads a clock: dt comes from the caller.
 #pragma once
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "engine/render/PackIndex.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -115,6 +116,14 @@ void PackIndex::load() {
 const PackImage* PackIndex::image(const std::string& name) const {
     const auto found = images_.find(name);
     return found == images_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> PackIndex::imagesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& entry : images_)
+        if (entry.first.rfind(prefix, 0) == 0) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 const PackPage* PackIndex::page(const std::string& name) const {

@@ -11,6 +11,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -39,6 +40,8 @@ public:
 
     const PackImage* image(const std::string& name) const;
     const PackPage* page(const std::string& name) const;
+    // The listed images whose names start with `prefix`, sorted.
+    std::vector<std::string> imagesStartingWith(const std::string& prefix) const;
     bool empty() const { return images_.empty(); }
 
 private:

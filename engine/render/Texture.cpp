@@ -21,6 +21,14 @@ Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const P
     return region;
 }
 
+void premultiplyInPlace(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;  // most of a picture: nothing to do
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+
 bool pngSize(const std::string& path, int& width, int& height) {
     // Signature, then the first chunk, which must be IHDR: length, type,
     // width and height as big-endian 32-bit numbers.

@@ -27,6 +27,8 @@ bool savePng(const std::string& path, const Image& image);
 // As above, with the reason for a failure in `error` instead of a warning.
 bool savePng(const std::string& path, const Image& image, std::string* error);
 bool pngSize(const std::string& path, int& width, int& height);
+// Straight alpha to premultiplied, 8 bits rounded to nearest, in place.
+void premultiplyInPlace(std::vector<uint8_t>& rgba);
 
 class Texture : public RefCounted {
 public:
@@ -97,9 +99,22 @@ public:
     virtual int liveCount() const = 0;
     // Bytes of device memory the live textures hold.
     virtual int64_t liveBytes() const { return 0; }
-    // Textures made from pixels since the cache was made (uploads to the
-    // device); the difference over a frame is that frame's uploads.
+    // Images from files decoded and uploaded since the cache was made; the
+    // difference over a frame is that frame's uploads.
     virtual uint64_t uploads() const { return 0; }
+    // Starts decoding these files (or the atlas pages they are on) off the
+    // main thread, for a scene that is about to come; pump() uploads what is
+    // ready. A name ending in '*' stands for every image of the pack's index
+    // that starts with what precedes it. A later get() of a file still being decoded waits for it, so
+    // what is drawn never depends on how far the decoding got. Files that
+    // cannot be found are left to get(), which warns about them.
+    virtual void preload(const std::vector<std::string>& files) { (void)files; }
+    // Uploads up to `most` decoded images, in the order they were asked
+    // for; once a frame on the main thread.
+    virtual void pump(int most) { (void)most; }
+    // Loads these files now and keeps them for the cache's life: what every
+    // scene or every loading screen shows.
+    virtual void keepResident(const std::vector<std::string>& files) { (void)files; }
     // Whether images listed on the pack's atlas pages are drawn from them
     // (on by default); off, every image comes from its own file.
     virtual void setAtlasesEnabled(bool on) { (void)on; }

@@ -2,9 +2,13 @@
 // level scenes. It turns the destinations that scenes ask for into loading
 // screens with their route codes, and a loading screen's route code into
 // the scene that follows it. The route codes live here and nowhere else.
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
+#include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/app/Globals.h"
 #include "game/app/Navigation.h"
@@ -53,6 +57,33 @@ int routeCodeOf(nav::Destination to) {
     return kRouteLevelMap;
 }
 
+// What a destination shows, decoded while its loading screen waits so the
+// scene's first frame finds its textures ready. Names or name prefixes
+// ('*') of the pack's images; a level without a row only has the frame's
+// buttons ready.
+struct RoutePreload {
+    int route;
+    std::vector<std::string> images;
+};
+const std::vector<std::string> kFrameButtons = {"setting_*", "Setting_Camera.png", "VideoLock.png"};
+const RoutePreload kRoutePreloads[] = {
+    {kRouteTitle, {"MS_*", "more-appss.png", "RateUs.png", "Sound-*", "share.png"}},
+    {kRouteLevelMap, {"Level*", "home.png"}},
+    {kRouteBackToMap, {"Level*", "home.png"}},
+    {2, {"GV_*"}},
+};
+// Every loading screen shows these, and every scene leads to one.
+const std::vector<std::string> kLoadingImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png"};
+
+void preloadRoute(int code) {
+    std::vector<std::string> images;
+    if (code >= 1 && code <= 10) images = kFrameButtons;
+    for (const RoutePreload& p : kRoutePreloads) {
+        if (p.route == code) images.insert(images.end(), p.images.begin(), p.images.end());
+    }
+    if (!images.empty()) eng::conductor().textures().preload(images);
+}
+
 // The scene that follows a loading screen with this code; empty for a code
 // that leads nowhere.
 eng::Ref<eng::Stage> sceneOfRoute(int code) {
@@ -72,6 +103,7 @@ namespace nav {
 void goTo(const eng::SceneNode* from, Destination to, bool withAd) {
     if (!departFrom(from, "leaving a scene")) return;
     eng::conductor().replaceStageFaded(LoadingScreen::createScene(routeCodeOf(to), withAd), 1.0);
+    preloadRoute(routeCodeOf(to));
 }
 
 void watchRewardedVideo(const eng::SceneNode*) {
@@ -118,6 +150,10 @@ void hostBackKey() {
     goTo(stack.front().get(), {Place::MapFromHostBack, 0}, true);
 }
 
-void showFirstScene() { eng::conductor().runStage(LoadingScreen::createScene(kRouteTitle, false)); }
+void showFirstScene() {
+    eng::conductor().textures().keepResident(kLoadingImages);
+    eng::conductor().runStage(LoadingScreen::createScene(kRouteTitle, false));
+    preloadRoute(kRouteTitle);
+}
 
 }  // namespace nav

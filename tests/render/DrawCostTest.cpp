@@ -163,3 +163,100 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
 }
 
 }  // namespace
+
+namespace {
+
+using eng::make;
+using testing_support::solidImage;
+
+class AheadTest : public testing_support::HeadlessGlTest {
+protected:
+    eng::GlTextureCache& cache() { return gl().glTextures(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) eng::conductor().frame(1.0 / 60);
+    }
+};
+
+TEST_F(AheadTest, ImagesAskedForAheadAreUpWithinTheirFramesAndLookTheSame) {
+    ASSERT_TRUE(eng::savePng(assets / "a.png", solidImage(16, 16, 255, 0, 0, 128)));
+    ASSERT_TRUE(eng::savePng(assets / "b.png", solidImage(8, 8, 0, 0, 255, 255)));
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    eng::Image sync;
+    {
+        auto stage = make<eng::Stage>();
+        auto s = make<eng::ImageNode>("a.png");
+        s->setPosition(8, 8);
+        stage->addChild(s);
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+        sync = frame();
+    }
+    eng::conductor().runStage(make<eng::Stage>());
+    cache().setKeepBudget(0);  // a.png is gone again
+    frames(1);
+    ASSERT_EQ(cache().liveCount(), 0);
+
+    const uint64_t before = cache().uploads();
+    cache().preload({"a.png", "b.png"});
+    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    EXPECT_EQ(cache().uploads(), before + 2);
+    // The scene that comes now uploads nothing.
+    auto stage = make<eng::Stage>();
+    auto s = make<eng::ImageNode>("a.png");
+    s->setPosition(8, 8);
+    stage->addChild(s);
+    eng::conductor().runStage(stage);
+    eng::conductor().frame(0);
+    EXPECT_EQ(cache().uploads(), before + 2);
+    EXPECT_TRUE(testing_support::compareImages(sync, frame()));
+}
+
+TEST_F(AheadTest, AMissingOrBrokenImageAskedForAheadStillWarnsOnceWithAPlaceholder) {
+    ASSERT_TRUE(eng::savePng(assets / "good.png", solidImage(8, 8, 0, 255, 0, 255)));
+    {
+        std::FILE* f = std::fopen((assets / "broken.png").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("\x89PNG\r\n\x1a\nnot really", f);
+        std::fclose(f);
+    }
+    testing_support::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    cache().preload({"missing.png", "broken.png", "good.png"});
+    // Asked for before the decoding is through, and after.
+    eng::Ref<eng::Texture> broken = cache().get("broken.png");
+    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    eng::Ref<eng::Texture> missing = cache().get("missing.png");
+    eng::Ref<eng::Texture> good = cache().get("good.png");
+    EXPECT_TRUE(missing->placeholder());
+    EXPECT_TRUE(broken->placeholder());
+    EXPECT_FALSE(good->placeholder());
+    EXPECT_EQ(missing->width(), eng::GlTextureCache::kPlaceholderSize);
+    EXPECT_EQ(cache().get("missing.png").get(), missing.get());
+    ASSERT_EQ(log.warnings.size(), 2u);
+    EXPECT_NE(log.warnings[0].find("broken.png"), std::string::npos) << log.warnings[0];
+    EXPECT_NE(log.warnings[1].find("missing.png"), std::string::npos) << log.warnings[1];
+}
+
+TEST_F(AheadTest, ReleasedTexturesAreKeptWithinTheBudgetLeastRecentlyUsedFirst) {
+    // 64 x 64 x 4 = 16 KiB each.
+    for (const char* name : {"p.png", "q.png", "r.png"})
+        ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    cache().setKeepBudget(2 * 16384);
+    const uint64_t start = cache().uploads();
+    cache().get("p.png");
+    cache().get("q.png");
+    EXPECT_EQ(cache().liveBytes(), 2 * 16384);
+    cache().get("p.png");  // p is now the most recent
+    EXPECT_EQ(cache().uploads(), start + 2);
+    cache().get("r.png");  // q goes
+    EXPECT_EQ(cache().liveBytes(), 2 * 16384);
+    cache().get("p.png");
+    EXPECT_EQ(cache().uploads(), start + 3);
+    cache().get("q.png");
+    EXPECT_EQ(cache().uploads(), start + 4);
+    cache().setKeepBudget(0);
+    EXPECT_EQ(cache().liveCount(), 0);
+}
+
+}  // namespace

@@ -53,7 +53,6 @@ Ref<Texture> NullTextureCache::fromFile(const std::string& file, const std::stri
 Ref<Texture> NullTextureCache::fromImage(const std::string& name, const Image& image) {
     auto* texture = new Texture(name, image.width, image.height);
     texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
-    ++uploads_;
     return registry_.track(texture, std::string());
 }
 
