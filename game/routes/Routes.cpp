@@ -70,10 +70,25 @@ const RoutePreload kRoutePreloads[] = {
     {kRouteTitle, {"MS_*", "more-appss.png", "RateUs.png", "Sound-*", "share.png"}},
     {kRouteLevelMap, {"Level*", "home.png"}},
     {kRouteBackToMap, {"Level*", "home.png"}},
+    // Levels: their own images, the bride's or groom's figure and the item
+    // chooser's where they show them.
+    {1, {"makeup bg.png", "MV_*", "SV_*", "DV_*", "Panel*", "SP_*"}},
     {2, {"GV_*"}},
+    {3, {"HM_*", "LM_*", "Hand*", "Leg*", "Panel*"}},
+    {4, {"Hand_bg.png", "HD_*", "HM_*"}},
+    {5, {"HM_*", "LM_*", "Hand*", "Leg*", "Panel*"}},
+    {6, {"Hand_bg.png", "LD_*"}},
+    {7, {"KB_*"}},
+    {8, {"DV_*", "MV_*", "SV_*", "HD_*", "KB_*", "Panel*", "SP_*"}},
+    {9, {"MDV_*", "MD_*", "SP_*", "Panel*"}},
+    {10, {"PhotoShoot*", "MD_*", "MDV_*", "MV_*", "DV_*", "SV_*", "HD_*", "KB_*"}},
 };
-// Every loading screen shows these, and every scene leads to one.
-const std::vector<std::string> kLoadingImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png"};
+// Kept for the whole run: every loading screen shows its images, and every
+// scene leads to one; the buttons most scenes show (one atlas page holds
+// them all).
+const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png",
+                                                  "home.png", "setting_Menu.png", "setting_next.png",
+                                                  "Setting_Camera.png", "VideoLock.png"};
 
 void preloadRoute(int code) {
     std::vector<std::string> images;
@@ -151,7 +166,7 @@ void hostBackKey() {
 }
 
 void showFirstScene() {
-    eng::conductor().textures().keepResident(kLoadingImages);
+    eng::conductor().textures().keepResident(kResidentImages);
     eng::conductor().runStage(LoadingScreen::createScene(kRouteTitle, false));
     preloadRoute(kRouteTitle);
 }

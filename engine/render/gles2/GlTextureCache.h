@@ -48,7 +48,7 @@ public:
     void pump(int most) override;
     void keepResident(const std::vector<std::string>& files) override;
 
-    // Bytes of file textures kept after their last use (default 32 MiB).
+    // Bytes of file textures kept after their last use (default 48 MiB).
     void setKeepBudget(int64_t bytes);
     int64_t keptBytes() const { return keptBytes_; }
 
@@ -92,7 +92,7 @@ private:
     // Uploaded ahead and not yet asked for: held outside the budget until
     // the scene they were meant for takes them, or the next preload.
     std::vector<Ref<Texture>> waiting_;
-    int64_t keptBytes_ = 0, keepBudget_ = int64_t{32} << 20;
+    int64_t keptBytes_ = 0, keepBudget_ = int64_t{48} << 20;
     struct Ahead {
         std::string name;     // the texture's
         uint64_t askedAt = 0;  // pumps_ when it was asked for
