@@ -428,7 +428,7 @@ TEST(AtlasOf, ScenesByTheStartOfTheName) {
         {"MDV_Panel1_UI2.png", "MD"},  {"HM2_Tool1.png", "HM2"},      {"MS_play-button.png", "title"},
         {"Level7.png", "map"},         {"Levelbg.png", "map"},        {"LoadingTextDot.png", "loading"},
         {"PhotoShoot Next.png", "photo"}, {"setting_Menu.png", "shared"}, {"Setting_Camera.png", "shared"},
-        {"home.png", "shared"},        {"Sound-On.png", "shared"},    {"_odd.png", "shared"},
+        {"home.png", "shared"},        {"Sound-On.png", "title"},     {"_odd.png", "shared"},
     };
     for (const auto& [name, atlas] : cases) EXPECT_EQ(art::atlasOf(name), atlas) << name;
 }

@@ -20,6 +20,8 @@ struct AtlasRule {
 constexpr AtlasRule kAtlasRules[] = {
     {"Loading", "loading"},   {"MS_", "title"},   {"Level", "map"},
     {"PhotoShoot", "photo"},  {"MDV_", "MD"},     {"ParticleSoft", "shared"},
+    // The title screen's own buttons.
+    {"more-app", "title"},    {"RateUs", "title"}, {"Sound-", "title"},  {"share.png", "title"},
 };
 
 // A wholly opaque picture this large (a full-screen background) stays a
@@ -45,9 +47,27 @@ struct Page {
     std::vector<Item*> items;
 };
 
-// Shelves, tallest first: simple, and the scenes' images are few.
+// A name without its number: "GV_Panel1_UI7.png" is "GV_Panel1_UI".
+std::string stemOf(const std::string& name) {
+    size_t end = name.rfind('.');
+    if (end == std::string::npos) end = name.size();
+    size_t cut = end;
+    while (cut > 0 && name[cut - 1] >= '0' && name[cut - 1] <= '9') --cut;
+    return name.substr(0, cut);
+}
+
+// A numbered family this large is a panel's items, shown a few at a time:
+// they fill the pages after what the scene shows from its start.
+constexpr int kItemFamily = 5;
+
+// Shelves, tallest first within each of the two groups: simple, and the
+// scenes' images are few.
 std::vector<Page> pack(std::vector<Item*> items) {
-    std::sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
+    std::map<std::string, int> family;
+    for (const Item* it : items) ++family[stemOf(it->name)];
+    const auto later = [&](const Item* it) { return family[stemOf(it->name)] >= kItemFamily; };
+    std::sort(items.begin(), items.end(), [&](const Item* a, const Item* b) {
+        if (later(a) != later(b)) return !later(a);
         if (a->px.height != b->px.height) return a->px.height > b->px.height;
         return a->name < b->name;
     });
