@@ -38,6 +38,8 @@ constexpr FlagOption kFlags[] = {
     {"--version", &Options::version},
     {"--headless", &Options::headless},
     {"--offline", &Options::offline},
+    {"--show-stats", &Options::showStats},
+    {"--no-atlas", &Options::noAtlas},
 };
 
 struct TextOption {
@@ -48,6 +50,7 @@ const TextOption kTexts[] = {
     {"--assets", &Options::assets},
     {"--data", &Options::data},
     {"--script", &Options::script},
+    {"--stats", &Options::stats},
 };
 
 bool Options::*findFlag(const std::string& name) {
@@ -182,6 +185,13 @@ Options:
                  so that a script run twice takes the same path)
   --seed N       random seed (default 1; a run repeats from its seed)
   --offline      the connectivity check answers "offline" (no advertisements)
+  --show-stats   the statistics switch on: draw calls, vertices, frame time
+                 and texture memory drawn on screen
+  --no-atlas     draw every image from its own file, not from the pack's
+                 atlas pages (for comparisons)
+  --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,
+                 renderMs, draws, vertices, textures, textureBytes, uploads
+                 (headless runs then draw every frame)
   --headless     no window: GL on EGL surfaceless, silent audio, simulated
                  time in frames of 1/60 s, driven by a script
   --script FILE  the script for --headless (- reads standard input)

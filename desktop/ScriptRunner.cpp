@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "desktop/EventLog.h"
+#include "desktop/FrameMeter.h"
 #include "desktop/NodeSearch.h"
 #include "desktop/Session.h"
 #include "desktop/StateDump.h"
@@ -76,9 +77,13 @@ bool writeFile(const std::string& path, const std::string& bytes, std::string& w
 
 void ScriptRunner::frames(long n) {
     eng::Conductor& c = eng::conductor();
+    FrameMeter& meter = session_.meter();
+    // Headless frames are drawn only for pictures, unless every frame's
+    // figures are asked for.
+    const bool draw = meter.writingStats() || c.showStats();
     for (long i = 0; i < n && !session_.over() && !stopAsked(); ++i) {
         session_.platform().pumpEvents(c);
-        c.frame(frameStep());
+        meter.frame(frameStep(), draw);
     }
 }
 
@@ -111,7 +116,12 @@ bool ScriptRunner::shot(const std::string& file, std::string& why) {
 }
 
 bool ScriptRunner::dump(const std::string& file, std::string& why) {
-    return writeFile(file, dumpState(session_.events()), why);
+    // The render figures are those of the frame as it stands now.
+    session_.platform().present();
+    return writeFile(file,
+                     dumpState(session_.events(), &session_.platform().renderer(),
+                               session_.meter().last().uploads),
+                     why);
 }
 
 bool ScriptRunner::execute(const Command& cmd, std::string& why) {

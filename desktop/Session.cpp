@@ -7,6 +7,7 @@
 
 #include "desktop/AssetRoot.h"
 #include "desktop/EventLog.h"
+#include "desktop/FrameMeter.h"
 #include "desktop/HostCards.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/mixer/MixerAudio.h"
@@ -41,6 +42,7 @@ Session::Session(const Options& options) : options_(options) {}
 Session::~Session() {
     // The app first: it shuts the audio down.
     app_.reset();
+    meter_.reset();
     TarvelleApp::setRenderer(nullptr);
     BridgeClass::setExitHook([](int status) { std::exit(status); });
     host_.reset();
@@ -140,6 +142,7 @@ bool Session::start(std::string& error) {
     audio_ = std::make_unique<eng::Audio>(eng::makeMixerAudioBackend());
     c.setAudio(audio_.get());
     c.setTextures(&platform_->renderer().textures());
+    if (options_.noAtlas) platform_->renderer().textures().setAtlasesEnabled(false);
     text_ = eng::makeTtfTextRasterizer();
     c.setText(text_.get());
 
@@ -163,8 +166,12 @@ bool Session::start(std::string& error) {
         exitStatus_ = status;
     });
 
+    meter_ = std::make_unique<FrameMeter>(*platform_);
+    if (!options_.stats.empty() && !meter_->openStats(options_.stats, error)) return false;
+
     TarvelleApp::setRenderer(&platform_->renderer());
     app_->launched();
+    if (options_.showStats) c.setShowStats(true);
     return true;
 }
 

@@ -21,6 +21,7 @@ namespace runner {
 
 class EventLog;
 class HostCards;
+class FrameMeter;
 
 constexpr int kHeadlessWidth = 768, kHeadlessHeight = 1024;
 
@@ -40,6 +41,7 @@ public:
     RunnerHost& host() { return *host_; }
     HostCards* cards() { return cards_.get(); }   // window mode only
     const EventLog& events() const { return *events_; }
+    FrameMeter& meter() { return *meter_; }
     eng::Extent windowSize() const { return window_; }
 
     // The game asked to leave (the host back key on the title screen).
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<HostCards> cards_;
     std::unique_ptr<RunnerHost> host_;
     std::unique_ptr<TarvelleApp> app_;
+    std::unique_ptr<FrameMeter> meter_;
     bool exitRequested_ = false;
     int exitStatus_ = 0;
 };

@@ -8,6 +8,8 @@
 #include "engine/nodes/Stage.h"
 #include "engine/nodes/TextNode.h"
 #include "engine/particles/EmitterNode.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/Globals.h"
 
@@ -117,7 +119,18 @@ void writeTree(JsonWriter& json, eng::SceneNode* node) {
     json.endObject();
 }
 
-std::string dumpState(const EventLog& events) {
+void writeRender(JsonWriter& json, const eng::FrameStats& drawn, const eng::TextureCache& textures,
+                 int uploads) {
+    json.beginObject();
+    json.member("drawCalls", drawn.drawCalls);
+    json.member("vertices", drawn.vertices);
+    json.member("textures", textures.liveCount());
+    json.member("textureBytes", static_cast<int64_t>(textures.liveBytes()));
+    json.member("uploads", uploads);
+    json.endObject();
+}
+
+std::string dumpState(const EventLog& events, eng::Renderer* renderer, int lastUploads) {
     eng::Conductor& c = eng::conductor();
     JsonWriter json;
     json.beginObject();
@@ -140,6 +153,10 @@ std::string dumpState(const EventLog& events) {
     writeAudio(json);
     json.key("events");
     events.write(json);
+    if (renderer) {
+        json.key("render");
+        writeRender(json, renderer->lastFrame(), renderer->textures(), lastUploads);
+    }
     json.key("tree");
     writeTree(json, c.runningStage());
     json.endObject();

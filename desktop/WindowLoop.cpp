@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "desktop/FrameMeter.h"
 #include "desktop/HostCards.h"
 #include "desktop/Session.h"
 #include "engine/base/Log.h"
@@ -52,9 +53,8 @@ int runWindow(Session& session) {
         // A fixed step: the game's time is counted in frames, never read
         // from the clock; the clock only paces them.
         const double dt = c.frameInterval() > 0 ? c.frameInterval() : 1.0 / 60;
-        c.frame(dt);
+        session.meter().frame(dt, true);
         if (session.over()) break;
-        platform.present();
 
         next += static_cast<Uint64>(dt * 1000.0 + 0.5);
         const Uint64 now = SDL_GetTicks64();

@@ -2,7 +2,10 @@
 // and 150 rotated sprites from 40 images. The engine frame (update, render,
 // glFinish) runs against a raw-GL baseline in the same process that draws
 // the very same quads (captured once from the engine) out of a prebuilt
-// vertex buffer, one draw call per texture.
+// vertex buffer, one draw call per texture. With atlas:1 the 40 images are
+// regions of one atlas page the pack's generator made: the baseline then is
+// the tightest one, the background and one draw call for all sprites.
+// Time is wall-clock, CPU the main thread's.
 //
 // The batcher does not sort: consecutive quads with the same texture share a
 // draw call. "Grouped" adds the sprites image by image, as a scene author
@@ -34,6 +37,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/gles2/ColorFramebuffer.h"
 #include "engine/render/gles2/ShaderProgram.h"
+#include "tools/artpack/Atlas.h"
 
 namespace {
 
@@ -79,15 +83,16 @@ eng::Image backgroundImage() {
 
 struct Quad {
     eng::Texture* texture;
+    eng::BlendFunc blend;
     eng::Vertex v[4];
 };
 
 // Records what the engine draws, to feed the baseline the same quads.
 class CaptureList : public eng::DrawList {
 public:
-    void quads(eng::Texture* texture, const eng::Vertex* v, int count, eng::BlendFunc) override {
+    void quads(eng::Texture* texture, const eng::Vertex* v, int count, eng::BlendFunc blend) override {
         for (int i = 0; i + 3 < count; i += 4) {
-            Quad q{texture, {v[i], v[i + 1], v[i + 2], v[i + 3]}};
+            Quad q{texture, blend, {v[i], v[i + 1], v[i + 2], v[i + 3]}};
             captured.push_back(q);
         }
     }
@@ -135,6 +140,7 @@ void EngineFrame(benchmark::State& state) {
         return c;
     }());
     eng::conductor().viewport().setDesignSize(eng::Extent(kWidth, kHeight));
+    world->platform->renderer().textures().setAtlasesEnabled(state.range(1) != 0);
     eng::conductor().runStage(buildStage(state.range(0) != 0));
     eng::Renderer& renderer = world->platform->renderer();
     const eng::Extent pixels = world->platform->pixelSize();
@@ -172,18 +178,19 @@ void RawGlBaseline(benchmark::State& state) {
     config.height = kHeight;
     world->platform->open(config);
     eng::conductor().viewport().setDesignSize(eng::Extent(kWidth, kHeight));
+    world->platform->renderer().textures().setAtlasesEnabled(state.range(0) != 0);
     eng::conductor().runStage(buildStage(true));
     eng::conductor().frame(1.0 / 60.0);
     CaptureList capture;
     eng::conductor().render(capture);
 
-    struct Run { GLuint texture; int firstQuad, quads; };
+    struct Run { GLuint texture; eng::BlendFunc blend; int firstQuad, quads; };
     std::vector<Run> runs;
     std::vector<eng::Vertex> vertices;
     for (const Quad& q : capture.captured) {
         const GLuint t = q.texture ? q.texture->handle() : 0;
-        if (runs.empty() || runs.back().texture != t) {
-            runs.push_back(Run{t, static_cast<int>(vertices.size() / 4), 0});
+        if (runs.empty() || runs.back().texture != t || runs.back().blend != q.blend) {
+            runs.push_back(Run{t, q.blend, static_cast<int>(vertices.size() / 4), 0});
         }
         ++runs.back().quads;
         for (eng::Vertex v : q.v) {
@@ -229,8 +236,6 @@ void RawGlBaseline(benchmark::State& state) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glUseProgram(program.id());
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
         glEnableVertexAttribArray(0);
@@ -242,6 +247,12 @@ void RawGlBaseline(benchmark::State& state) {
             glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 8));
             glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   reinterpret_cast<void*>(base + 16));
+            if (run.blend.replaces()) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+                glBlendFunc(run.blend.src, run.blend.dst);
+            }
             glBindTexture(GL_TEXTURE_2D, run.texture);
             glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
         }
@@ -257,9 +268,9 @@ void RawGlBaseline(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RawGlBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EngineFrame)->Arg(1)->ArgName("grouped")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EngineFrame)->Arg(0)->ArgName("grouped")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawGlBaseline)->Arg(0)->Arg(1)->ArgName("atlas")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineFrame)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"grouped", "atlas"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     char pattern[] = "/tmp/tarvelle-bench-XXXXXX";
@@ -268,6 +279,8 @@ int main(int argc, char** argv) {
     w.dir = std::string(pattern) + "/";
     for (int i = 0; i < kImages; ++i) eng::savePng(w.dir + imageName(i), spriteImage(i));
     eng::savePng(w.dir + "bench_background.png", backgroundImage());
+    // The sprites on one page; the opaque background stays a file of its own.
+    art::writeAtlases(w.dir);
     eng::Files::addSearchPath(w.dir);
     w.platform = eng::makeHeadlessPlatform();
     world = &w;

@@ -7,7 +7,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
 #include "engine/input/InputRouter.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Stage.h"
+#include "engine/nodes/TextNode.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/null/NullTextureCache.h"
 #include "engine/text/TextRasterizer.h"
@@ -18,6 +20,8 @@ namespace eng {
 namespace {
 
 Conductor* gCurrent = nullptr;
+
+constexpr int kUploadsPerFrame = 2;
 std::unique_ptr<Conductor> gOwned;
 
 double currentTime() { return gCurrent ? gCurrent->time() : 0.0; }
@@ -49,6 +53,9 @@ struct Conductor::Impl {
     double time = 0, interval = 1.0 / 60.0;
     uint64_t frames = 0;
     Ref<SceneNode> overlay;
+    FrameReport frameReport;
+    Ref<TextNode> statsLabel;
+    uint64_t statsShownAt = 0;
     std::function<bool(const std::string&)> viewFactory;
     std::map<int, Point> touchStarts;
 
@@ -181,6 +188,7 @@ Conductor::~Conductor() {
         if (impl_->overlay->running()) impl_->overlay->onExit();
         impl_->overlay.reset();
     }
+    impl_->statsLabel.reset();
     // What is left may hold nodes in closures; they go without a conductor.
     if (gCurrent == this) gCurrent = nullptr;
     impl_->tweens.clear();
@@ -275,6 +283,9 @@ void Conductor::frame(double dt) {
             break;
         }
     }
+    // Images decoded ahead for a coming scene: a few a frame, so no frame
+    // carries them all.
+    textures().pump(kUploadsPerFrame);
 }
 
 double Conductor::time() const { return impl_->time; }
@@ -283,8 +294,27 @@ void Conductor::setFrameInterval(double seconds) {
     if (seconds > 0) impl_->interval = seconds;
 }
 double Conductor::frameInterval() const { return impl_->interval; }
-void Conductor::setShowStats(bool on) { impl_->showStats = on; }
+void Conductor::setShowStats(bool on) {
+    impl_->showStats = on;
+    if (!on) impl_->statsLabel.reset();
+}
 bool Conductor::showStats() const { return impl_->showStats; }
+void Conductor::setFrameReport(const FrameReport& report) { impl_->frameReport = report; }
+const FrameReport& Conductor::frameReport() const { return impl_->frameReport; }
+
+namespace {
+
+// A new label is a new texture: the text is renewed twice a second of
+// frames, not every frame, so the figures stay readable and cheap.
+constexpr uint64_t kStatsRefreshFrames = 30;
+
+std::string statsText(const FrameReport& r) {
+    return strFormat("draws %d  verts %d  frame %.1f ms (update %.1f, render %.1f)  tex %d: %.1f MiB",
+                     r.drawCalls, r.vertices, r.updateMs + r.renderMs, r.updateMs, r.renderMs,
+                     r.textures, static_cast<double>(r.textureBytes) / (1024.0 * 1024.0));
+}
+
+}  // namespace
 
 void Conductor::render(DrawList& out) {
     Impl& m = *impl_;
@@ -305,6 +335,20 @@ void Conductor::render(DrawList& out) {
         drawTree(top, out);
     }
     if (m.overlay) drawTree(m.overlay.get(), out);
+    if (m.showStats) {
+        if (!m.statsLabel || m.frames >= m.statsShownAt + kStatsRefreshFrames) {
+            m.statsShownAt = m.frames;
+            if (!m.statsLabel) {
+                m.statsLabel = make<TextNode>(statsText(m.frameReport), "arial", 16);
+                m.statsLabel->setAnchor(Point(0, 0));
+                m.statsLabel->setPosition(8, 8);
+                m.statsLabel->enableShadow(Rgb::black(), 200, Point(1, -1));
+            } else {
+                m.statsLabel->setText(statsText(m.frameReport));
+            }
+        }
+        drawTree(m.statsLabel.get(), out);
+    }
 }
 
 void Conductor::setOverlay(Ref<SceneNode> overlay) {

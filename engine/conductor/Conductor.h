@@ -6,7 +6,8 @@
 //
 // A frame: frame(dt) advances the clock, runs timers, then tweens, then
 // applies the stage changes asked for during the frame (replace, push, pop,
-// end), in that order. Input is dispatched when the platform delivers it,
+// end), then lets the texture cache upload a few images decoded ahead, in
+// that order. Input is dispatched when the platform delivers it,
 // before frame(). Nothing here reads a clock: dt comes from the caller.
 #pragma once
 #include <cstdint>
@@ -64,6 +65,17 @@ private:
     Rect picture_{0, 0, 768, 1024};
 };
 
+// What one frame cost, as the runner measured it (times come from outside:
+// nothing in the engine reads a clock). Shown on screen while the
+// statistics switch is on.
+struct FrameReport {
+    double updateMs = 0, renderMs = 0;
+    int drawCalls = 0, vertices = 0;
+    int textures = 0;          // live textures
+    int64_t textureBytes = 0;  // their device memory
+    int uploads = 0;           // textures made from pixels during the frame
+};
+
 class Conductor {
 public:
     Conductor();
@@ -99,8 +111,12 @@ public:
     uint64_t frameCount() const;
     void setFrameInterval(double seconds);           // what the platform should hand in
     double frameInterval() const;
+    // The statistics switch: draw calls, vertices, frame time and texture
+    // memory of the last reported frame, drawn above everything.
     void setShowStats(bool on);
     bool showStats() const;
+    void setFrameReport(const FrameReport& report);
+    const FrameReport& frameReport() const;
 
     // Draws the running stage (and a fade's overlay) into a draw list, then
     // the overlay tree, if any.

@@ -31,8 +31,11 @@ void ImageNode::setTexture(Ref<Texture> texture, const std::string& name) {
 void ImageNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) {
     if (!texture_) return;
     const Extent s = contentSize();
-    out.quad(texture_.get(), world, Rect(0, 0, s.w, s.h), Rect(0, 0, 1, 1), color.r, color.g,
-             color.b, opacity);
+    // An opaque picture drawn at full opacity covers what is under it.
+    const BlendFunc blend =
+        texture_->opaque() && opacity == 255 ? BlendFunc::replacing() : BlendFunc();
+    out.quad(texture_.get(), world, Rect(0, 0, s.w, s.h), texture_->uv(), color.r, color.g,
+             color.b, opacity, blend);
 }
 
 }  // namespace eng

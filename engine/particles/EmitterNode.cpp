@@ -80,8 +80,10 @@ void EmitterNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb 
     const float tintR = color.r / 255.f, tintG = color.g / 255.f, tintB = color.b / 255.f;
     const float fade = opacity / 255.f;
     static const Point kCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    static const float kU[4] = {0, 1, 1, 0};
-    static const float kV[4] = {1, 1, 0, 0};  // v = 0 is the image's top row
+    // v = 0 is the image's top row; an atlas region maps into its page.
+    const Rect uv = impl_->texture ? impl_->texture->uv() : Rect(0, 0, 1, 1);
+    const float kU[4] = {uv.minX(), uv.maxX(), uv.maxX(), uv.minX()};
+    const float kV[4] = {uv.maxY(), uv.maxY(), uv.minY(), uv.minY()};
 
     std::vector<Vertex>& v = impl_->vertices;
     v.clear();

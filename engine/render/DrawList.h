@@ -25,6 +25,9 @@ struct Vertex {
 // {1, 771}.
 struct BlendFunc {
     uint32_t src = 1, dst = 771;
+    // {ONE, ZERO} replaces what is there: renderers switch blending off.
+    static constexpr BlendFunc replacing() { return BlendFunc{1, 0}; }
+    bool replaces() const { return src == 1 && dst == 0; }
     bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
     bool operator!=(const BlendFunc& o) const { return !(*this == o); }
 };
@@ -32,6 +35,12 @@ struct BlendFunc {
 class DrawList {
 public:
     virtual ~DrawList() = default;
+    // Quads handed to quad() that lie wholly outside this rectangle (in
+    // stage units) are dropped; by default nothing is.
+    void setView(Rect view) { view_ = view; culling_ = true; }
+    void clearView() { culling_ = false; }
+    bool culls(const Point corners[4]) const;
+
     // `count` vertices, four per quad (bottom-left, bottom-right, top-right,
     // top-left). texture == nullptr draws a solid colour.
     virtual void quads(Texture* texture, const Vertex* v, int count, BlendFunc blend) = 0;
@@ -39,6 +48,10 @@ public:
     // Helper: one textured quad for a rectangle in node space through `world`.
     void quad(Texture* texture, const Affine& world, Rect local, Rect uv, uint8_t r, uint8_t g,
               uint8_t b, uint8_t a, BlendFunc blend = BlendFunc());
+
+private:
+    Rect view_;
+    bool culling_ = false;
 };
 
 // Counts what a renderer would draw; tests and the null back-end use it.
@@ -50,7 +63,7 @@ public:
     void reset() { drawCalls = 0; vertices = 0; last_ = nullptr; lastBlend_ = BlendFunc(); started_ = false; }
 
 private:
-    Texture* last_ = nullptr;
+    const Texture* last_ = nullptr;
     BlendFunc lastBlend_;
     bool started_ = false;
 };

@@ -2,10 +2,31 @@
 
 #include <fstream>
 
+#include "engine/render/PackIndex.h"
+
 namespace eng {
 
 Texture::~Texture() {
     if (onRelease_) onRelease_(this, ctx_);
+}
+
+Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo,
+                        Ref<Texture> page) {
+    const auto w = static_cast<float>(pageInfo.width), h = static_cast<float>(pageInfo.height);
+    auto region = make<Texture>(name, image.width, image.height);
+    region->setOpaque(image.opaque);
+    region->setRegion(std::move(page), Rect(static_cast<float>(image.x) / w, static_cast<float>(image.y) / h,
+                                            static_cast<float>(image.width) / w,
+                                            static_cast<float>(image.height) / h));
+    return region;
+}
+
+void premultiplyInPlace(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;  // most of a picture: nothing to do
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
 }
 
 bool pngSize(const std::string& path, int& width, int& height) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 namespace eng {
@@ -26,6 +27,8 @@ bool savePng(const std::string& path, const Image& image);
 // As above, with the reason for a failure in `error` instead of a warning.
 bool savePng(const std::string& path, const Image& image, std::string* error);
 bool pngSize(const std::string& path, int& width, int& height);
+// Straight alpha to premultiplied, 8 bits rounded to nearest, in place.
+void premultiplyInPlace(std::vector<uint8_t>& rgba);
 
 class Texture : public RefCounted {
 public:
@@ -36,6 +39,25 @@ public:
     int height() const { return h_; }
     bool placeholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
+    // Device memory this texture holds on its own (0 for placeholders, which
+    // share one checker, and for textures drawn from an atlas page).
+    int64_t bytes() const { return bytes_; }
+    void setBytes(int64_t b) { bytes_ = b; }
+    // Every pixel fully opaque (the pack says so): drawn without blending
+    // when the sprite itself is opaque.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool on) { opaque_ = on; }
+    // A region of an atlas page: the page's handle, the region's size, and
+    // where it lies on the page in 0..1 (v = 0 the page's top row).
+    void setRegion(Ref<Texture> page, Rect uv) {
+        page_ = std::move(page);
+        uv_ = uv;
+        handle_ = page_ ? page_->handle() : 0;
+    }
+    Texture* page() const { return page_.get(); }
+    // What a draw call binds: the page of a region, else the texture itself.
+    const Texture* sheet() const { return page_ ? page_.get() : this; }
+    Rect uv() const { return uv_; }
     // Back-end handle (a GL texture name); 0 in the null back-end.
     uint32_t handle() const { return handle_; }
     void setHandle(uint32_t h) { handle_ = h; }
@@ -46,6 +68,10 @@ private:
     std::string name_;
     int w_, h_;
     bool placeholder_ = false;
+    bool opaque_ = false;
+    int64_t bytes_ = 0;
+    Ref<Texture> page_;
+    Rect uv_{0, 0, 1, 1};
     uint32_t handle_ = 0;
     void (*onRelease_)(Texture*, void*) = nullptr;
     void* ctx_ = nullptr;
@@ -55,6 +81,15 @@ private:
 // cache itself does not keep textures alive. A missing or unreadable image,
 // or one larger than the device allows, gives a 64 x 64 magenta checker
 // placeholder and one warning naming the file.
+struct PackImage;
+struct PackPage;
+
+// A texture for the region `image` of an atlas page: the region's size, its
+// place on the page as texture coordinates, and its opacity. It holds the
+// page, and no bytes of its own.
+Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo,
+                        Ref<Texture> page);
+
 class TextureCache {
 public:
     virtual ~TextureCache() = default;
@@ -62,6 +97,27 @@ public:
     // An image made in memory (labels, embedded particle textures).
     virtual Ref<Texture> fromImage(const std::string& name, const Image& image) = 0;
     virtual int liveCount() const = 0;
+    // Bytes of device memory the live textures hold.
+    virtual int64_t liveBytes() const { return 0; }
+    // Images from files decoded and uploaded since the cache was made; the
+    // difference over a frame is that frame's uploads.
+    virtual uint64_t uploads() const { return 0; }
+    // Starts decoding these files (or the atlas pages they are on) off the
+    // main thread, for a scene that is about to come; pump() uploads what is
+    // ready. A name ending in '*' stands for every image of the pack's index
+    // that starts with what precedes it. A later get() of a file still being decoded waits for it, so
+    // what is drawn never depends on how far the decoding got. Files that
+    // cannot be found are left to get(), which warns about them.
+    virtual void preload(const std::vector<std::string>& files) { (void)files; }
+    // Uploads up to `most` decoded images, in the order they were asked
+    // for; once a frame on the main thread.
+    virtual void pump(int most) { (void)most; }
+    // Loads these files now and keeps them for the cache's life: what every
+    // scene or every loading screen shows.
+    virtual void keepResident(const std::vector<std::string>& files) { (void)files; }
+    // Whether images listed on the pack's atlas pages are drawn from them
+    // (on by default); off, every image comes from its own file.
+    virtual void setAtlasesEnabled(bool on) { (void)on; }
 };
 
 }  // namespace eng

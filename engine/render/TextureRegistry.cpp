@@ -13,7 +13,8 @@ Texture* TextureRegistry::find(const std::string& key) const {
 
 Ref<Texture> TextureRegistry::track(Texture* texture, const std::string& key) {
     texture->setOnRelease(&TextureRegistry::released, this);
-    live_[texture] = key;
+    if (live_.emplace(texture, key).second) bytes_ += texture->bytes();
+    else live_[texture] = key;
     if (!key.empty()) byKey_[key] = texture;
     return Ref<Texture>(texture);
 }
@@ -27,6 +28,7 @@ void TextureRegistry::released(Texture* texture, void* registry) {
         if (entry != self->byKey_.end() && entry->second == texture) self->byKey_.erase(entry);
     }
     self->live_.erase(found);
+    self->bytes_ -= texture->bytes();
     if (self->onRelease_) self->onRelease_(texture);
 }
 

@@ -22,6 +22,8 @@ public:
     Texture* find(const std::string& key) const;
     Ref<Texture> track(Texture* texture, const std::string& key);
     int liveCount() const { return static_cast<int>(live_.size()); }
+    // The sum of the live textures' bytes() as they were when tracked.
+    int64_t liveBytes() const { return bytes_; }
     template <class F>
     void forEachLive(F f) const {
         for (const auto& entry : live_) f(const_cast<Texture*>(entry.first));
@@ -33,6 +35,7 @@ private:
     void (*onRelease_)(Texture*);
     std::unordered_map<std::string, Texture*> byKey_;
     std::unordered_map<const Texture*, std::string> live_;  // texture -> its key ("" if none)
+    int64_t bytes_ = 0;
 };
 
 }  // namespace eng

@@ -2,9 +2,13 @@
 // level scenes. It turns the destinations that scenes ask for into loading
 // screens with their route codes, and a loading screen's route code into
 // the scene that follows it. The route codes live here and nowhere else.
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
+#include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/app/Globals.h"
 #include "game/app/Navigation.h"
@@ -53,6 +57,48 @@ int routeCodeOf(nav::Destination to) {
     return kRouteLevelMap;
 }
 
+// What a destination shows, decoded while its loading screen waits so the
+// scene's first frame finds its textures ready. Names or name prefixes
+// ('*') of the pack's images; a level without a row only has the frame's
+// buttons ready.
+struct RoutePreload {
+    int route;
+    std::vector<std::string> images;
+};
+const std::vector<std::string> kFrameButtons = {"setting_*", "Setting_Camera.png", "VideoLock.png"};
+const RoutePreload kRoutePreloads[] = {
+    {kRouteTitle, {"MS_*", "more-appss.png", "RateUs.png", "Sound-*", "share.png"}},
+    {kRouteLevelMap, {"Level*", "home.png"}},
+    {kRouteBackToMap, {"Level*", "home.png"}},
+    // Levels: their own images, the bride's or groom's figure and the item
+    // chooser's where they show them.
+    {1, {"makeup bg.png", "MV_*", "SV_*", "DV_*", "Panel*", "SP_*"}},
+    {2, {"GV_*"}},
+    {3, {"HM_*", "LM_*", "Hand*", "Leg*", "Panel*"}},
+    {4, {"Hand_bg.png", "HD_*", "HM_*"}},
+    {5, {"HM_*", "LM_*", "Hand*", "Leg*", "Panel*"}},
+    {6, {"Hand_bg.png", "LD_*"}},
+    {7, {"KB_*"}},
+    {8, {"DV_*", "MV_*", "SV_*", "HD_*", "KB_*", "Panel*", "SP_*"}},
+    {9, {"MDV_*", "MD_*", "SP_*", "Panel*"}},
+    {10, {"PhotoShoot*", "MD_*", "MDV_*", "MV_*", "DV_*", "SV_*", "HD_*", "KB_*"}},
+};
+// Kept for the whole run: every loading screen shows its images, and every
+// scene leads to one; the buttons most scenes show (one atlas page holds
+// them all).
+const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png",
+                                                  "home.png", "setting_Menu.png", "setting_next.png",
+                                                  "Setting_Camera.png", "VideoLock.png"};
+
+void preloadRoute(int code) {
+    std::vector<std::string> images;
+    if (code >= 1 && code <= 10) images = kFrameButtons;
+    for (const RoutePreload& p : kRoutePreloads) {
+        if (p.route == code) images.insert(images.end(), p.images.begin(), p.images.end());
+    }
+    if (!images.empty()) eng::conductor().textures().preload(images);
+}
+
 // The scene that follows a loading screen with this code; empty for a code
 // that leads nowhere.
 eng::Ref<eng::Stage> sceneOfRoute(int code) {
@@ -72,6 +118,7 @@ namespace nav {
 void goTo(const eng::SceneNode* from, Destination to, bool withAd) {
     if (!departFrom(from, "leaving a scene")) return;
     eng::conductor().replaceStageFaded(LoadingScreen::createScene(routeCodeOf(to), withAd), 1.0);
+    preloadRoute(routeCodeOf(to));
 }
 
 void watchRewardedVideo(const eng::SceneNode*) {
@@ -118,6 +165,10 @@ void hostBackKey() {
     goTo(stack.front().get(), {Place::MapFromHostBack, 0}, true);
 }
 
-void showFirstScene() { eng::conductor().runStage(LoadingScreen::createScene(kRouteTitle, false)); }
+void showFirstScene() {
+    eng::conductor().textures().keepResident(kResidentImages);
+    eng::conductor().runStage(LoadingScreen::createScene(kRouteTitle, false));
+    preloadRoute(kRouteTitle);
+}
 
 }  // namespace nav

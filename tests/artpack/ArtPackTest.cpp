@@ -16,10 +16,13 @@
 #include "engine/base/Files.h"
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/particles/EmitterConfig.h"
+#include "engine/render/PackIndex.h"
 #include "engine/render/Texture.h"
 #include "tests/base/TempDir.h"
 #include "tools/artpack/AssetTable.h"
+#include "tools/artpack/Atlas.h"
 #include "tools/artpack/Generator.h"
+
 
 namespace {
 
@@ -46,7 +49,9 @@ protected:
     static std::string path(const std::string& name) { return (*dir_) / name; }
     static std::set<std::string> packNames() {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_->path())) names.insert(e.path().filename().string());
+        // Files, named from the pack's root ("atlas/GV-0.png").
+        for (const auto& e : fs::recursive_directory_iterator(dir_->path()))
+            if (e.is_regular_file()) names.insert(fs::relative(e.path(), dir_->path()).string());
         return names;
     }
     static eng::Image image(const std::string& name) {
@@ -415,6 +420,59 @@ TEST_F(ArtPack, HennaPiecesAreWholeTransparentAroundTheirStrokesAndDiffer) {
             EXPECT_GT(inked, img.rgba.size() / 4 / 200) << name << " is nearly empty";
         }
     }
+}
+
+TEST(AtlasOf, ScenesByTheStartOfTheName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"GV_bg.png", "GV"},           {"GV_Panel3_UI7.png", "GV"},   {"MD_Face1.png", "MD"},
+        {"MDV_Panel1_UI2.png", "MD"},  {"HM2_Tool1.png", "HM2"},      {"MS_play-button.png", "title"},
+        {"Level7.png", "map"},         {"Levelbg.png", "map"},        {"LoadingTextDot.png", "loading"},
+        {"PhotoShoot Next.png", "photo"}, {"setting_Menu.png", "shared"}, {"Setting_Camera.png", "shared"},
+        {"home.png", "shared"},        {"Sound-On.png", "title"},     {"_odd.png", "shared"},
+    };
+    for (const auto& [name, atlas] : cases) EXPECT_EQ(art::atlasOf(name), atlas) << name;
+}
+
+TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
+    std::string text;
+    ASSERT_TRUE(eng::Files::readAll(path("pack-index.txt"), text));
+    eng::PackIndex index;
+    std::string why;
+    ASSERT_TRUE(index.parse(text, &why)) << why;
+    int packed = 0;
+    for (const std::string& name : packNames()) {
+        if (name.find('/') != std::string::npos || name.size() < 4 || name.substr(name.size() - 4) != ".png" ||
+            name == "contact-sheet.png")
+            continue;
+        const eng::PackImage* entry = index.image(name);
+        ASSERT_NE(entry, nullptr) << name << " is not in the index";
+        const eng::Image own = image(name);
+        EXPECT_EQ(entry->width, own.width) << name;
+        EXPECT_EQ(entry->height, own.height) << name;
+        bool opaque = true;
+        for (size_t i = 3; i < own.rgba.size(); i += 4) opaque = opaque && own.rgba[i] == 255;
+        EXPECT_EQ(entry->opaque, opaque) << name;
+        if (entry->page.empty()) continue;
+        ++packed;
+        const eng::PackPage* page = index.page(entry->page);
+        ASSERT_NE(page, nullptr);
+        EXPECT_LE(page->width, art::kMaxPage);
+        EXPECT_LE(page->height, art::kMaxPage);
+        EXPECT_TRUE(page->premultiplied);
+        const eng::Image sheet = image(entry->page);
+        // Premultiplied as the engine would, rounded to nearest; the edge
+        // pixels repeat into the bleed around the region.
+        for (int y = -art::kAtlasBleed; y < own.height + art::kAtlasBleed; y += 7) {
+            for (int x = -art::kAtlasBleed; x < own.width + art::kAtlasBleed; x += 5) {
+                const int sx = std::clamp(x, 0, own.width - 1), sy = std::clamp(y, 0, own.height - 1);
+                const uint8_t* o = &own.rgba[(static_cast<size_t>(sy) * own.width + sx) * 4];
+                const uint8_t* p = &sheet.rgba[(static_cast<size_t>(entry->y + y) * sheet.width + entry->x + x) * 4];
+                ASSERT_EQ(p[3], o[3]) << name << " at " << x << "," << y;
+                for (int c = 0; c < 3; ++c) ASSERT_EQ(p[c], (o[c] * o[3] + 127) / 255) << name << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(packed, 40);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 from run_script import ScriptTest, float32, main, walk
 
 TOP_LEVEL = {"time", "frames", "window", "design", "scene", "stack", "globals", "store",
-             "audio", "events", "tree"}
+             "audio", "events", "render", "tree"}
 NODE_KEYS = {"type", "x", "y", "anchor", "scaleX", "scaleY", "rotation", "opacity", "visible",
              "tag", "z", "size", "color", "actions", "box", "children"}
 LOOK_STATE = ["WhichHairTouch", "WhichTikkaTouch", "WhichBindiTouch", "WhichEyeBallTouch",

@@ -17,7 +17,12 @@ using testing_support::solidImage;
 
 class GlTextureCacheTest : public testing_support::HeadlessGlTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGl(64, 64, eng::Extent(64, 64))); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openGl(64, 64, eng::Extent(64, 64)));
+        // Nothing kept past its last use: these tests follow references
+        // alone (AheadTest covers what the budget keeps).
+        gl().glTextures().setKeepBudget(0);
+    }
     eng::TextureCache& cache() { return platform->renderer().textures(); }
     void writePng(const std::string& name, const eng::Image& image) {
         ASSERT_TRUE(eng::savePng(assets / name, image));

@@ -156,8 +156,9 @@ TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
 TEST_F(GlesRendererTest, ABatchBeyondSixteenBitIndicesIsSplitAndDrawnWhole) {
     ASSERT_NO_FATAL_FAILURE(openGl(4, 4, eng::Extent(4, 4)));
     // 16384 quads fill the indices of one call; a red quad after them goes
-    // into a second call and must still land where it belongs.
-    std::vector<QuadsNode::Item> items(16384, QuadsNode::Item{Rect(0, 0, 0, 0), 0, 0, 0, 0});
+    // into a second call and must still land where it belongs. The filler
+    // lies in the view (quads outside it are never submitted) and is clear.
+    std::vector<QuadsNode::Item> items(16384, QuadsNode::Item{Rect(0, 0, 1, 1), 0, 0, 0, 0});
     items.push_back({Rect(0, 0, 4, 4), 255, 0, 0, 255});
     eng::conductor().runStage(stageWith(items));
     eng::conductor().frame(0);

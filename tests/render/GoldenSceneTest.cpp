@@ -1,5 +1,8 @@
 // Small scenes rendered headless and compared with golden images
-// (tests/render/golden; TARVELLE_UPDATE_GOLDEN=1 rewrites them).
+// (tests/render/golden; TARVELLE_UPDATE_GOLDEN=1 rewrites them). Each scene
+// is drawn twice: from the image's own file, and from an atlas page the
+// pack's generator made of it and garish neighbours; both must match the
+// same golden.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +10,8 @@
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
+#include "engine/render/PackIndex.h"
+#include "tools/artpack/Atlas.h"
 #include "tests/render/GoldenImage.h"
 #include "tests/render/HeadlessGl.h"
 
@@ -37,11 +42,24 @@ eng::Image arrowImage() {
     return img;
 }
 
-class GoldenSceneTest : public testing_support::HeadlessGlTest {
+class GoldenSceneTest : public testing_support::HeadlessGlTest,
+                        public ::testing::WithParamInterface<bool> {
 protected:
     void open(int width, int height, eng::Extent design) {
-        ASSERT_NO_FATAL_FAILURE(openGl(width, height, design));
         ASSERT_TRUE(eng::savePng(assets / "arrow.png", arrowImage()));
+        if (GetParam()) {
+            // Neighbours that would show at once if filtering reached past
+            // the arrow's edge on the page.
+            ASSERT_TRUE(eng::savePng(assets / "green.png", testing_support::solidImage(40, 30, 0, 255, 0, 255)));
+            ASSERT_TRUE(eng::savePng(assets / "pink.png", testing_support::solidImage(20, 24, 255, 0, 255, 180)));
+            const art::AtlasReport r = art::writeAtlases(assets.path());
+            ASSERT_TRUE(r.failed.empty()) << r.failed.front();
+            ASSERT_EQ(r.packed, 3);
+        }
+        ASSERT_NO_FATAL_FAILURE(openGl(width, height, design));
+        if (GetParam()) {
+            ASSERT_NE(arrow(Point())->texture()->page(), nullptr) << "the arrow is not drawn from its page";
+        }
     }
     static Ref<eng::ImageNode> arrow(Point at) {
         auto s = make<eng::ImageNode>("arrow.png");
@@ -56,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(GoldenSceneTest, SpriteAnchorRotationAndMirrors) {
+TEST_P(GoldenSceneTest, SpriteAnchorRotationAndMirrors) {
     ASSERT_NO_FATAL_FAILURE(open(128, 128, eng::Extent(128, 128)));
     auto stage = make<eng::Stage>();
     stage->addChild(backdrop(Rgb(60, 60, 60)));
@@ -77,7 +95,7 @@ TEST_F(GoldenSceneTest, SpriteAnchorRotationAndMirrors) {
     EXPECT_TRUE(testing_support::compareOrUpdate("sprite_transforms", show(stage)));
 }
 
-TEST_F(GoldenSceneTest, TintAndOpacity) {
+TEST_P(GoldenSceneTest, TintAndOpacity) {
     ASSERT_NO_FATAL_FAILURE(open(128, 128, eng::Extent(128, 128)));
     auto stage = make<eng::Stage>();
     stage->addChild(backdrop(Rgb(200, 200, 200)));
@@ -105,7 +123,7 @@ TEST_F(GoldenSceneTest, TintAndOpacity) {
     EXPECT_TRUE(testing_support::compareOrUpdate("tint_opacity", show(stage)));
 }
 
-TEST_F(GoldenSceneTest, NestedScaledLayers) {
+TEST_P(GoldenSceneTest, NestedScaledLayers) {
     // 96 x 128 pixels over a 192 x 256 design: everything at half size.
     ASSERT_NO_FATAL_FAILURE(open(96, 128, eng::Extent(192, 256)));
     auto stage = make<eng::Stage>();
@@ -125,7 +143,7 @@ TEST_F(GoldenSceneTest, NestedScaledLayers) {
     EXPECT_TRUE(testing_support::compareOrUpdate("nested_layers", show(stage)));
 }
 
-TEST_F(GoldenSceneTest, FadeTransitionHalfWayOutAndHalfWayIn) {
+TEST_P(GoldenSceneTest, FadeTransitionHalfWayOutAndHalfWayIn) {
     ASSERT_NO_FATAL_FAILURE(open(64, 64, eng::Extent(128, 128)));
     auto first = make<eng::Stage>();
     first->addChild(backdrop(Rgb(220, 40, 40)));
@@ -146,5 +164,10 @@ TEST_F(GoldenSceneTest, FadeTransitionHalfWayOutAndHalfWayIn) {
     EXPECT_TRUE(eng::conductor().inTransition());
     EXPECT_TRUE(testing_support::compareOrUpdate("fade_half_in", frame()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, GoldenSceneTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "AtlasPage" : "OwnFile");
+                         });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "tools/artpack/Atlas.h"
 #include "tools/artpack/audio/Mp3.h"
 #include "tools/artpack/kit/Canvas.h"
 #include "tools/artpack/kit/Color.h"
@@ -156,6 +157,13 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
             if (isImage[i]) shown.push_back(std::move(thumbs[i]));
         if (!writeContactSheet(opt.outDir + "/contact-sheet.png", shown))
             report.failed.push_back("contact-sheet.png: could not be written");
+    }
+    // From what is in the directory, so a partial run (--only) still
+    // indexes the whole pack.
+    if (opt.atlases) {
+        const AtlasReport atlases = writeAtlases(opt.outDir);
+        report.failed.insert(report.failed.end(), atlases.failed.begin(), atlases.failed.end());
+        report.atlasPages = atlases.pages;
     }
     std::sort(report.failed.begin(), report.failed.end());
     return report;

@@ -15,10 +15,11 @@ struct GenerateOptions {
     int threads = 0;            // 0: one per core
     std::string only;           // when set, only names containing it
     bool contactSheet = true;   // writes contact-sheet.png
+    bool atlases = true;        // writes atlas/ pages and pack-index.txt
 };
 
 struct GenerateReport {
-    int images = 0, sounds = 0, texts = 0;
+    int images = 0, sounds = 0, texts = 0, atlasPages = 0;
     std::vector<std::string> failed;  // "name: why"
 };
 

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     const art::GenerateReport r = art::generatePack(art::allAssets(), opt);
     for (const std::string& f : r.failed) std::fprintf(stderr, "artpack: %s\n", f.c_str());
-    std::printf("artpack: %d images, %d sounds, %d particle files in %s\n", r.images, r.sounds, r.texts,
-                opt.outDir.c_str());
+    std::printf("artpack: %d images, %d sounds, %d particle files, %d atlas pages in %s\n", r.images,
+                r.sounds, r.texts, r.atlasPages, opt.outDir.c_str());
     return r.failed.empty() ? 0 : 1;
 }

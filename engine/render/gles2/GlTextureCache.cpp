@@ -8,22 +8,12 @@
 namespace eng {
 namespace {
 
-// Premultiplied in 8 bits, rounded to nearest.
-std::vector<uint8_t> premultiplied(const Image& image) {
-    std::vector<uint8_t> out(image.rgba.size());
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        const unsigned a = image.rgba[i + 3];
-        for (size_t c = 0; c < 3; ++c) {
-            out[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
-        }
-        out[i + 3] = static_cast<uint8_t>(a);
-    }
-    return out;
-}
 
-// Placeholders share the cache's checker texture, which stays.
+
+// Placeholders share the cache's checker texture, which stays; a region's
+// name is its page's, which the page itself gives back.
 void dropGlName(Texture* texture) {
-    if (!texture->placeholder() && texture->handle()) {
+    if (!texture->placeholder() && !texture->page() && texture->handle()) {
         const GLuint name = texture->handle();
         glDeleteTextures(1, &name);
     }
@@ -76,6 +66,10 @@ GlTextureCache::GlTextureCache(int maxTextureSize) : registry_(&dropGlName) {
 }
 
 GlTextureCache::~GlTextureCache() {
+    decoder_.reset();
+    waiting_.clear();
+    kept_.clear();
+    resident_.clear();
     registry_.forEachLive(&dropGlName);
     const GLuint white = white_->handle();
     glDeleteTextures(1, &white);
@@ -87,10 +81,160 @@ void GlTextureCache::setMaxTextureSize(int size) {
     maxSize_ = size > 0 ? size : deviceMax_;
 }
 
+const PackIndex& GlTextureCache::index() {
+    if (!indexLoaded_) {
+        index_.load();
+        indexLoaded_ = true;
+    }
+    return index_;
+}
+
+void GlTextureCache::setKeepBudget(int64_t bytes) {
+    keepBudget_ = bytes < 0 ? 0 : bytes;
+    while (keptBytes_ > keepBudget_ && !kept_.empty()) {
+        keptBytes_ -= kept_.back()->bytes();
+        kept_.pop_back();
+    }
+}
+
+Ref<Texture> GlTextureCache::touch(Texture* known) {
+    Ref<Texture> texture(known);
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+        if (it->get() == known) {
+            waiting_.erase(it);
+            break;
+        }
+    }
+    remember(texture);
+    return texture;
+}
+
+void GlTextureCache::remember(const Ref<Texture>& texture) {
+    if (!texture || texture->placeholder() || texture->bytes() <= 0) return;
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->get() == texture.get()) {
+            kept_.splice(kept_.begin(), kept_, it);
+            return;
+        }
+    }
+    kept_.push_front(texture);
+    keptBytes_ += texture->bytes();
+    // The least recently used go first; what a scene still shows stays
+    // alive through its sprites.
+    while (keptBytes_ > keepBudget_ && !kept_.empty()) {
+        keptBytes_ -= kept_.back()->bytes();
+        kept_.pop_back();
+    }
+}
+
+void GlTextureCache::keepResident(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        Ref<Texture> texture = get(file);
+        resident_.push_back(texture->page() ? Ref<Texture>(texture->page()) : texture);
+    }
+}
+
+void GlTextureCache::preload(const std::vector<std::string>& asked) {
+    std::vector<std::string> files;
+    for (const std::string& name : asked) {
+        if (!name.empty() && name.back() == '*') {
+            const std::vector<std::string> found = index().imagesStartingWith(name.substr(0, name.size() - 1));
+            files.insert(files.end(), found.begin(), found.end());
+        } else {
+            files.push_back(name);
+        }
+    }
+    // What the last preload brought and nobody took joins the recent ones.
+    for (const Ref<Texture>& t : waiting_) remember(t);
+    waiting_.clear();
+    for (const std::string& file : files) {
+        std::string name = file, path;
+        bool premultiply = true;
+        const PackImage* packed = index().image(file);
+        if (packed && !packed->page.empty() && atlases_) {
+            name = packed->page;
+            premultiply = !index_.page(packed->page)->premultiplied;
+        }
+        path = Files::resolve(name);
+        if (path.empty()) continue;  // get() warns about it
+        if (Texture* live = registry_.find(path)) {
+            // Shown now and wanted next: kept through the change.
+            remember(Ref<Texture>(live));
+            continue;
+        }
+        int w = 0, h = 0;
+        if (!pngSize(path, w, h) || w > maxSize_ || h > maxSize_) continue;
+        if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
+        if (decoder_->has(path)) continue;
+        ahead_[path] = Ahead{name, pumps_};
+        decoder_->request(path, path, premultiply);
+    }
+}
+
+void GlTextureCache::pump(int most) {
+    ++pumps_;
+    std::string key;
+    bool ready = false;
+    for (int n = 0; n < most && decoder_ && decoder_->oldest(key, ready); ++n) {
+        // An image not decoded yet is waited for once it has had its frames:
+        // then every image asked for ahead is up within a known number of
+        // frames, however slow the worker (or however fast simulated time).
+        const Ahead ahead = ahead_[key];
+        if (!ready && pumps_ - ahead.askedAt < kFramesToDecode) break;
+        ahead_.erase(key);
+        Image image;
+        std::string error;
+        // A failure is left to get(), which reads the file again and warns.
+        if (!decoder_->take(key, image, error) || registry_.find(key)) continue;
+        waiting_.push_back(upload(ahead.name, image, key, true));
+    }
+}
+
+Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::string& path,
+                                         const std::string& key, bool premultiplied) {
+    Ref<Texture> texture;
+    if (Texture* known = registry_.find(key)) {
+        return touch(known);
+    } else if (decoder_ && decoder_->has(key)) {
+        // Still being decoded (or not yet uploaded): wait for it rather
+        // than decode it twice.
+        Image image;
+        std::string error;
+        ahead_.erase(key);
+        if (decoder_->take(key, image, error)) texture = upload(file, image, key, true);
+        else texture = fromFile(file, path, key, premultiplied);
+    } else {
+        texture = fromFile(file, path, key, premultiplied);
+    }
+    remember(texture);
+    return texture;
+}
+
 Ref<Texture> GlTextureCache::get(const std::string& file) {
+    const PackImage* packed = index().image(file);
+    if (packed && !packed->page.empty() && atlases_) {
+        // Regions are keyed apart from the image's own file.
+        const std::string key = "@" + file;
+        if (Texture* known = registry_.find(key)) {
+            remember(Ref<Texture>(known->page()));
+            return Ref<Texture>(known);
+        }
+        const PackPage* info = index_.page(packed->page);
+        const std::string pagePath = Files::resolve(packed->page);
+        Ref<Texture> page;
+        if (!pagePath.empty()) page = fileTexture(packed->page, pagePath, pagePath, info->premultiplied);
+        if (page && !page->placeholder() && page->handle()) {
+            return registry_.track(makeRegion(file, *packed, *info, page).get(), key);
+        }
+        // A page that cannot be read: the image's own file stands in.
+    }
     const std::string path = Files::resolve(file);
     const std::string& key = path.empty() ? file : path;
-    if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
+    if (Texture* known = registry_.find(key)) {
+        Ref<Texture> texture = touch(known);
+        if (packed && packed->opaque && !texture->placeholder()) texture->setOpaque(true);
+        return texture;
+    }
 
     if (path.empty()) {
         if (warned_.insert(file).second) logWarn("image not found: %s", file.c_str());
@@ -101,6 +245,13 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     if (pngSize(path, width, height) && tooLarge(file, width, height)) {
         return placeholder(file, key);
     }
+    Ref<Texture> texture = fileTexture(file, path, key, false);
+    if (packed && packed->opaque && !texture->placeholder()) texture->setOpaque(true);
+    return texture;
+}
+
+Ref<Texture> GlTextureCache::fromFile(const std::string& file, const std::string& path,
+                                      const std::string& key, bool premultiplied) {
     Image image;
     std::string error;
     if (!loadPng(path, image, &error)) {
@@ -109,21 +260,24 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
         }
         return placeholder(file, key);
     }
-    return upload(file, image, key);
+    return upload(file, image, key, premultiplied);
 }
 
 Ref<Texture> GlTextureCache::fromImage(const std::string& name, const Image& image) {
-    return upload(name, image, std::string());
+    Image copy = image;
+    return upload(name, copy, std::string(), false);
 }
 
-Ref<Texture> GlTextureCache::upload(const std::string& name, const Image& image,
-                                    const std::string& key) {
+Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const std::string& key,
+                                    bool premultiplied) {
     if (tooLarge(name, image.width, image.height)) return placeholder(name, key);
     auto* texture = new Texture(name, image.width, image.height);
     if (image.width > 0 && image.height > 0 &&
         image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
-        const std::vector<uint8_t> pixels = premultiplied(image);
-        texture->setHandle(makeGlTexture(image.width, image.height, pixels.data()));
+        if (!premultiplied) premultiplyInPlace(image.rgba);
+        texture->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
+        texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
+        if (!key.empty()) ++uploads_;
     }
     return registry_.track(texture, key);
 }

@@ -5,12 +5,23 @@
 // A missing, unreadable or oversized image gives a 64 x 64 magenta/black
 // checker (one shared GL texture) and one warning naming the file, however
 // often it is asked for.
+//
+// Images of the pack's atlases come as regions of their page. Files asked
+// for ahead (preload) are decoded on a worker thread and uploaded a few a
+// frame (pump). The textures of files used last are kept, within a byte
+// budget, least recently used going first, so a scene that comes back soon
+// finds them without decoding them again.
 #pragma once
 #include <GLES2/gl2.h>
 
+#include <list>
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/PackIndex.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -28,8 +39,18 @@ public:
 
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
+    void setAtlasesEnabled(bool on) override { atlases_ = on; }
     // Live textures this cache made (files, images and placeholders).
     int liveCount() const override { return registry_.liveCount(); }
+    int64_t liveBytes() const override { return registry_.liveBytes(); }
+    uint64_t uploads() const override { return uploads_; }
+    void preload(const std::vector<std::string>& files) override;
+    void pump(int most) override;
+    void keepResident(const std::vector<std::string>& files) override;
+
+    // Bytes of file textures kept after their last use (default 48 MiB).
+    void setKeepBudget(int64_t bytes);
+    int64_t keptBytes() const { return keptBytes_; }
 
     // 1 x 1 opaque white, for solid quads; not counted as live.
     Texture* white() const { return white_.get(); }
@@ -37,9 +58,23 @@ public:
     void setMaxTextureSize(int size);  // <= 0: the device's limit
 
     static constexpr int kPlaceholderSize = 64;
+    // Frames (pumps) an image asked for ahead may take to decode before
+    // the main thread waits for it.
+    static constexpr uint64_t kFramesToDecode = 20;
 
 private:
-    Ref<Texture> upload(const std::string& name, const Image& image, const std::string& key);
+    // Straight-alpha pixels are premultiplied in place, without a copy.
+    Ref<Texture> upload(const std::string& name, Image& image, const std::string& key,
+                        bool premultiplied);
+    Ref<Texture> fromFile(const std::string& file, const std::string& path, const std::string& key,
+                          bool premultiplied);
+    // A file's texture: live, decoded ahead, or read now; kept as recent.
+    Ref<Texture> fileTexture(const std::string& file, const std::string& path, const std::string& key,
+                             bool premultiplied);
+    void remember(const Ref<Texture>& texture);
+    // A live texture asked for again: no longer waiting, the most recent.
+    Ref<Texture> touch(Texture* known);
+    const PackIndex& index();
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
     // True when the device cannot take the image (warned about once).
     bool tooLarge(const std::string& name, int width, int height);
@@ -48,7 +83,23 @@ private:
     GLuint checker_ = 0;
     Ref<Texture> white_;
     TextureRegistry registry_;
+    uint64_t uploads_ = 0;
     std::set<std::string> warned_;  // names already warned about: one line each, not per scene
+    PackIndex index_;
+    bool indexLoaded_ = false, atlases_ = true;
+    std::list<Ref<Texture>> kept_;  // most recently used first
+    std::vector<Ref<Texture>> resident_;
+    // Uploaded ahead and not yet asked for: held outside the budget until
+    // the scene they were meant for takes them, or the next preload.
+    std::vector<Ref<Texture>> waiting_;
+    int64_t keptBytes_ = 0, keepBudget_ = int64_t{48} << 20;
+    struct Ahead {
+        std::string name;     // the texture's
+        uint64_t askedAt = 0;  // pumps_ when it was asked for
+    };
+    std::unordered_map<std::string, Ahead> ahead_;  // by key
+    uint64_t pumps_ = 0;
+    std::unique_ptr<ImageDecoder> decoder_;
 };
 
 // A new RGBA8 texture (linear, clamped) holding `premultipliedRgba`, or

@@ -64,6 +64,7 @@ GlesRenderer::~GlesRenderer() {
 }
 
 void GlesRenderer::drawMapped(const Drawing& drawing) {
+    batcher_->setView(Rect(0, 0, drawing.designSize.w, drawing.designSize.h));
     if (drawing.draw) drawing.draw(*batcher_);
     if (ready_) batcher_->flush(ClipMapping::exactFit(drawing.designSize));
     else batcher_->discard();

@@ -67,7 +67,9 @@ void QuadBatcher::quads(Texture* texture, const Vertex* v, int count, BlendFunc 
     Texture* t = (texture && texture->handle() != 0) ? texture : white_.get();
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture.get() == t && last.program == &program_ && last.blend == blend) {
+        // Regions of one atlas page share the page's handle and so a batch.
+        if (last.texture->handle() == t->handle() && last.program == &program_ &&
+            last.blend == blend) {
             last.count += count;
             vertices_.insert(vertices_.end(), v, v + count);
             return;
@@ -84,7 +86,6 @@ void QuadBatcher::flush(const ClipMapping& mapping) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -97,7 +98,8 @@ void QuadBatcher::flush(const ClipMapping& mapping) {
     glActiveTexture(GL_TEXTURE0);
 
     const ShaderProgram* boundProgram = nullptr;
-    const Texture* boundTexture = nullptr;
+    GLuint boundTexture = 0;
+    bool textureSet = false;
     BlendFunc boundBlend;
     bool blendSet = false;
     for (const Batch& b : batches_) {
@@ -108,14 +110,21 @@ void QuadBatcher::flush(const ClipMapping& mapping) {
                         mapping.offsetY);
             glUniform1i(samplerUniform_, 0);
         }
-        if (b.texture.get() != boundTexture) {
-            boundTexture = b.texture.get();
-            glBindTexture(GL_TEXTURE_2D, boundTexture->handle());
+        if (!textureSet || b.texture->handle() != boundTexture) {
+            boundTexture = b.texture->handle();
+            textureSet = true;
+            glBindTexture(GL_TEXTURE_2D, boundTexture);
         }
         if (!blendSet || b.blend != boundBlend) {
+            // Opaque pictures skip blending: no read of the target.
+            if (b.blend.replaces()) {
+                glDisable(GL_BLEND);
+            } else {
+                if (!blendSet || boundBlend.replaces()) glEnable(GL_BLEND);
+                glBlendFunc(b.blend.src, b.blend.dst);
+            }
             boundBlend = b.blend;
             blendSet = true;
-            glBlendFunc(b.blend.src, b.blend.dst);
         }
         for (int first = b.first, left = b.count; left > 0;) {
             const int n = std::min(left, kMaxQuadsPerDraw * 4);

@@ -20,6 +20,7 @@ void NullOffscreenTarget::begin(Rgba clear) {
 }
 
 void NullOffscreenTarget::draw(const Drawing& drawing) {
+    counts_.setView(Rect(0, 0, drawing.designSize.w, drawing.designSize.h));
     if (drawing.draw) drawing.draw(counts_);
 }
 

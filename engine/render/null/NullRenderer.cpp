@@ -7,6 +7,7 @@ namespace eng {
 void NullRenderer::renderFrame(const Drawing& frame, Extent windowPixels, Rgba clear) {
     (void)clear;
     counts_.reset();
+    counts_.setView(Rect(0, 0, frame.designSize.w, frame.designSize.h));
     if (frame.draw) frame.draw(counts_);
     last_.drawCalls = counts_.drawCalls;
     last_.vertices = counts_.vertices;

@@ -6,10 +6,32 @@
 namespace eng {
 
 Ref<Texture> NullTextureCache::get(const std::string& file) {
+    if (!indexLoaded_) {
+        index_.load();
+        indexLoaded_ = true;
+    }
+    const PackImage* packed = index_.image(file);
+    if (packed && !packed->page.empty() && atlases_) {
+        const std::string key = "@" + file;
+        if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
+        const std::string pagePath = Files::resolve(packed->page);
+        Ref<Texture> page;
+        if (Texture* known = registry_.find(pagePath)) page = Ref<Texture>(known);
+        else if (!pagePath.empty()) page = fromFile(packed->page, pagePath, pagePath);
+        if (page && !page->placeholder()) {
+            return registry_.track(makeRegion(file, *packed, *index_.page(packed->page), page).get(), key);
+        }
+    }
     const std::string path = Files::resolve(file);
     const std::string& key = path.empty() ? file : path;
     if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
+    Ref<Texture> texture = fromFile(file, path, key);
+    if (packed && packed->opaque && !texture->placeholder()) texture->setOpaque(true);
+    return texture;
+}
 
+Ref<Texture> NullTextureCache::fromFile(const std::string& file, const std::string& path,
+                                        const std::string& key) {
     int w = 0, h = 0;
     const bool readable = !path.empty() && pngSize(path, w, h);
     if (!readable) {
@@ -21,11 +43,17 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
         texture->markPlaceholder();
         return registry_.track(texture, key);
     }
-    return registry_.track(new Texture(file, w, h), key);
+    // What a GPU would hold, so memory figures mean the same without one.
+    auto* texture = new Texture(file, w, h);
+    texture->setBytes(static_cast<int64_t>(w) * h * 4);
+    ++uploads_;
+    return registry_.track(texture, key);
 }
 
 Ref<Texture> NullTextureCache::fromImage(const std::string& name, const Image& image) {
-    return registry_.track(new Texture(name, image.width, image.height), std::string());
+    auto* texture = new Texture(name, image.width, image.height);
+    texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
+    return registry_.track(texture, std::string());
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/PackIndex.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -21,13 +22,20 @@ public:
 
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
+    void setAtlasesEnabled(bool on) override { atlases_ = on; }
     int liveCount() const override { return registry_.liveCount(); }
+    int64_t liveBytes() const override { return registry_.liveBytes(); }
+    uint64_t uploads() const override { return uploads_; }
 
     static constexpr int kPlaceholderSize = 64;
 
 private:
     TextureRegistry registry_;
+    uint64_t uploads_ = 0;
+    Ref<Texture> fromFile(const std::string& file, const std::string& path, const std::string& key);
     std::set<std::string> warned_;
+    PackIndex index_;
+    bool indexLoaded_ = false, atlases_ = true;
 };
 
 }  // namespace eng

@@ -1,0 +1,317 @@
+// The real scenes from the built art pack, headless at 768 x 1024, the
+// whole game running as in a headless run (store, text, audio silent).
+//
+// SceneChange/<route>: goes to the scene through its loading screen and
+// measures, in main-thread CPU time (update + render + glFinish), the frame
+// that makes the scene and the mean steady frame after its fade, with the
+// scene's draw calls and vertices; and the same steady quads drawn by raw
+// GL from one prebuilt buffer, one call per texture run (the atlas
+// baseline). Ratios, each against its target:
+//   change_vs_steady   <= 1.5     steady_vs_atlas_baseline <= 1.3
+//   draw_calls         <= 4 (6 with particles)
+// Soak: 100 rounds of map -> each level -> map; texture bytes and RSS
+// after each round are printed to stderr, the first and last as counters.
+//
+//   <build>/bench/scenes/scene_bench [--benchmark_filter=SceneChange]
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/Options.h"
+#include "desktop/Session.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/nodes/Stage.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gles2/ShaderProgram.h"
+#include "game/app/Navigation.h"
+
+namespace {
+
+constexpr int kWidth = 768, kHeight = 1024;
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kSteadyFrames = 30;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+long rssKiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+runner::Session* session = nullptr;
+
+std::string sceneName() {
+    eng::Conductor& c = eng::conductor();
+    if (c.inTransition()) return "Transition";
+    return c.runningStage() ? c.runningStage()->className() : std::string();
+}
+
+// One frame, drawn or not; its main-thread CPU time in ms.
+double frame(bool draw) {
+    const double start = threadCpuMs();
+    eng::conductor().frame(kStep);
+    if (draw) {
+        session->platform().present();
+        glFinish();
+    }
+    return threadCpuMs() - start;
+}
+
+struct Change {
+    double changeMs = 0, steadyMs = 0;
+    eng::FrameStats steady;
+    std::string scene;
+};
+
+// Goes to `to` and runs until its fade is over; `draw` renders every frame.
+Change travel(nav::Destination to, bool draw) {
+    eng::Conductor& c = eng::conductor();
+    const eng::Stage* before = c.runningStage();
+    nav::goTo(before, to, false);
+    Change out;
+    // Through the fade to the loading screen and its wait.
+    for (int guard = 0; guard < 60 * 10; ++guard) {
+        const bool wasLoading = sceneName() == "LoadingScreen";
+        const double ms = frame(draw);
+        if (wasLoading && c.inTransition()) {
+            out.changeMs = ms;  // the frame that made the scene
+            break;
+        }
+    }
+    while (c.inTransition()) frame(draw);
+    out.scene = sceneName();
+    if (!draw) return out;
+    double sum = 0;
+    for (int i = 0; i < kSteadyFrames; ++i) sum += frame(true);
+    out.steadyMs = sum / kSteadyFrames;
+    out.steady = session->platform().renderer().lastFrame();
+    return out;
+}
+
+// ---- the atlas baseline: the steady frame's quads from a static buffer ----
+
+class CaptureList : public eng::DrawList {
+public:
+    void quads(eng::Texture* texture, const eng::Vertex* v, int count, eng::BlendFunc blend) override {
+        for (int i = 0; i + 3 < count; i += 4) {
+            const GLuint t = texture && texture->handle() ? texture->handle() : white;
+            if (runs.empty() || runs.back().texture != t || runs.back().blend != blend) {
+                runs.push_back(Run{t, blend, static_cast<int>(vertices.size() / 4), 0});
+            }
+            ++runs.back().quads;
+            for (int k = 0; k < 4; ++k) {
+                eng::Vertex q = v[i + k];
+                q.x = q.x * 2.f / kWidth - 1.f;
+                q.y = q.y * 2.f / kHeight - 1.f;
+                q.r = static_cast<uint8_t>(q.r * q.a / 255);
+                q.g = static_cast<uint8_t>(q.g * q.a / 255);
+                q.b = static_cast<uint8_t>(q.b * q.a / 255);
+                vertices.push_back(q);
+            }
+        }
+    }
+    struct Run {
+        GLuint texture;
+        eng::BlendFunc blend;
+        int firstQuad, quads;
+    };
+    GLuint white = 0;
+    std::vector<Run> runs;
+    std::vector<eng::Vertex> vertices;
+};
+
+const char* const kBaselineVertex = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+varying vec2 vUv;
+varying vec4 vTint;
+void main() { gl_Position = vec4(aPosition, 0.0, 1.0); vUv = aTexCoord; vTint = aColor; }
+)";
+const char* const kBaselineFragment = R"(
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vTint;
+void main() { gl_FragColor = vTint * texture2D(uTexture, vUv); }
+)";
+
+// Main-thread CPU ms of one baseline frame, over `frames` frames.
+double atlasBaseline(int frames) {
+    CaptureList capture;
+    GLuint white = 0;
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    capture.white = white;
+    eng::conductor().render(capture);
+    std::vector<GLushort> indices;
+    for (size_t q = 0; q < capture.vertices.size() / 4; ++q) {
+        const auto b = static_cast<GLushort>(q * 4);
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(b + k));
+    }
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capture.vertices.size() * sizeof(eng::Vertex)),
+                 capture.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+                 GL_STATIC_DRAW);
+    eng::ShaderProgram program;
+    std::string error;
+    program.build(kBaselineVertex, kBaselineFragment, false, &error);
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    const GLsizei stride = sizeof(eng::Vertex);
+    double sum = 0;
+    // The first frames of a new program and state compile the driver's
+    // shader variants: they are left out.
+    constexpr int kWarmUp = 5;
+    for (int f = -kWarmUp; f < frames; ++f) {
+        const double start = threadCpuMs();
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(program.id());
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+        for (const CaptureList::Run& run : capture.runs) {
+            const auto base = static_cast<uintptr_t>(run.firstQuad) * 4 * stride;
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 8));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(base + 16));
+            if (run.blend.replaces()) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+                glBlendFunc(run.blend.src, run.blend.dst);
+            }
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+        glFinish();
+        if (f >= 0) sum += threadCpuMs() - start;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDeleteBuffers(2, buffers);
+    glDeleteTextures(1, &white);
+    return sum / frames;
+}
+
+nav::Destination destinationOf(int route) {
+    if (route == 0) return nav::title();
+    if (route == 20) return nav::levelMap();
+    return nav::level(route);
+}
+
+// Route 0 title, 20 level map, 1..10 the levels. Each iteration leaves the
+// scene for the map (or the map for the title) and comes back.
+void SceneChange(benchmark::State& state) {
+    const int route = static_cast<int>(state.range(0));
+    const nav::Destination away = route == 20 ? nav::title() : nav::levelMap();
+    Change sum;
+    double baseline = 0;
+    int n = 0;
+    for (auto _ : state) {
+        travel(away, false);
+        const Change c = travel(destinationOf(route), true);
+        sum.changeMs += c.changeMs;
+        sum.steadyMs += c.steadyMs;
+        sum.steady = c.steady;
+        sum.scene = c.scene;
+        baseline += atlasBaseline(kSteadyFrames);
+        ++n;
+    }
+    const double change = sum.changeMs / n, steady = sum.steadyMs / n, base = baseline / n;
+    state.SetLabel(sum.scene);
+    state.counters["change_cpu_ms"] = change;
+    state.counters["steady_cpu_ms"] = steady;
+    state.counters["atlas_baseline_cpu_ms"] = base;
+    state.counters["change_vs_steady"] = steady > 0 ? change / steady : 0;
+    state.counters["steady_vs_atlas_baseline"] = base > 0 ? steady / base : 0;
+    state.counters["draw_calls"] = sum.steady.drawCalls;
+    state.counters["vertices"] = sum.steady.vertices;
+}
+
+void Soak(benchmark::State& state) {
+    eng::TextureCache& textures = session->platform().renderer().textures();
+    std::vector<int64_t> bytes;
+    std::vector<long> rss;
+    for (auto _ : state) {
+        travel(nav::levelMap(), false);
+        for (int round = 0; round < 100; ++round) {
+            for (int level = 1; level <= 10; ++level) {
+                travel(nav::level(level), false);
+                frame(true);
+                travel(nav::levelMap(), false);
+                frame(true);
+            }
+            bytes.push_back(textures.liveBytes());
+            rss.push_back(rssKiB());
+            std::fprintf(stderr, "soak round %3d: texture bytes %lld, RSS %ld KiB\n", round + 1,
+                         static_cast<long long>(bytes.back()), rss.back());
+        }
+    }
+    state.counters["texture_bytes_round1"] = static_cast<double>(bytes.front());
+    state.counters["texture_bytes_round100"] = static_cast<double>(bytes.back());
+    state.counters["rss_kib_round5"] = static_cast<double>(rss[std::min<size_t>(4, rss.size() - 1)]);
+    state.counters["rss_kib_round100"] = static_cast<double>(rss.back());
+}
+
+}  // namespace
+
+BENCHMARK(SceneChange)->ArgName("route")->Arg(0)->Arg(20)->DenseRange(1, 10)->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Soak)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) {
+    char pattern[] = "/tmp/tarvelle-scene-bench-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    runner::Options options;
+    options.headless = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.data = pattern;
+    options.offline = true;
+    options.script = "-";
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--no-atlas") options.noAtlas = true;
+    {
+        runner::Session s(options);
+        std::string error;
+        if (!s.start(error)) {
+            std::fprintf(stderr, "scene_bench: %s\n", error.c_str());
+            return 1;
+        }
+        session = &s;
+        // Through the first loading screen to the title.
+        for (int i = 0; i < 60 * 8; ++i) frame(false);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        session = nullptr;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
+    return 0;
+}

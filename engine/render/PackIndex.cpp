@@ -1,0 +1,134 @@
+#include "engine/render/PackIndex.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t tab = line.find('\t', start);
+        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) return out;
+        start = tab + 1;
+    }
+}
+
+bool toInt(const std::string& s, int& out, int min, int max) {
+    if (s.empty() || s.size() > 6) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    const int v = std::atoi(s.c_str());
+    if (v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+constexpr int kMaxSide = 16384;
+
+}  // namespace
+
+void PackIndex::clear() {
+    images_.clear();
+    pages_.clear();
+}
+
+bool PackIndex::parse(const std::string& text, std::string* error) {
+    clear();
+    std::unordered_map<std::string, PackImage> images;
+    std::unordered_map<std::string, PackPage> pages;
+    size_t start = 0;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "line " + std::to_string(number) + ": " + why;
+        return false;
+    };
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> f = splitTabs(line);
+        if (f[0] == "page") {
+            PackPage p;
+            if (f.size() != 5 || f[1].empty() || !toInt(f[2], p.width, 1, kMaxSide) ||
+                !toInt(f[3], p.height, 1, kMaxSide) ||
+                (f[4] != "premultiplied" && f[4] != "straight")) {
+                return fail("a page wants NAME, WIDTH, HEIGHT and premultiplied or straight");
+            }
+            p.premultiplied = f[4] == "premultiplied";
+            pages[f[1]] = p;
+        } else if (f[0] == "image") {
+            PackImage im;
+            if (f.size() != 8 || f[1].empty() || f[2].empty() || !toInt(f[3], im.x, 0, kMaxSide) ||
+                !toInt(f[4], im.y, 0, kMaxSide) || !toInt(f[5], im.width, 1, kMaxSide) ||
+                !toInt(f[6], im.height, 1, kMaxSide) || (f[7] != "opaque" && f[7] != "-")) {
+                return fail("an image wants NAME, PAGE or -, X, Y, WIDTH, HEIGHT and opaque or -");
+            }
+            if (f[2] != "-") im.page = f[2];
+            im.opaque = f[7] == "opaque";
+            images[f[1]] = im;
+        } else {
+            return fail("unknown record '" + f[0] + "'");
+        }
+    }
+    // Every region must lie on a listed page.
+    for (const auto& [name, im] : images) {
+        if (im.page.empty()) continue;
+        const auto p = pages.find(im.page);
+        if (p == pages.end()) {
+            if (error) *error = name + " is on an unlisted page " + im.page;
+            return false;
+        }
+        if (im.x + im.width > p->second.width || im.y + im.height > p->second.height) {
+            if (error) *error = name + " reaches past the edge of " + im.page;
+            return false;
+        }
+    }
+    images_ = std::move(images);
+    pages_ = std::move(pages);
+    return true;
+}
+
+void PackIndex::load() {
+    clear();
+    const std::string path = Files::resolve(kFileName);
+    if (path.empty()) return;
+    std::string text, error;
+    if (!Files::readAll(path, text)) {
+        logWarn("cannot read %s", kFileName);
+        return;
+    }
+    if (!parse(text, &error)) logWarn("%s is damaged (%s): images are drawn from their own files",
+                                      kFileName, error.c_str());
+}
+
+const PackImage* PackIndex::image(const std::string& name) const {
+    const auto found = images_.find(name);
+    return found == images_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> PackIndex::imagesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& entry : images_)
+        if (entry.first.rfind(prefix, 0) == 0) out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+const PackPage* PackIndex::page(const std::string& name) const {
+    const auto found = pages_.find(name);
+    return found == pages_.end() ? nullptr : &found->second;
+}
+
+}  // namespace eng

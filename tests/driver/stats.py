@@ -1,0 +1,69 @@
+"""Per-frame statistics: the --stats file, the dump's render figures and the
+on-screen switch."""
+import json
+
+from run_script import ScriptTest, main
+
+STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "draws", "vertices", "textures",
+             "textureBytes", "uploads"}
+
+
+def read_stats(run, name="stats.jsonl"):
+    with open(run.path(name), encoding="utf-8") as f:
+        return [json.loads(line) for line in f]
+
+
+class Stats(ScriptTest):
+    def test_one_line_a_frame_with_every_figure(self):
+        run = self.run_script("wait 1\ndump d.json\n", args=["--stats", "stats.jsonl"])
+        lines = read_stats(run)
+        self.assertEqual([l["frame"] for l in lines], list(range(1, 61)))
+        for line in lines:
+            self.assertEqual(set(line), STAT_KEYS)
+            self.assertEqual(line["scene"], "LoadingScreen")
+            self.assertGreaterEqual(line["updateMs"], 0)
+            self.assertGreater(line["renderMs"], 0)
+            # The loading screen: its picture, the text and three dots.
+            self.assertGreater(line["draws"], 0)
+            self.assertGreaterEqual(line["vertices"], 5 * 4)
+        d = run.dump("d.json")
+        last = lines[-1]
+        self.assertEqual(d["render"]["drawCalls"], last["draws"])
+        self.assertEqual(d["render"]["vertices"], last["vertices"])
+        self.assertEqual(d["render"]["textures"], last["textures"])
+        self.assertEqual(d["render"]["textureBytes"], last["textureBytes"])
+
+    def test_texture_bytes_are_the_live_images_pixels(self):
+        # 768 x 1024 RGBA is 3 MiB: the loading picture alone holds that much.
+        d = self.run_script("wait 0.5\ndump d.json\n").dump("d.json")
+        render = d["render"]
+        self.assertGreaterEqual(render["textureBytes"], 768 * 1024 * 4)
+        self.assertGreaterEqual(render["textures"], 3)
+        self.assertEqual(render["uploads"], 0)
+
+    def test_a_scene_change_shows_its_uploads_and_the_memory_follows(self):
+        # Title at t = 5: its images are made when the loading screen hands over.
+        run = self.run_script("wait 6\n", args=["--stats", "stats.jsonl"])
+        lines = read_stats(run)
+        uploads = sum(l["uploads"] for l in lines)
+        self.assertGreater(uploads, 0)
+        first, last = lines[0], lines[-1]
+        self.assertEqual(last["scene"], "MainScreen")
+        self.assertNotEqual(first["textureBytes"], last["textureBytes"])
+
+    def test_the_statistics_switch_draws_its_line_over_the_scene(self):
+        plain = self.run_script("wait 1\nshot a.png\ndump a.json\n")
+        shown = self.run_script("wait 1\nshot b.png\ndump b.json\n", args=["--show-stats"])
+        # The label is one more quad (and its shadow) on top of the same scene.
+        self.assertGreater(shown.dump("b.json")["render"]["vertices"],
+                           plain.dump("a.json")["render"]["vertices"])
+        self.assertNotEqual(plain.png_pixels("a.png"), shown.png_pixels("b.png"))
+
+    def test_an_unwritable_statistics_file_stops_the_start(self):
+        run = self.run_script("wait 1\n", args=["--stats", "/nonexistent/dir/s.jsonl"],
+                              expect_status=2)
+        self.assertIn("statistics file", run.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,262 @@
+// What a frame submits: sprites wholly outside the view are not drawn,
+// regions of one atlas page share draw calls, opaque pictures are drawn
+// without blending and look the same; and the pack index that says which
+// images are where.
+#include <gtest/gtest.h>
+
+#include "engine/nodes/ImageNode.h"
+#include "engine/nodes/Pane.h"
+#include "engine/nodes/Stage.h"
+#include "engine/render/PackIndex.h"
+#include "tests/render/GoldenImage.h"
+#include "tests/render/HeadlessGl.h"
+#include "tools/artpack/Atlas.h"
+
+namespace {
+
+using eng::make;
+using eng::Point;
+using eng::Ref;
+using testing_support::solidImage;
+
+class DrawCost : public testing_support::HeadlessGlTest {
+protected:
+    Ref<eng::ImageNode> sprite(const char* file, Point at, eng::Stage& stage) {
+        auto s = make<eng::ImageNode>(file);
+        s->setPosition(at);
+        stage.addChild(s);
+        return s;
+    }
+    eng::FrameStats draw(Ref<eng::Stage> stage) {
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+        last = frame();
+        return platform->renderer().lastFrame();
+    }
+    eng::Image last;
+};
+
+TEST_F(DrawCost, SpritesWhollyOutsideTheViewAreNotSubmitted) {
+    ASSERT_TRUE(eng::savePng(assets / "wide.png", solidImage(64, 32, 200, 40, 40, 255)));
+    ASSERT_NO_FATAL_FAILURE(openGl(64, 64, eng::Extent(64, 64)));
+    auto stage = make<eng::Stage>();
+    sprite("wide.png", Point(32, 32), *stage);            // on screen
+    sprite("wide.png", Point(-32, 32), *stage);           // wholly left of it, edge on edge
+    sprite("wide.png", Point(32 + 64, 32), *stage)->setScaleX(-1);  // a mirrored copy to the right
+    sprite("wide.png", Point(32, 100), *stage);           // above
+    auto partly = sprite("wide.png", Point(-20, 10), *stage);  // 12 pixels still in view
+    const eng::FrameStats stats = draw(stage);
+    EXPECT_EQ(stats.vertices, 8);
+    EXPECT_EQ(testing_support::pixel(last, 5, 60), (std::vector<int>{200, 40, 40, 255}));
+
+    // Stretched so that it reaches back into the view: drawn again.
+    partly->setPosition(Point(-40, 10));
+    EXPECT_EQ(draw(stage).vertices, 4);
+    partly->setScaleX(3);
+    EXPECT_EQ(draw(stage).vertices, 8);
+}
+
+TEST_F(DrawCost, RegionsOfOnePageShareADrawCallAndOpaquePicturesSkipBlending) {
+    ASSERT_TRUE(eng::savePng(assets / "a.png", solidImage(16, 16, 255, 0, 0, 128)));
+    ASSERT_TRUE(eng::savePng(assets / "b.png", solidImage(16, 16, 0, 0, 255, 200)));
+    ASSERT_TRUE(eng::savePng(assets / "wall.png", solidImage(32, 32, 10, 120, 60, 255)));
+    // Without an index: three images, three textures, three calls.
+    {
+        ASSERT_NO_FATAL_FAILURE(openGl(32, 32, eng::Extent(32, 32)));
+        auto stage = make<eng::Stage>();
+        sprite("a.png", Point(8, 8), *stage);
+        sprite("b.png", Point(24, 24), *stage);
+        sprite("a.png", Point(24, 8), *stage);
+        EXPECT_EQ(draw(stage).drawCalls, 3);
+        TearDown();
+    }
+    const eng::Image separate = last;
+    const art::AtlasReport r = art::writeAtlases(assets.path());
+    ASSERT_TRUE(r.failed.empty());
+    ASSERT_NO_FATAL_FAILURE(openGl(32, 32, eng::Extent(32, 32)));
+    auto stage = make<eng::Stage>();
+    auto a = sprite("a.png", Point(8, 8), *stage);
+    sprite("b.png", Point(24, 24), *stage);
+    sprite("a.png", Point(24, 8), *stage);
+    EXPECT_EQ(draw(stage).drawCalls, 1);
+    EXPECT_EQ(a->image(), "a.png");
+    EXPECT_EQ(a->contentSize().w, 16);
+    EXPECT_TRUE(testing_support::compareImages(separate, last));
+
+    // The opaque wall under them: its own call, blending off, same picture.
+    auto wall = make<eng::ImageNode>("wall.png");
+    EXPECT_TRUE(wall->texture()->opaque());
+    EXPECT_FALSE(a->texture()->opaque());
+    wall->setPosition(Point(16, 16));
+    stage->addChild(wall, -1);
+    EXPECT_EQ(draw(stage).drawCalls, 2);
+    // Where only the wall is (top left), and where a half-clear sprite
+    // lies over it (blended over the wall as before).
+    EXPECT_EQ(testing_support::pixel(last, 4, 4), (std::vector<int>{10, 120, 60, 255}));
+    EXPECT_EQ(testing_support::pixel(last, 20, 20), (std::vector<int>{133, 60, 30, 255}));
+    // A faded opaque picture blends as any other: half over the black clear.
+    wall->setOpacity(128);
+    draw(stage);
+    EXPECT_NEAR(testing_support::pixel(last, 4, 4)[1], 60, 1);
+}
+
+TEST_F(DrawCost, AnUnreadablePageFallsBackToTheImagesOwnFile) {
+    ASSERT_TRUE(eng::savePng(assets / "a.png", solidImage(16, 16, 255, 0, 0, 255)));
+    ASSERT_TRUE(eng::savePng(assets / "b.png", solidImage(8, 8, 0, 0, 255, 100)));
+    ASSERT_TRUE(art::writeAtlases(assets.path()).failed.empty());
+    std::FILE* f = std::fopen((assets / "atlas/shared-0.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a png", f);
+    std::fclose(f);
+    testing_support::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    auto stage = make<eng::Stage>();
+    auto s = sprite("b.png", Point(8, 8), *stage);
+    EXPECT_FALSE(s->texture()->placeholder());
+    EXPECT_EQ(s->texture()->page(), nullptr);
+    EXPECT_EQ(s->contentSize().w, 8);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("atlas/shared-0.png"), std::string::npos) << log.warnings[0];
+}
+
+struct IndexCase {
+    const char* text;
+    bool ok;
+    const char* why;  // part of the error
+};
+
+TEST(PackIndexParse, RecordsAndTheirFaults) {
+    const char* good =
+        "# comment\n"
+        "page\tatlas/x-0.png\t64\t32\tpremultiplied\n"
+        "image\tPhoto Next.png\tatlas/x-0.png\t2\t2\t20\t10\t-\n"
+        "image\tbg.png\t-\t0\t0\t768\t1024\topaque\r\n";
+    eng::PackIndex index;
+    std::string error;
+    ASSERT_TRUE(index.parse(good, &error)) << error;
+    const eng::PackImage* photo = index.image("Photo Next.png");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->page, "atlas/x-0.png");
+    EXPECT_EQ(photo->x, 2);
+    EXPECT_EQ(photo->width, 20);
+    EXPECT_FALSE(photo->opaque);
+    ASSERT_NE(index.image("bg.png"), nullptr);
+    EXPECT_TRUE(index.image("bg.png")->opaque);
+    EXPECT_TRUE(index.image("bg.png")->page.empty());
+    EXPECT_TRUE(index.page("atlas/x-0.png")->premultiplied);
+
+    const IndexCase bad[] = {
+        {"page\tp.png\t64\t32\n", false, "line 1"},
+        {"page\tp.png\t0\t32\tstraight\n", false, "line 1"},
+        {"\nimage\ta.png\t-\t0\t0\t4\t4\tshiny\n", false, "line 2"},
+        {"image\ta.png\tp.png\t0\t0\t4\t4\t-\n", false, "unlisted page"},
+        {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t6\t0\t4\t4\t-\n", false, "past the edge"},
+        {"sprite\ta.png\n", false, "unknown record"},
+    };
+    for (const IndexCase& c : bad) {
+        eng::PackIndex i;
+        std::string why;
+        EXPECT_EQ(i.parse(c.text, &why), c.ok) << c.text;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.text << " -> " << why;
+        EXPECT_TRUE(i.empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using eng::make;
+using testing_support::solidImage;
+
+class AheadTest : public testing_support::HeadlessGlTest {
+protected:
+    eng::GlTextureCache& cache() { return gl().glTextures(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) eng::conductor().frame(1.0 / 60);
+    }
+};
+
+TEST_F(AheadTest, ImagesAskedForAheadAreUpWithinTheirFramesAndLookTheSame) {
+    ASSERT_TRUE(eng::savePng(assets / "a.png", solidImage(16, 16, 255, 0, 0, 128)));
+    ASSERT_TRUE(eng::savePng(assets / "b.png", solidImage(8, 8, 0, 0, 255, 255)));
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    eng::Image sync;
+    {
+        auto stage = make<eng::Stage>();
+        auto s = make<eng::ImageNode>("a.png");
+        s->setPosition(8, 8);
+        stage->addChild(s);
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+        sync = frame();
+    }
+    eng::conductor().runStage(make<eng::Stage>());
+    cache().setKeepBudget(0);  // a.png is gone again
+    frames(1);
+    ASSERT_EQ(cache().liveCount(), 0);
+
+    const uint64_t before = cache().uploads();
+    cache().preload({"a.png", "b.png"});
+    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    EXPECT_EQ(cache().uploads(), before + 2);
+    // The scene that comes now uploads nothing.
+    auto stage = make<eng::Stage>();
+    auto s = make<eng::ImageNode>("a.png");
+    s->setPosition(8, 8);
+    stage->addChild(s);
+    eng::conductor().runStage(stage);
+    eng::conductor().frame(0);
+    EXPECT_EQ(cache().uploads(), before + 2);
+    EXPECT_TRUE(testing_support::compareImages(sync, frame()));
+}
+
+TEST_F(AheadTest, AMissingOrBrokenImageAskedForAheadStillWarnsOnceWithAPlaceholder) {
+    ASSERT_TRUE(eng::savePng(assets / "good.png", solidImage(8, 8, 0, 255, 0, 255)));
+    {
+        std::FILE* f = std::fopen((assets / "broken.png").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("\x89PNG\r\n\x1a\nnot really", f);
+        std::fclose(f);
+    }
+    testing_support::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    cache().preload({"missing.png", "broken.png", "good.png"});
+    // Asked for before the decoding is through, and after.
+    eng::Ref<eng::Texture> broken = cache().get("broken.png");
+    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    eng::Ref<eng::Texture> missing = cache().get("missing.png");
+    eng::Ref<eng::Texture> good = cache().get("good.png");
+    EXPECT_TRUE(missing->placeholder());
+    EXPECT_TRUE(broken->placeholder());
+    EXPECT_FALSE(good->placeholder());
+    EXPECT_EQ(missing->width(), eng::GlTextureCache::kPlaceholderSize);
+    EXPECT_EQ(cache().get("missing.png").get(), missing.get());
+    ASSERT_EQ(log.warnings.size(), 2u);
+    EXPECT_NE(log.warnings[0].find("broken.png"), std::string::npos) << log.warnings[0];
+    EXPECT_NE(log.warnings[1].find("missing.png"), std::string::npos) << log.warnings[1];
+}
+
+TEST_F(AheadTest, ReleasedTexturesAreKeptWithinTheBudgetLeastRecentlyUsedFirst) {
+    // 64 x 64 x 4 = 16 KiB each.
+    for (const char* name : {"p.png", "q.png", "r.png"})
+        ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    cache().setKeepBudget(2 * 16384);
+    const uint64_t start = cache().uploads();
+    cache().get("p.png");
+    cache().get("q.png");
+    EXPECT_EQ(cache().liveBytes(), 2 * 16384);
+    cache().get("p.png");  // p is now the most recent
+    EXPECT_EQ(cache().uploads(), start + 2);
+    cache().get("r.png");  // q goes
+    EXPECT_EQ(cache().liveBytes(), 2 * 16384);
+    cache().get("p.png");
+    EXPECT_EQ(cache().uploads(), start + 3);
+    cache().get("q.png");
+    EXPECT_EQ(cache().uploads(), start + 4);
+    cache().setKeepBudget(0);
+    EXPECT_EQ(cache().liveCount(), 0);
+}
+
+}  // namespace
