@@ -66,6 +66,29 @@ double frameStep() {
 
 eng::Point toView(float x, float y) { return eng::conductor().viewport().designToView(eng::Point(x, y)); }
 
+std::string describe(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+// A finger can only touch the picture: a point beside or beyond it (the
+// upper map buttons of the portrait design in a landscape window, say) is
+// no touch a player could make.
+bool onScreen(eng::Point design, const std::string& what, std::string& why) {
+    const eng::Viewport& v = eng::conductor().viewport();
+    const eng::Point view = v.designToView(design);
+    const eng::Rect& p = v.picture();
+    if (view.x >= p.origin.x && view.x < p.origin.x + p.size.w && view.y >= p.origin.y &&
+        view.y < p.origin.y + p.size.h) {
+        return true;
+    }
+    const eng::Extent d = v.designSize();
+    why = what + " (" + describe(design.x) + ", " + describe(design.y) + ") is off the screen (" +
+          describe(d.w) + " x " + describe(d.h) + "): no finger can tap it";
+    return false;
+}
+
 bool writeFile(const std::string& path, const std::string& bytes, std::string& why) {
     std::string error;
     if (eng::Files::writeAll(path, bytes, &error)) return true;
@@ -97,6 +120,7 @@ bool ScriptRunner::tapImage(const Command& cmd, std::string& why) {
         return false;
     }
     const eng::Point at = found[static_cast<size_t>(cmd.index)]->worldBox().centre();
+    if (!onScreen(at, "'" + cmd.image + "' at", why)) return false;
     c.touchDown(kTouchId, toView(at.x, at.y));
     c.touchUp(kTouchId, toView(at.x, at.y));
     return true;
@@ -130,10 +154,14 @@ bool ScriptRunner::execute(const Command& cmd, std::string& why) {
     switch (cmd.op) {
         case Op::Wait: frames(cmd.frames); return true;
         case Op::Tap:
+            if (!onScreen(eng::Point(cmd.x, cmd.y), "the point", why)) return false;
             c.touchDown(kTouchId, toView(cmd.x, cmd.y));
             c.touchUp(kTouchId, toView(cmd.x, cmd.y));
             return true;
-        case Op::Down: c.touchDown(kTouchId, toView(cmd.x, cmd.y)); return true;
+        case Op::Down:
+            if (!onScreen(eng::Point(cmd.x, cmd.y), "the point", why)) return false;
+            c.touchDown(kTouchId, toView(cmd.x, cmd.y));
+            return true;
         case Op::Move: c.touchMove(kTouchId, toView(cmd.x, cmd.y)); return true;
         case Op::Up: c.touchUp(kTouchId, toView(cmd.x, cmd.y)); return true;
         case Op::TapImage: return tapImage(cmd, why);

@@ -49,6 +49,28 @@ class ExitStatus(ScriptTest):
         self.assertRegex(run.stderr,
                          r"(?m)^line 3: no visible node #3 with image 'LoadingTextDot.png' \(3 found\)$")
 
+    def test_a_tap_off_the_screen_fails_at_its_line(self):
+        # In a landscape window the map keeps its portrait positions: level 9's
+        # button (395, 905) lies above the 768 high screen.
+        cases = [
+            ("1024x768", "tap @Level9.png",
+             r"^line 5: 'Level9.png' at \(395, 905\) is off the screen \(1024 x 768\): no finger can tap it$"),
+            ("768x1024", "tap 384 1030",
+             r"^line 5: the point \(384, 1030\) is off the screen \(768 x 1024\): no finger can tap it$"),
+            ("768x1024", "tap -1 500", r"^line 5: the point \(-1, 500\) is off the screen"),
+            ("768x1024", "down 768 10", r"^line 5: the point \(768, 10\) is off the screen"),
+        ]
+        for window, tap, error in cases:
+            with self.subTest(window=window, tap=tap):
+                run = self.run_script("wait 5\ntap @MS_play-button.png\nwait 4\ndump map.json\n%s\ndump after.json\n"
+                                      % tap, args=["--window", window], expect_status=1)
+                self.assertRegex(run.stderr.strip().splitlines()[-1], error)
+                self.assertEqual(run.dump("map.json")["scene"], "LevelScreen")
+                self.assertFalse(run.exists("after.json"))
+        # The screen's last row and column still take a tap.
+        run = self.run_script("wait 5\ntap @MS_play-button.png\nwait 4\ntap 0 0.01\ntap 767.9 1024\n")
+        self.assertNotIn("off the screen", run.stderr)
+
     def test_unwritable_files_fail_at_their_line(self):
         for command in ("dump", "shot"):
             with self.subTest(command=command):
