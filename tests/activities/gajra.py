@@ -1,5 +1,6 @@
 """The hair garland level as the player meets it: the scene's layout, the
 designs each panel steps through, completion and where the buttons lead."""
+from layout import PORTRAITS, LayoutChecks, inside, one, screen, union
 from run_script import ScriptTest, main
 
 from levels import (character_layer, child, design_shown, emitters, garland, lines, lock_overlay,
@@ -18,7 +19,7 @@ def at(node):
     return (node["x"], node["y"])
 
 
-class GarlandLevel(ScriptTest):
+class GarlandLevel(ScriptTest, LayoutChecks):
     def test_the_scene_is_laid_out_by_its_tables(self):
         # window, landscape, phonePosChange, root layer scale
         windows = [
@@ -65,6 +66,33 @@ class GarlandLevel(ScriptTest):
                 self.assertEqual(at(nxt), (want_next[0], want_next[1] + shift))
                 self.assertEqual((menu["z"], nxt["z"]), (10, 10))
                 self.assertEqual(run.warnings(), [], "every garland-level asset is in the pack")
+                # Panel 4's landscape spot lies below the screen: out of reach.
+                reachable = [p for p in PANELS if inside(one(d, "GV_PanelButton%d.png" % p).rest_box, screen(d))]
+                self.assertEqual(reachable, [1, 2, 3] if landscape else [1, 2, 3, 4])
+
+    def test_in_portrait_windows_the_buttons_can_be_reached_and_every_garland_sits_on_the_hair(self):
+        for window in PORTRAITS:
+            with self.subTest(window=window):
+                # Each round of taps steps every panel to its next design.
+                script = to_level(2) + unlock(1) + unlock(4)
+                for design in range(1, 11):
+                    script += taps("GV_PanelButton1.png", 1) + taps("GV_PanelButton2.png", 1)
+                    script += taps("GV_PanelButton3.png", 1) + taps("GV_PanelButton4.png", 1)
+                    script += lines("dump d%d.json" % design)
+                run = self.run_script(script, args=["--window", window])
+                first = run.dump("d1.json")
+                self.assertEqual(first["scene"], "GajraView")
+                buttons = [one(first, "GV_PanelButton%d.png" % p) for p in PANELS]
+                settings = [one(first, "setting_Menu.png"), one(first, "setting_next.png")]
+                self.assertReachable(first, buttons + settings)
+                self.assertApart(buttons + settings)
+                for design in range(1, 11):
+                    d = run.dump("d%d.json" % design)
+                    hair = union([one(d, "GV_hair1.png").rest_box, one(d, "GV_hair2.png").rest_box])
+                    for panel in PANELS:
+                        self.assertEqual(design_shown(d, panel), design)
+                        item = one(d, "GV_Panel%d_UI%d.png" % (panel, design))
+                        self.assertOn(item, hair, "the bride's hair")
 
     def test_a_panel_steps_through_ten_designs_and_the_eleventh_tap_shows_the_first(self):
         script = (to_level(2) + taps("GV_PanelButton2.png", 1) + lines("dump first.json")

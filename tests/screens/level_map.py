@@ -1,5 +1,8 @@
 """The level map as a player meets it: the tint of the level last played,
 choosing a level, the home button, and taps that lead nowhere."""
+import math
+
+from layout import PORTRAITS, LayoutChecks, centre, inside, one, screen
 from run_script import ScriptTest, main
 
 from journeys import FRAME, MAP, TITLE, entered, host_methods, layer, level, sounds, sprite
@@ -67,6 +70,38 @@ class Layout(ScriptTest):
                         self.assertEqual([round(a, 6) for a in tree["anchor"]], anchor, image)
                 home = sprite(d, "home.png")
                 self.assertEqual((home["x"], home["y"], home["z"]), home_at + (3,))
+
+
+class PlayerLayout(ScriptTest, LayoutChecks):
+    def test_in_portrait_windows_every_button_can_be_reached_and_each_plate_names_its_own(self):
+        for window in PORTRAITS:
+            with self.subTest(window=window):
+                d = self.run_script(MAP + "dump d.json\n", args=["--window", window]).dump("d.json")
+                self.assertEqual(d["scene"], "LevelScreen")
+                buttons = [one(d, "Level%d.png" % n) for n in range(1, 11)]
+                home = one(d, "home.png")
+                self.assertReachable(d, buttons + [home])
+                self.assertApart(buttons)
+                # Home (60, 964) and level 10 (120, 901) stand nearer than
+                # their sizes on a tablet, and home is tried first: only their
+                # corners may meet.
+                self.assertCentresFree(buttons + [home])
+                for number, button in enumerate(buttons, start=1):
+                    plate = one(d, "LevelName%d.png" % number)
+                    self.assertTrue(inside(plate.rest_box, screen(d)), "plate %d is cut off" % number)
+                    # A player reads a plate as the name of the button nearest to it.
+                    nearest = min(buttons, key=lambda b: math.dist(centre(b.rest_box), centre(plate.rest_box)))
+                    self.assertIs(nearest, button, "plate %d lies nearer to %s" % (number, nearest.name))
+
+    def test_in_a_landscape_window_the_top_of_the_map_is_out_of_reach(self):
+        # The map has portrait positions only: in a 1024 x 768 window the
+        # buttons of levels 8 to 10 lie above the screen, and no tap reaches them.
+        run = self.run_script(MAP + "dump d.json\ntap @Level9.png\n", args=["--window", "1024x768"],
+                              expect_status=1)
+        d = run.dump("d.json")
+        on_screen = [n for n in range(1, 11) if inside(one(d, "Level%d.png" % n).rest_box, screen(d))]
+        self.assertEqual(on_screen, [1, 2, 3, 4, 5, 6, 7])
+        self.assertIn("'Level9.png' at (395, 905) is off the screen", run.stderr)
 
 
 class Tint(ScriptTest):

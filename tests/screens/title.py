@@ -1,6 +1,7 @@
 """The title screen as a player meets it: when it takes touches, the play
 button's leave sequence, the busy marker of the small buttons, the sound
 switch, the title's own effect, the back key and sharing on a phone."""
+from layout import PORTRAITS, LayoutChecks, one
 from run_script import ScriptTest, main, png_pixels
 
 from journeys import FRAME, TITLE, entered, host_methods, layer, sounds, sprite
@@ -47,6 +48,21 @@ class Layout(ScriptTest):
         self.assertEqual((play["x"], play["y"]), (522, 560))
         self.assertEqual(d.globals["keyBackPopupAction"], -1)
         self.assertEqual(d.globals["whichLevel"], 0)
+
+
+class PlayerLayout(ScriptTest, LayoutChecks):
+    def test_in_portrait_windows_every_button_can_be_reached_and_means_one_thing(self):
+        images = ["MS_play-button.png", "MS_Title1.png", "more-appss.png", "RateUs.png", "Sound-On.png",
+                  "share.png"]
+        for window in PORTRAITS:
+            with self.subTest(window=window):
+                d = self.run_script(TITLE + "dump d.json\n", args=["--window", window]).dump("d.json")
+                self.assertEqual(d["scene"], "MainScreen")
+                controls = [one(d, image) for image in images]
+                self.assertReachable(d, controls)
+                self.assertApart(controls)
+                # The rays turn behind the play button, around it.
+                self.assertOn(one(d, "MS_rays.png"), controls[0].rest_box, "the play button")
 
 
 class Touches(ScriptTest):
