@@ -3,7 +3,8 @@ locks across launches, sound through background and foreground, sharing,
 the host's back key and a host without a method."""
 import os
 
-from run_script import ScriptTest, main, png_size
+from pixels import PixelChecks, Picture
+from run_script import Dump, ScriptTest, main, png_size
 
 MIN_VOLUME = 1.17549435e-38
 
@@ -158,21 +159,26 @@ class RewardedVideo(ScriptTest):
         self.assertIs(rewarded.store["GajraView_1"], False)
 
 
-class Share(ScriptTest):
+class Share(ScriptTest, PixelChecks):
     def test_the_capture_has_the_design_size_and_the_host_gets_its_bare_name(self):
         for window, size in (("768x1024", (768, 1024)), ("1080x1920", (768, 1024)),
                              ("1024x768", (1024, 768))):
             with self.subTest(window=window):
-                run = self.run_script(TO_THE_TITLE + "tap @share.png\nwait 1\ndump d.json\n",
+                run = self.run_script(TO_THE_TITLE + "tap @share.png\ndump at.json\nwait 1\ndump d.json\n",
                                       args=["--window", window])
                 shares = run.dump("d.json").events(type="host", method="shareImage")
                 self.assertEqual([e["arg"] for e in shares], ["imageNameToSave.png"])
                 capture = os.path.join(run.data_dir, "imageNameToSave.png")
                 self.assertEqual(png_size(capture), size)
-                width, height, rows = run.png_pixels(capture)
-                colours = {rows[y][x * 4:x * 4 + 4] for y in range(0, height, 32)
-                           for x in range(0, width, 32)}
-                self.assertGreater(len(colours), 8, "the capture shows no scene")
+                # The title as it stood at the tap, drawn at layer scale 1 into
+                # a picture of the design size.
+                at = run.dump("at.json")
+                at["tree"]["children"][0].update(scaleX=1, scaleY=1)
+                at = Dump(at, window=list(size), changed=True)
+                frame = Picture(capture)
+                self.assertShows(frame, at, "MS_background.png", fx=0.1, fy=0.3)
+                self.assertShows(frame, at, "MS_play-button.png")
+                self.assertShows(frame, at, "share.png")
 
 
 class BackKey(ScriptTest):

@@ -69,17 +69,18 @@ class Placed:
         return n.get("image") or n.get("text") or n.get("plist") or n.get("class") or n["type"]
 
 
-def placed(dump):
+def placed(dump, check=True):
     """Every node of the running scene's tree with its boxes, in tree order.
     The boxes are worked out from the dumped transforms and checked against
-    the box the game itself reports, so the two cannot drift apart."""
+    the box the game itself reports, so the two cannot drift apart (check
+    False: for a tree changed by the test, to ask where it would lie)."""
     out = []
 
     def visit(node, parent, shown):
         shown = shown and node.get("visible", True)
         p = Placed(node, parent, shown)
         reported = node["box"]
-        if any(abs(u - v) > SLACK for u, v in zip(p.box, reported)):
+        if check and any(abs(u - v) > SLACK for u, v in zip(p.box, reported)):
             raise AssertionError("%s: box worked out as %s, the game reports %s"
                                  % (p.name, [round(v, 2) for v in p.box], reported))
         out.append(p)

@@ -1,17 +1,19 @@
 """Screenshots: a PNG of the window's size showing the frame."""
+from pixels import PixelChecks, Picture
 from run_script import ScriptTest, main
 
 
-class Shot(ScriptTest):
+class Shot(ScriptTest, PixelChecks):
     def test_a_shot_has_the_window_size_and_a_picture(self):
         for args, size in (([], (768, 1024)), (["--window", "600x450"], (600, 450))):
             with self.subTest(args=args):
-                run = self.run_script("wait 0.5\nshot frame.png\n", args=args)
+                run = self.run_script("wait 0.5\nshot frame.png\ndump d.json\n", args=args)
                 self.assertEqual(run.png_size("frame.png"), size)
-                width, height, rows = run.png_pixels("frame.png")
-                colours = {rows[y][x * 4:x * 4 + 4] for y in range(0, height, 16)
-                           for x in range(0, width, 16)}
-                self.assertGreater(len(colours), 8, "the frame is (nearly) one colour")
+                # The loading screen's background and its second text line,
+                # where the tree places them.
+                frame, d = Picture(run.path("frame.png")), run.dump("d.json")
+                self.assertShows(frame, d, "LoadingScreen.png", fx=0.5, fy=0.4)
+                self.assertShows(frame, d, "LoadingText.png", fx=0.3, fy=0.5)
 
     def test_shots_follow_the_game(self):
         run = self.run_script("wait 0.5\nshot a.png\nshot b.png\nwait 4\nshot c.png\n")

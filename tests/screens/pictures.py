@@ -1,0 +1,79 @@
+"""What the player sees of each scene, checked on its frames where a dump
+cannot tell: at known points of the sprites a dump places there, the frame
+shows their own pictures (not hidden behind something, not left undrawn);
+and the loading screen's label, drawn in its colour with its shadow."""
+from layout import PORTRAITS
+from pixels import PixelChecks, Picture, near, window_pixel
+from run_script import ScriptTest, main
+
+# Each scene where it is at rest, one after the other from launch (the way
+# to it from the one before): dump and frame of the same moment, and the
+# sprites (image, fraction across, fraction down their picture) whose
+# pictures must be seen there. Points are picked where nothing else of the
+# scene lies over the sprite.
+SCENES = [
+    ("loading", "wait 0.5\n", [("LoadingScreen.png", 0.5, 0.4), ("LoadingText.png", 0.3, 0.5),
+                               ("LoadingScreen.png", 0.1, 0.5)]),
+    ("title", "wait 4.5\n", [("MS_background.png", 0.5, 0.5), ("MS_play-button.png", 0.5, 0.5),
+                      ("Sound-On.png", 0.5, 0.5), ("MS_Title1.png", 0.5, 0.5)]),
+    ("map", "tap @MS_play-button.png\nwait 4\n", [("Levelbg.png", 0.5, 0.5), ("Level2.png", 0.5, 0.5), ("home.png", 0.5, 0.5)]),
+    ("gajra", "tap @Level2.png\nwait 5\n",
+     [("GV_bg.png", 0.5, 0.03), ("GV_Girl.png", 0.5, 0.5), ("GV_PanelButton2.png", 0.5, 0.5),
+      ("setting_next.png", 0.5, 0.5)]),
+]
+
+BLACK = (0, 0, 0)
+
+
+class Frames(ScriptTest, PixelChecks):
+    def test_each_scene_shows_its_sprites_where_the_tree_places_them(self):
+        for window in PORTRAITS[:2]:  # the third is the first at twice the pixels
+            with self.subTest(window=window):
+                # One run through all four scenes.
+                script = "".join(step + "dump %s.json\nshot %s.png\n" % (name, name) for name, step, _ in SCENES)
+                run = self.run_script(script, args=["--window", window])
+                for name, _, points in SCENES:
+                    d, frame = run.dump(name + ".json"), Picture(run.path(name + ".png"))
+                    self.assertEqual((frame.width, frame.height), tuple(d["window"]))
+                    for image, fx, fy in points:
+                        self.assertShows(frame, d, image, fx=fx, fy=fy)
+
+
+class LoadingLabel(ScriptTest):
+    def test_the_label_is_drawn_in_its_colour_in_its_box_with_its_shadow_down_and_right(self):
+        # The first loading screen, 0.5 s in, before the label starts to
+        # shrink; on this window one design unit is one pixel, so the shadow
+        # offset (2, -2) (y up) is 2 pixels right and 2 down.
+        run = self.run_script("wait 0.5\ndump d.json\nshot s.png\n")
+        d, frame = run.dump("d.json"), Picture(run.path("s.png"))
+        label = d.node(type="label", text="Resources are")
+        colour = tuple(label["color"])
+        x, y, w, h = label["box"]
+        left, top = window_pixel(d, (x, y + h))
+        right, bottom = window_pixel(d, (x + w, y))
+        box = [(px, py) for py in range(top, bottom) for px in range(left, right)]
+        text = [p for p in box if near(frame.rgb(*p), colour, 55)]
+        # Letters cover a good part of the box...
+        self.assertGreater(len(text), len(box) // 20, "the label's %s is not seen in its box" % (colour,))
+        # ...and nothing of its colour lies outside it, near by.
+        around = [(px, py) for py in range(top - 20, bottom + 20) for px in range(left - 20, right + 20)
+                  if not (left - 4 <= px < right + 4 and top - 4 <= py < bottom + 4)]
+        self.assertEqual([p for p in around if near(frame.rgb(*p), colour, 55)], [])
+        # The shadow is the letters moved by its offset: it shows 2 pixels past
+        # them on the right and below, and nowhere past them on the left or above.
+        near_box = [(px, py) for py in range(top - 6, bottom + 6) for px in range(left - 6, right + 6)]
+        dark = [p for p in near_box if near(frame.rgb(*p), BLACK, 40)]
+        self.assertGreater(len(dark), len(text) // 10, "no shadow is seen")
+
+        def extent(points):
+            return (min(p[0] for p in points), min(p[1] for p in points),
+                    max(p[0] for p in points), max(p[1] for p in points))
+
+        (tl, tt, tr, tb), (dl, dt, dr, db) = extent(text), extent(dark)
+        self.assertEqual((dr - tr, db - tb), (2, 2))
+        self.assertGreaterEqual(dl, tl)
+        self.assertGreaterEqual(dt, tt)
+
+
+if __name__ == "__main__":
+    main()
