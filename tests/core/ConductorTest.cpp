@@ -227,11 +227,18 @@ TEST_F(Director, PauseStopsTheClockForTweensAndTimersButNotForInput) {
 TEST_F(Director, EndReleasesEveryStage) {
     addProbe();
     auto top = eng::make<ProbeStage>();
-    addProbe(top.get());
+    Probe* onTop = addProbe(top.get());
+    int touched = 0;
+    auto handler = eng::make<eng::TouchHandler>();
+    handler->onBegan = [&touched](const eng::Touch&) { ++touched; return true; };
+    eng::addTouchHandler(onTop, handler);
     c().pushStage(top);
     top.reset();
     step();
     ASSERT_EQ(c().stack().size(), 2u);
+    c().touchDown(1, Point(1, 1));
+    c().touchUp(1, Point(1, 1));
+    ASSERT_EQ(touched, 1);  // the top stage takes touches until the end
     stage_.reset();
     c().end();
     step();
@@ -239,9 +246,11 @@ TEST_F(Director, EndReleasesEveryStage) {
     EXPECT_TRUE(c().stack().empty());
     EXPECT_EQ(c().runningStage(), nullptr);
     EXPECT_EQ(liveProbes(), 0);
+    EXPECT_EQ(c().input().touchHandlerCount(), 0);
     step(3);  // frames after the end do nothing
     c().touchDown(1, Point(1, 1));
     c().touchUp(1, Point(1, 1));
+    EXPECT_EQ(touched, 1);
 }
 
 TEST_F(Director, TheOverlayRunsLikeAStageAndItsHandlersAreAskedFirst) {

@@ -201,7 +201,16 @@ TEST_F(AppShell, LaunchPreloadsAdsStartsTheMusicAndRunsTheFirstLoadingScreen) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->routeCode(), 0);
     EXPECT_FALSE(loading->withAd());
-    EXPECT_TRUE(app.launched());  // launch always answers true
+
+    // The platform reporting the launch again on the same store: no seeding,
+    // a slot unlocked meanwhile stays unlocked, and the launch still answers true.
+    eng::keyStore().setBool("MenDressup_10", false);
+    int writes = 0;
+    TarvelleApp::setSeedWriteHook([&](const std::string&) { ++writes; });
+    EXPECT_TRUE(app.launched());
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(eng::keyStore().getBool("MenDressup_10"));
+    EXPECT_EQ(lockKeyCount(), kSeededLocks - 1);
 }
 
 // ---- first-launch seeding ----
@@ -412,6 +421,8 @@ TEST_F(AppShell, SparkleSoundIsOneOfThreeDrawnFromTheSeed) {
     }
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(draw(11), first);
+    // The seed is what decides: another one gives another order.
+    EXPECT_NE(draw(12), first);
 }
 
 TEST_F(AppShell, HelpersPlaySoundsWhateverTheMusicSwitch) {
@@ -462,8 +473,29 @@ TEST_F(AppShell, RewardedVideoFlagIsClearedBeforeTheHostIsAsked) {
     BridgeClass::callSetRewardedVideoCompleted();
     eng::resetKeyStore();
     EXPECT_TRUE(BridgeClass::checkRewardedVideoCompleted());   // on disk at once
+}
+
+TEST_F(AppShell, ScaleMyViewChangesNothing) {
+    registerHost();
+    TarvelleApp app;
+    launch(app);
+    run(0.5);
+    const auto stored = eng::keyStore().entries();
+    const eng::SceneNode* layer = eng::conductor().runningStage()->children().front().get();
+    const float sx = layer->scaleX(), sy = layer->scaleY();
+    calls.clear();
+    events.clear();
     BridgeClass::callScaleMyView();
-    EXPECT_TRUE(BridgeClass::checkRewardedVideoCompleted());
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    EXPECT_TRUE(events.empty());
+    ASSERT_EQ(eng::keyStore().entries().size(), stored.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(eng::keyStore().entries()[i].key, stored[i].key);
+        EXPECT_EQ(eng::keyStore().entries()[i].value, stored[i].value) << stored[i].key;
+    }
+    EXPECT_EQ(layer->scaleX(), sx);
+    EXPECT_EQ(layer->scaleY(), sy);
+    EXPECT_EQ(eng::conductor().viewport().designSize().w, 768);
 }
 
 TEST_F(AppShell, ShareImageCapturesTheScreenAndPassesTheBareFileName) {

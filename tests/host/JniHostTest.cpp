@@ -450,11 +450,28 @@ protected:
         ASSERT_EQ(takePendingException(env), "");
         env->DeleteLocalRef(activity);
         env->DeleteLocalRef(activityClass);
+        // The library stays loaded in the VM from case to case: each case
+        // gets a store of its own, so none sees what an earlier one stored.
+        char dir[] = "/tmp/tarvelle-case-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        storeDir_ = dir;
+        auto setDir = gameFunction<void(const std::string&)>(
+            "_ZN3eng5Files14setWritableDirERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
+        auto reset = gameFunction<void()>("_ZN3eng13resetKeyStoreEv");
+        ASSERT_NE(setDir, nullptr);
+        ASSERT_NE(reset, nullptr);
+        setDir(storeDir_);
+        reset();
     }
     void TearDown() override {
+        if (auto reset = gameFunction<void()>("_ZN3eng13resetKeyStoreEv")) reset();
         if (library_) dlclose(library_);
+        std::error_code ec;
+        if (!storeDir_.empty()) std::filesystem::remove_all(storeDir_, ec);
         JniHostTest::TearDown();
     }
+
+    const std::string& storeDir() const { return storeDir_; }
 
     // The callback is exported under its JNI name for the host class.
     bool exported(const char* callback) {
@@ -469,6 +486,7 @@ protected:
 
 private:
     void* library_ = nullptr;
+    std::string storeDir_;
 };
 
 TEST_F(GameLibraryTest, RewardedVideoCallbackStoresTheReward) {
@@ -479,6 +497,8 @@ TEST_F(GameLibraryTest, RewardedVideoCallbackStoresTheReward) {
     EXPECT_FALSE(completed());
     EXPECT_EQ(callActivity("callSetRewardedVideoCompleted"), "");
     EXPECT_TRUE(completed());
+    // Flushed to this case's own store file at once.
+    EXPECT_TRUE(std::filesystem::exists(storeDir() + "/tarvelle.sqlite"));
 }
 
 // The app's debug switch: with the log tag on, a rewarded video the game
