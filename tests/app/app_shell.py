@@ -1,10 +1,8 @@
 """The application shell as a player meets it: window shapes, the stored
-locks across launches, sound through background and foreground, sharing,
-the host's back key and a host without a method."""
-import os
-
-from pixels import PixelChecks, Picture
-from run_script import Dump, ScriptTest, main, png_size
+locks across launches, sound through background and foreground, the
+host's back key from each screen and a host without a method (sharing is
+the title screen's, tests/screens/title.py)."""
+from run_script import ScriptTest, main
 
 MIN_VOLUME = 1.17549435e-38
 
@@ -96,40 +94,36 @@ class Launches(ScriptTest):
 
 
 class Sound(ScriptTest):
-    def test_with_sound_off_the_volumes_stay_at_the_minimum_after_the_background(self):
-        run = self.run_script(TO_THE_TITLE + """
-            tap @Sound-On.png
-            wait 1
-            dump off.json
-            background
-            dump bg0.json
-            wait 1
-            dump bg.json
-            foreground
-            wait 1
-            tap @RateUs.png
-            wait 1
-            dump fg.json
-        """)
-        off, bg, fg = (run.dump(n) for n in ("off.json", "bg.json", "fg.json"))
-        self.assertEqual(off.globals["Music"], 0)
-        for d in (off, bg, fg):
-            self.assertEqual(d["audio"]["musicVolume"], MIN_VOLUME)
-            self.assertEqual(d["audio"]["effectsVolume"], MIN_VOLUME)
-        self.assertTrue(bg["audio"]["paused"])
-        self.assertEqual(run.dump("bg0.json")["tree"], bg["tree"])  # nothing moves meanwhile
-        self.assertTrue(fg["audio"]["playing"])           # the music goes on, silent
-        self.assertFalse(fg["audio"]["paused"])
-        self.assertEqual(fg["audio"]["musicFile"], "music.mp3")
-        # The helpers still start their sounds, at the near-zero volume.
-        self.assertEqual(fg.sounds()[len(bg.sounds()):], ["TapButton.mp3"])
-
-    def test_with_sound_on_the_foreground_gives_full_volume_back(self):
-        run = self.run_script(TO_THE_TITLE + "background\ndump bg.json\nforeground\ndump fg.json\n")
-        bg, fg = run.dump("bg.json")["audio"], run.dump("fg.json")["audio"]
-        self.assertEqual((bg["musicVolume"], bg["effectsVolume"]), (MIN_VOLUME, MIN_VOLUME))
-        self.assertEqual((fg["musicVolume"], fg["effectsVolume"]), (1.0, 1.0))
-        self.assertTrue(fg["playing"])
+    def test_through_the_background_the_volumes_follow_the_sound_switch(self):
+        # sound switch on the title, volumes after the foreground
+        for switch, volume in (("on", 1.0), ("off", MIN_VOLUME)):
+            with self.subTest(sound=switch):
+                run = self.run_script(TO_THE_TITLE + ("tap @Sound-On.png\n" if switch == "off" else "") + """
+                    wait 1
+                    dump set.json
+                    background
+                    dump bg0.json
+                    wait 1
+                    dump bg.json
+                    foreground
+                    wait 1
+                    tap @RateUs.png
+                    wait 1
+                    dump fg.json
+                """)
+                sound_set, bg, fg = (run.dump(n) for n in ("set.json", "bg.json", "fg.json"))
+                self.assertEqual(sound_set.globals["Music"], 1 if switch == "on" else 0)
+                self.assertEqual(sound_set["audio"]["musicVolume"], volume)
+                for audio in (bg["audio"],):
+                    self.assertEqual((audio["musicVolume"], audio["effectsVolume"]), (MIN_VOLUME, MIN_VOLUME))
+                    self.assertTrue(audio["paused"])
+                self.assertEqual(run.dump("bg0.json")["tree"], bg["tree"])  # nothing moves meanwhile
+                self.assertEqual((fg["audio"]["musicVolume"], fg["audio"]["effectsVolume"]), (volume, volume))
+                self.assertTrue(fg["audio"]["playing"])  # the music goes on (silent with sound off)
+                self.assertFalse(fg["audio"]["paused"])
+                self.assertEqual(fg["audio"]["musicFile"], "music.mp3")
+                # The helpers still start their sounds, whatever the volume.
+                self.assertEqual(fg.sounds()[len(bg.sounds()):], ["TapButton.mp3"])
 
 
 class RewardedVideo(ScriptTest):
@@ -159,90 +153,52 @@ class RewardedVideo(ScriptTest):
         self.assertIs(rewarded.store["GajraView_1"], False)
 
 
-class Share(ScriptTest, PixelChecks):
-    def test_the_capture_has_the_design_size_and_the_host_gets_its_bare_name(self):
-        for window, size in (("768x1024", (768, 1024)), ("1080x1920", (768, 1024)),
-                             ("1024x768", (1024, 768))):
-            with self.subTest(window=window):
-                run = self.run_script(TO_THE_TITLE + "tap @share.png\ndump at.json\nwait 1\ndump d.json\n",
-                                      args=["--window", window])
-                shares = run.dump("d.json").events(type="host", method="shareImage")
-                self.assertEqual([e["arg"] for e in shares], ["imageNameToSave.png"])
-                capture = os.path.join(run.data_dir, "imageNameToSave.png")
-                self.assertEqual(png_size(capture), size)
-                # The title as it stood at the tap, drawn at layer scale 1 into
-                # a picture of the design size.
-                at = run.dump("at.json")
-                at["tree"]["children"][0].update(scaleX=1, scaleY=1)
-                at = Dump(at, window=list(size), changed=True)
-                frame = Picture(capture)
-                self.assertShows(frame, at, "MS_background.png", fx=0.1, fy=0.3)
-                self.assertShows(frame, at, "MS_play-button.png")
-                self.assertShows(frame, at, "share.png")
-
-
 class BackKey(ScriptTest):
-    def test_from_the_level_map_the_host_back_key_leads_to_the_title_without_an_ad(self):
-        run = self.run_script(TO_THE_MAP + """
-            dump map.json
-            key back
-            wait 0.1
-            dump key.json
-            host back
-            wait 0.5
-            dump loading.json
-            wait 3
-            dump title.json
-        """)
-        on_map, key, loading, title = (run.dump(n) for n in ("map.json", "key.json", "loading.json",
-                                                            "title.json"))
-        self.assertEqual(on_map.globals["keyBackPopupAction"], 0)
-        # The level map's own key handler does nothing.
-        self.assertEqual(key["scene"], "LevelScreen")
-        self.assertEqual(key.host_calls(), on_map.host_calls())
-        self.assertEqual(loading.node(type="label")["text"], "Resources are")
-        self.assertEqual(title["scene"], "MainScreen")
-        self.assertEqual(title.globals["keyBackPopupAction"], -1)
-        after = title.host_calls()[len(on_map.host_calls()):]
-        self.assertNotIn("ShowFullScreenAd", after)
-
-    def test_from_a_level_the_host_back_key_leads_through_an_ad_to_the_level_map(self):
-        run = self.run_script(TO_THE_GAJRA + """
-            dump level.json
-            host back
-            wait 0.5
-            dump loading.json
-            wait 3
-            dump map.json
-        """)
-        level, loading, on_map = (run.dump(n) for n in ("level.json", "loading.json", "map.json"))
-        self.assertEqual(level["scene"], "GajraView")
-        self.assertEqual(level.globals["keyBackPopupAction"], 10)
-        self.assertEqual(loading["stack"], ["LoadingScreen"])
-        self.assertEqual(loading.node(type="label")["text"], "Ad is")
-        self.assertEqual(on_map["scene"], "LevelScreen")
-        self.assertEqual(on_map["stack"], ["LevelScreen"])
-        self.assertEqual(on_map.globals["keyBackPopupAction"], 0)
-        self.assertIn("ShowFullScreenAd", on_map.host_calls()[len(level.host_calls()):])
-
-    def test_during_the_rewarded_video_loading_screen_it_still_reaches_the_level_map(self):
-        run = self.run_script(TO_THE_GAJRA + """
-            tap @GV_PanelButton1.png
-            wait 0.5
-            dump video.json
-            host back
-            wait 4
-            dump map.json
-        """)
-        video, on_map = run.dump("video.json"), run.dump("map.json")
-        self.assertEqual(video["stack"], ["GajraView", "LoadingVideo"])
-        self.assertEqual(on_map["stack"], ["LevelScreen"])
-        self.assertNotIn("ShowRewardedVideo", on_map.host_calls())
-        self.assertIs(on_map.store["GajraView_1"], True)  # no video, still locked
-
-    def test_on_the_title_the_host_back_key_ends_the_game_with_status_0(self):
-        run = self.run_script(TO_THE_TITLE + "host back\nwait 1\ndump never.json\n", expect_status=0)
-        self.assertFalse(run.exists("never.json"))
+    def test_the_host_back_key_from_each_screen(self):
+        # where from, the way there, what is done there first, keyBackPopupAction
+        # there, the loading screen's label, the screen it ends on (None: the
+        # game ends with status 0), an interstitial on the way
+        video = "tap @GV_PanelButton1.png\nwait 0.5\ndump video.json\n"
+        cases = [
+            ("title", TO_THE_TITLE, "", -1, None, None, False),
+            ("map", TO_THE_MAP, "key back\nwait 0.1\ndump key.json\n", 0, "Resources are", "MainScreen", False),
+            ("level 2", TO_THE_GAJRA, "", 10, "Ad is", "LevelScreen", True),
+            ("level 4", TO_THE_MAP + "tap @Level4.png\nwait 5\n", "", 10, "Ad is", "LevelScreen", True),
+            ("the rewarded video over level 2", TO_THE_GAJRA, video, 10, "Ad is", "LevelScreen", True),
+        ]
+        for where, way, first, action, label, end, with_ad in cases:
+            with self.subTest(where=where):
+                run = self.run_script(way + first + """
+                    dump before.json
+                    host back
+                    wait 0.5
+                    dump loading.json
+                    wait 3
+                    dump end.json
+                """, expect_status=0)
+                before = run.dump("before.json")
+                self.assertEqual(before.globals["keyBackPopupAction"], action)
+                self.assertEqual(run.warnings(), [])
+                if end is None:
+                    self.assertFalse(run.exists("loading.json"), "the game did not end")
+                    continue
+                loading, done = run.dump("loading.json"), run.dump("end.json")
+                if label:
+                    self.assertEqual(loading["stack"], ["LoadingScreen"])
+                    self.assertEqual(loading.node(type="label")["text"], label)
+                self.assertEqual((done["scene"], done["stack"]), (end, [end]))
+                self.assertEqual(done.globals["keyBackPopupAction"], {"MainScreen": -1, "LevelScreen": 0}[end])
+                after = done.host_calls()[len(before.host_calls()):]
+                self.assertEqual("ShowFullScreenAd" in after, with_ad)
+                if where == "map":
+                    # The level map's own key handler does nothing.
+                    key = run.dump("key.json")
+                    self.assertEqual(key["scene"], "LevelScreen")
+                    self.assertEqual(key.host_calls(), before.host_calls())
+                if first == video:
+                    self.assertEqual(run.dump("video.json")["stack"], ["GajraView", "LoadingVideo"])
+                    self.assertNotIn("ShowRewardedVideo", done.host_calls())
+                    self.assertIs(done.store["GajraView_1"], True)  # no video, still locked
 
 
 class MissingHostMethod(ScriptTest):

@@ -53,65 +53,52 @@ class Look(ScriptTest):
 
 
 class Interstitial(ScriptTest):
-    def test_online_the_map_follows_an_interstitial_and_the_banner(self):
-        run = self.run_script(PLAY_TO_MAP)
-        end = run.dump("end.json")
-        start = entered(end, "LoadingScreen", after=TAP)
-
-        loading = run.dump("loading.json")
-        self.assertEqual(loading["scene"], "Transition")  # the 1 s fade from the title
-        self.assertEqual(loading["stack"], ["LoadingScreen"])
-        self.assertEqual(loading.node(type="label")["text"], "Ad is")
-        self.assertTrue(all(c["visible"] for c in layer(loading)["children"]))
-
-        # After the removal step the host shows its interstitial over the app
-        # and every child of the loading layer is hidden.
-        removal = run.dump("removal.json")
-        self.assertEqual(removal["scene"], "LoadingScreen")
-        self.assertEqual(host_methods(removal, after=TAP), ["isConnectedToInternet", "ShowFullScreenAd"])
-        self.assertEqual([c["visible"] for c in layer(removal)["children"]], [False] * 6)
-
-        calls = host_calls(end, after=TAP)
-        self.assertEqual([m for m, _ in calls],
-                         ["isConnectedToInternet", "ShowFullScreenAd", "showBannerAd", "requestFullScreenAd"])
-        shown, banner, preload = calls[1][1], calls[2][1], calls[3][1]
-        self.assertNear(shown - start, 1.0, FRAME)
-        self.assertGreaterEqual(banner - shown, 0.08 - 1e-6)
-        self.assertLessEqual(banner - shown, 0.08 + FRAME)
-        self.assertEqual(preload, banner)
-        # The map fades in from the banner on, over 1 s.
-        self.assertEqual(entered(end, "LevelScreen", after=TAP), banner)
-        self.assertEqual(run.dump("later.json")["scene"], "Transition")
-        self.assertEqual(end["scene"], "LevelScreen")
-        # The first loading screen of the installation marked the tracking
-        # permission as asked; this platform asks nothing of the host.
-        self.assertIs(end.store["isTrakingPermissionShown"], True)
-
-    def test_offline_or_without_the_helper_no_advert_and_the_map_after_2_s(self):
-        cases = [("host offline", ["isConnectedToInternet"]), ("host nohelper", [])]
-        for command, queries in cases:
+    def test_the_map_follows_an_interstitial_online_and_no_advert_otherwise(self):
+        AD = ["isConnectedToInternet", "ShowFullScreenAd", "showBannerAd", "requestFullScreenAd"]
+        # connectivity, label, host calls from the tap on, the map's fade-in
+        # after the loading screen came, the scene at 2.55 s into it
+        cases = [("host online", "Ad is", AD, 1.08, "LevelScreen"),
+                 ("host offline", "Resources are", ["isConnectedToInternet"], 2.0, "Transition"),
+                 ("host nohelper", "Resources are", [], 2.0, "Transition")]
+        for command, text, calls, map_after, last_scene in cases:
             with self.subTest(command=command):
                 run = self.run_script(command + "\n" + PLAY_TO_MAP)
                 end = run.dump("end.json")
                 start = entered(end, "LoadingScreen", after=TAP)
-                self.assertEqual(run.dump("loading.json").node(type="label")["text"], "Resources are")
-                # Past the removal step nothing is hidden; the label shrinks.
+                with_ad = "ShowFullScreenAd" in calls
+
+                loading = run.dump("loading.json")
+                self.assertEqual(loading["scene"], "Transition")  # the 1 s fade from the title
+                self.assertEqual(loading["stack"], ["LoadingScreen"])
+                self.assertEqual(loading.node(type="label")["text"], text)
+                self.assertTrue(all(c["visible"] for c in layer(loading)["children"]))
+
+                # After the removal step the host shows its interstitial over
+                # the app and every child of the loading layer is hidden;
+                # without one nothing is hidden and the label shrinks.
                 removal = run.dump("removal.json")
                 self.assertEqual(removal["scene"], "LoadingScreen")
-                self.assertTrue(all(c["visible"] for c in layer(removal)["children"]))
+                self.assertEqual(host_methods(removal, after=TAP), calls[:2])
+                self.assertEqual([c["visible"] for c in layer(removal)["children"]], [not with_ad] * 6)
                 self.assertLess(removal.node(type="label")["scaleX"], 1)
-                self.assertEqual(host_methods(end, after=TAP), queries)
-                self.assertNear(entered(end, "LevelScreen", after=TAP) - start, 2.0, FRAME)
-                self.assertEqual(end["scene"], "Transition")  # 2.55 s in: still fading
-                self.assertEqual(end["stack"], ["LevelScreen"])
 
-    def test_the_host_back_key_in_a_level_leads_through_a_loading_screen_to_the_map(self):
-        run = self.run_script(level(4) + "host back\nwait 0.5\ndump loading.json\nwait 3\ndump end.json\n")
-        self.assertEqual(run.dump("loading.json").node(type="label")["text"], "Ad is")
-        end = run.dump("end.json")
-        self.assertEqual(end["scene"], "LevelScreen")
-        self.assertEqual(end.globals["keyBackPopupAction"], 0)
-        self.assertEqual(run.warnings(), [])
+                timed = host_calls(end, after=TAP)
+                self.assertEqual([m for m, _ in timed], calls)
+                self.assertNear(entered(end, "LevelScreen", after=TAP) - start, map_after, FRAME)
+                if with_ad:
+                    shown, banner, preload = timed[1][1], timed[2][1], timed[3][1]
+                    self.assertNear(shown - start, 1.0, FRAME)
+                    self.assertGreaterEqual(banner - shown, 0.08 - 1e-6)
+                    self.assertLessEqual(banner - shown, 0.08 + FRAME)
+                    self.assertEqual(preload, banner)
+                    # The map fades in from the banner on, over 1 s.
+                    self.assertEqual(entered(end, "LevelScreen", after=TAP), banner)
+                    self.assertEqual(run.dump("later.json")["scene"], "Transition")
+                self.assertEqual(end["scene"], last_scene)
+                self.assertEqual(end["stack"], ["LevelScreen"])
+                # The first loading screen of the installation marked the
+                # tracking permission as asked; this platform asks nothing of the host.
+                self.assertIs(end.store["isTrakingPermissionShown"], True)
 
 
 class ReplacedScreens(ScriptTest):

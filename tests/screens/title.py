@@ -2,7 +2,8 @@
 button's leave sequence, the busy marker of the small buttons, the sound
 switch, the title's own effect, the back key and sharing on a phone."""
 from layout import PORTRAITS, LayoutChecks, one
-from run_script import ScriptTest, main, png_pixels
+from pixels import PixelChecks, Picture
+from run_script import Dump, ScriptTest, main, png_pixels
 
 from journeys import FRAME, TITLE, entered, host_methods, layer, sounds, sprite
 
@@ -236,30 +237,44 @@ class BackKey(ScriptTest):
                 self.assertEqual(host_methods(d, after=4.5), calls)
 
 
-class Share(ScriptTest):
-    def test_the_capture_is_taken_at_layer_scale_1_on_a_phone(self):
-        # A phone's capture must show the same full-size scene as a tablet's:
-        # the background strip left of every button is compared pixel for
-        # pixel. (phone window, tablet window, design width, which scale)
-        cases = [("540x960", "768x1024", 768, "scaleY"), ("960x540", "1024x768", 1024, "scaleX")]
-        for phone, tablet, width, axis in cases:
-            with self.subTest(phone=phone):
-                runs = {}
-                for window in (phone, tablet):
-                    runs[window] = self.run_script(TITLE + "tap @share.png\ndump d.json\n",
-                                                   args=["--window", window])
-                d = runs[phone].dump("d.json")
-                self.assertIs(d.globals["isPhone"], True)
+class Share(ScriptTest, PixelChecks):
+    def test_the_capture_is_the_scene_at_layer_scale_1_in_the_design_size(self):
+        # window, capture size, whether a phone, the tablet window whose
+        # capture a phone's must match
+        cases = [("768x1024", (768, 1024), False, None), ("1024x768", (1024, 768), False, None),
+                 ("1080x1920", (768, 1024), True, "768x1024"), ("540x960", (768, 1024), True, "768x1024"),
+                 ("960x540", (1024, 768), True, "1024x768")]
+        captures = {}
+        for window, size, phone, tablet in cases:
+            with self.subTest(window=window):
+                run = self.run_script(TITLE + "tap @share.png\ndump at.json\nwait 1\ndump d.json\n",
+                                      args=["--window", window])
+                at, d = run.dump("at.json"), run.dump("d.json")
+                self.assertIs(d.globals["isPhone"], phone)
                 self.assertEqual(host_methods(d, after=4.5), ["shareImage"])
+                # The host gets the bare file name; the file is in the data folder.
                 self.assertEqual(d.events(type="host", method="shareImage")[0]["arg"], "imageNameToSave.png")
+                axis = "scaleX" if size[0] > size[1] else "scaleY"
                 # The phone scale is back right after the capture.
-                self.assertFloat32(layer(d)[axis], 0.75)
-                shots = [png_pixels(runs[w].data_dir + "/imageNameToSave.png") for w in (phone, tablet)]
-                self.assertEqual(shots[0][:2], shots[1][:2])
-                self.assertEqual(shots[0][0], width)
-                strip = 250 * 4
-                differing = [y for y, (a, b) in enumerate(zip(shots[0][2], shots[1][2])) if a[:strip] != b[:strip]]
-                self.assertEqual(differing, [], "rows of the capture that differ from the tablet's")
+                self.assertFloat32(layer(at)[axis], 0.75 if phone else 1)
+                capture = png_pixels(run.data_dir + "/imageNameToSave.png")
+                self.assertEqual(capture[:2], size)
+                captures[window] = capture
+                # The title as it stood at the tap, drawn at layer scale 1.
+                layer(at).update(scaleX=1, scaleY=1)
+                frame = Picture(run.data_dir + "/imageNameToSave.png")
+                unscaled = Dump(at, window=list(size), changed=True)
+                self.assertShows(frame, unscaled, "MS_background.png", fx=0.1, fy=0.3)
+                self.assertShows(frame, unscaled, "MS_play-button.png")
+                self.assertShows(frame, unscaled, "share.png")
+                if tablet:
+                    # A phone's capture shows the same full-size scene as a
+                    # tablet's: the background strip left of every button,
+                    # pixel for pixel.
+                    strip = 250 * 4
+                    differing = [y for y, (a, b) in enumerate(zip(capture[2], captures[tablet][2]))
+                                 if a[:strip] != b[:strip]]
+                    self.assertEqual(differing, [], "rows of the capture that differ from the tablet's")
 
 
 if __name__ == "__main__":
