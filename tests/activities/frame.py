@@ -1,16 +1,19 @@
 """The activity scene frame as the player meets it: touches start only after
 the scene's delay, the busy marker, the settings cluster of each level and
 the photo shoot's camera."""
+from layout import PORTRAITS, LayoutChecks, find, placed
 from run_script import ScriptTest, main
 
-from levels import child, created_at, events_after, lines, scene_layer, taps, to_level
+from levels import SCENES, child, created_at, events_after, lines, scene_layer, taps, to_level
+
+SETTINGS = ("setting_Menu.png", "setting_next.png", "Setting_Camera.png")
 
 
 def at(node):
     return (node["x"], node["y"])
 
 
-class Frame(ScriptTest):
+class Frame(ScriptTest, LayoutChecks):
     def test_no_touch_is_taken_before_the_listener_delay(self):
         # level, a point that reacts once touches are on, its sound, delay.
         cases = [
@@ -30,6 +33,34 @@ class Frame(ScriptTest):
                 waited = first[0]["t"] - created
                 self.assertGreaterEqual(waited, delay - 1e-6)
                 self.assertLess(waited, delay + step + 0.02)
+
+    def test_in_portrait_windows_every_levels_buttons_and_locked_items_can_be_reached(self):
+        # From level 1 on through every next button to level 10, as a player
+        # on a fresh installation goes: the settings buttons, and every item
+        # shown with a lock overlay (the items a player is sent to unlock),
+        # lie wholly on the screen and apart; each overlay lies on its item.
+        script = to_level(1)
+        for level in range(1, 11):
+            script += lines("dump level%d.json" % level)
+            if level < 10:
+                script += taps("setting_next.png", 1) + lines("wait 5")
+        for window in PORTRAITS:
+            with self.subTest(window=window):
+                run = self.run_script(script, args=["--window", window])
+                for level in range(1, 11):
+                    d = run.dump("level%d.json" % level)
+                    self.assertEqual(d["scene"], SCENES[level], level)
+                    settings = [p for image in SETTINGS for p in find(d, image)]
+                    self.assertEqual(len(settings), 2, level)
+                    locks = [p for p in placed(d) if p.node.get("image") == "VideoLock.png" and p.shown]
+                    items = [lock.parent for lock in locks]
+                    self.assertReachable(d, settings + items)
+                    self.assertApart(settings)
+                    for item in items:
+                        for button in settings:
+                            self.assertApart([item, button])
+                    for lock, item in zip(locks, items):
+                        self.assertOn(lock, item.rest_box, "its item %s" % item.name)
 
     def test_after_menu_or_next_no_touch_is_taken(self):
         for button in ("setting_Menu.png", "setting_next.png"):

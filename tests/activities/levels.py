@@ -5,6 +5,8 @@ From launch the title takes touches after about 4 s and the level map about
 is tapped. Tests that care about exact times read them from the dump's scene
 events instead of counting on these.
 """
+import os
+
 from run_script import walk
 
 # Ends just after the level's button on the map was tapped.
@@ -104,3 +106,37 @@ def unlock(panel):
     """Tap a locked garland panel, let the loading video ask for its video,
     report the reward and come back to the level."""
     return lines("tap @GV_PanelButton%d.png" % panel, "wait 1.04", "host reward", "wait 0.5")
+
+
+# The scene class each level's route code opens.
+SCENES = {1: "MakeupView", 2: "GajraView", 3: "HandBackMehndi", 4: "HandDecoration", 5: "HandBackMehndi",
+          6: "LegDecoration", 7: "KamarBandh", 8: "DressupView", 9: "MenDressup", 10: "PhotoShoot"}
+
+# The lock keys a first launch sets, per level: key format and last slot
+# (slots 1 to last). Level 8 also shows level 1's hair and jewellery under
+# level 1's keys.
+LOCKS = {1: ("MakeupView_%d", 30), 2: ("GajraView_%d", 2), 3: ("HandMehndi_%d", 3),
+         4: ("HandDecoration_%d", 2), 5: ("LegMehndi_%d", 4), 6: ("LegDecoration_%d", 2),
+         7: ("KamarBandh_%d", 2), 8: ("DressupView_%d", 4), 9: ("MenDressup_%d", 10)}
+
+
+def every_lock_key():
+    return [fmt % slot for fmt, last in LOCKS.values() for slot in range(1, last + 1)]
+
+
+def is_stand_in(dump):
+    """Whether the running level is still the stand-in of a level not built
+    yet (its name and a note, no play of its own)."""
+    return bool(dump.nodes(type="label", text="Coming soon"))
+
+
+def store_locks(data_dir, locked):
+    """Leaves the store of an earlier launch as rewarded videos would have:
+    every lock key false except those in `locked`."""
+    import sqlite3  # the store file is SQLite, table kv(key, type, value)
+
+    db = sqlite3.connect(os.path.join(data_dir, "tarvelle.sqlite"))
+    with db:
+        db.executemany("INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, 'bool', ?)",
+                       [(key, 1 if key in locked else 0) for key in every_lock_key()])
+    db.close()

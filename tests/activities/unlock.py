@@ -113,14 +113,22 @@ class VideoUnlock(ScriptTest):
                                     data=half.data_dir)
         none_left = self.run_script(to_level(2) + taps("setting_next.png", 1) + NEXT,
                                     data=fresh.data_dir)
+        # Panel 4 unlocked by a video on an earlier launch, panel 1 not: the
+        # lock made last at creation is open, the first is not.
+        last_open = self.run_script(to_level(2) + unlock(4) + lines("dump unlocked.json"))
+        last_open_next = self.run_script(to_level(2) + taps("setting_next.png", 1) + NEXT,
+                                         data=last_open.data_dir)
         # run, locks at creation, advertisement asked for
         cases = [
             ("both locked, both unlocked in the visit", fresh, True, False),
             ("both locked", one_left, True, False),
             ("panel 4 still locked", half_next, True, False),
+            ("panel 1 still locked", last_open_next, True, False),
             ("no lock left", none_left, False, True),
         ]
         self.assertEqual(half.dump("unlocked.json").store["GajraView_1"], False)
+        self.assertEqual((last_open.dump("unlocked.json").store["GajraView_1"],
+                          last_open.dump("unlocked.json").store["GajraView_2"]), (True, False))
         for name, run, locked, with_ad in cases:
             with self.subTest(name):
                 d, after = run.dump("next.json"), run.dump("after.json")

@@ -55,8 +55,9 @@ def _aabb(m, w, h):
 class Placed:
     """A node of the tree with where it lies."""
 
-    def __init__(self, node, parent_matrix, shown):
+    def __init__(self, node, parent_matrix, shown, parent=None):
         self.node = node
+        self.parent = parent
         self.shown = shown
         self.matrix = _compose(parent_matrix, _matrix(node))
         still = dict(node, rotation=0)
@@ -76,16 +77,16 @@ def placed(dump, check=True):
     False: for a tree changed by the test, to ask where it would lie)."""
     out = []
 
-    def visit(node, parent, shown):
+    def visit(node, parent, shown, up=None):
         shown = shown and node.get("visible", True)
-        p = Placed(node, parent, shown)
+        p = Placed(node, parent, shown, up)
         reported = node["box"]
         if check and any(abs(u - v) > SLACK for u, v in zip(p.box, reported)):
             raise AssertionError("%s: box worked out as %s, the game reports %s"
                                  % (p.name, [round(v, 2) for v in p.box], reported))
         out.append(p)
         for child in node.get("children", []):
-            visit(child, p.matrix, shown)
+            visit(child, p.matrix, shown, p)
 
     if dump.get("tree"):
         visit(dump["tree"], (1, 0, 0, 1, 0, 0), True)
