@@ -39,6 +39,23 @@ class Frames(ScriptTest, PixelChecks):
                         self.assertShows(frame, d, image, fx=fx, fy=fy)
 
 
+class LevelFrames(ScriptTest, PixelChecks):
+    def test_every_level_shows_its_settings_buttons_where_the_tree_places_them(self):
+        # From level 1 through every next button to level 10.
+        script = "wait 5\ntap @MS_play-button.png\nwait 4\ntap @Level1.png\nwait 5\n"
+        for level in range(1, 11):
+            script += "dump level%d.json\nshot level%d.png\n" % (level, level)
+            if level < 10:
+                script += "tap @setting_next.png\nwait 5\n"
+        run = self.run_script(script)
+        for level in range(1, 11):
+            with self.subTest(level=level):
+                d, frame = run.dump("level%d.json" % level), Picture(run.path("level%d.png" % level))
+                self.assertEqual(d.globals["whichLevel"], level)
+                self.assertShows(frame, d, "setting_Menu.png")
+                self.assertShows(frame, d, "Setting_Camera.png" if level == 10 else "setting_next.png")
+
+
 class LoadingLabel(ScriptTest):
     def test_the_label_is_drawn_in_its_colour_in_its_box_with_its_shadow_down_and_right(self):
         # The first loading screen, 0.5 s in, before the label starts to
