@@ -37,7 +37,8 @@ class DressupLevel(ScriptTest):
     def test_a_fresh_scene_shows_the_full_length_bride_the_bar_layer_and_the_locks(self):
         for window, landscape, g in (("768x1024", False, 0), ("1024x768", True, 0), ("1080x1920", False, 128 / 3)):
             with self.subTest(window=window):
-                d = self.run_script(to_level(8) + lines("dump d.json"), args=["--window", window]).dump("d.json")
+                d = self.run_script(to_level(8, via=7 if landscape else None) + lines("dump d.json"),
+                                    args=["--window", window]).dump("d.json")
                 self.assertEqual((d["scene"], d.globals["whichLevel"]), ("DressupView", 8))
                 layer = scene_layer(d)
                 bg = layer["children"][0]

@@ -18,10 +18,18 @@ TO_THE_LEVEL = """
 """
 
 
-def to_level(level, settle=6.0):
+def to_level(level, settle=6.0, via=None):
     """Launch, the level map, the level's button, then `settle` seconds, which
-    by default leaves the level scene running with its listeners registered."""
-    return TO_THE_LEVEL.format(level=level) + "    wait %g\n" % settle
+    by default leaves the level scene running with its listeners registered.
+    via: a lower level whose button is tapped instead, going on from it by
+    its next buttons (in a landscape window the map's buttons of levels 8 to
+    10 lie above the screen)."""
+    if via is None:
+        return TO_THE_LEVEL.format(level=level) + "    wait %g\n" % settle
+    script = TO_THE_LEVEL.format(level=via) + "    wait 6\n"
+    for _ in range(via, level):
+        script += "    tap @setting_next.png\n    wait 5\n"
+    return script + "    wait %g\n" % max(settle - 5, 0)
 
 
 def lines(*commands):

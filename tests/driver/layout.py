@@ -110,6 +110,13 @@ def screen(dump):
     return (0.0, 0.0, w, h)
 
 
+def presented(dump, p):
+    """Whether a player is shown the node at all: drawn, of some size, and
+    with some part on the screen (a panel parked beside the screen, or
+    shrunk to nothing, presents nothing yet)."""
+    return p.shown and p.rest_box[2] > SLACK and p.rest_box[3] > SLACK and overlap(p.rest_box, screen(dump)) > 0
+
+
 def inside(box, outer, slack=SLACK):
     x, y, w, h = box
     ox, oy, ow, oh = outer
