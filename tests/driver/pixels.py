@@ -2,7 +2,7 @@
 there is also what the player sees.
 
 A known point: a place in a sprite's own picture (an opaque texel in a flat
-patch of its image file, nearest to the place asked for), carried through
+patch of its image file, near the place asked for), carried through
 the sprite's transform from the dump to the window. In a frame taken at the
 same moment as the dump, the window shows that texel's colour there unless
 something is drawn over it or the sprite is not drawn at all.

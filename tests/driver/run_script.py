@@ -25,6 +25,9 @@ directory). Pass data=earlier_run.data_dir to launch again on the same store.
 Register the file with tarvelle_script_test() (tests/driver/ScriptTest.cmake);
 run it by hand with `python3 file.py --tarvelle build/desktop/tarvelle`.
 TARVELLE_KEEP=1 keeps the temporary directories and prints where they are.
+Checks as a player would make them live beside this file: layout.py (where
+nodes lie on the screen, reachable, apart, on what they belong to) and
+pixels.py (known points of a sprite seen in a frame).
 """
 
 import argparse

@@ -12,11 +12,13 @@ from run_script import ScriptTest, main
 # pictures must be seen there. Points are picked where nothing else of the
 # scene lies over the sprite.
 SCENES = [
-    ("loading", "wait 0.5\n", [("LoadingScreen.png", 0.5, 0.4), ("LoadingText.png", 0.3, 0.5),
-                               ("LoadingScreen.png", 0.1, 0.5)]),
-    ("title", "wait 4.5\n", [("MS_background.png", 0.5, 0.5), ("MS_play-button.png", 0.5, 0.5),
-                      ("Sound-On.png", 0.5, 0.5), ("MS_Title1.png", 0.5, 0.5)]),
-    ("map", "tap @MS_play-button.png\nwait 4\n", [("Levelbg.png", 0.5, 0.5), ("Level2.png", 0.5, 0.5), ("home.png", 0.5, 0.5)]),
+    ("loading", "wait 0.5\n",
+     [("LoadingScreen.png", 0.5, 0.4), ("LoadingText.png", 0.3, 0.5), ("LoadingScreen.png", 0.1, 0.5)]),
+    ("title", "wait 4.5\n",
+     [("MS_background.png", 0.5, 0.5), ("MS_play-button.png", 0.5, 0.5), ("Sound-On.png", 0.5, 0.5),
+      ("MS_Title1.png", 0.5, 0.5)]),
+    ("map", "tap @MS_play-button.png\nwait 4\n",
+     [("Levelbg.png", 0.5, 0.5), ("Level2.png", 0.5, 0.5), ("home.png", 0.5, 0.5)]),
     ("gajra", "tap @Level2.png\nwait 5\n",
      [("GV_bg.png", 0.5, 0.03), ("GV_Girl.png", 0.5, 0.5), ("GV_PanelButton2.png", 0.5, 0.5),
       ("setting_next.png", 0.5, 0.5)]),
