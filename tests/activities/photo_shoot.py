@@ -119,7 +119,8 @@ class PhotoShoot(ScriptTest):
         self.assertEqual([e["file"] for e in events_after(d, created, type="sound")], ["TapItem.mp3"] * 4)
 
         # A tap on both (landscape, groom mirrored): the groom, then the bride.
-        script = (to_level(10) + lines("tap %d %d" % ON_GROOM, "dump one.json", "wait 0.1", "tap %d %d" % ON_BOTH_LANDSCAPE,
+        # Level 10's map button lies above a landscape screen: on from level 7.
+        script = (to_level(10, via=7) + lines("tap %d %d" % ON_GROOM, "dump one.json", "wait 0.1", "tap %d %d" % ON_BOTH_LANDSCAPE,
                                        "dump both.json", "tap %d %d" % ON_BOTH_LANDSCAPE, "dump again.json"))
         run = self.run_script(script, args=["--window", "1024x768"])
         one, both, again = run.dump("one.json"), run.dump("both.json"), run.dump("again.json")
