@@ -84,8 +84,8 @@ bool onScreen(eng::Point design, const std::string& what, std::string& why) {
         return true;
     }
     const eng::Extent d = v.designSize();
-    why = what + " (" + describe(design.x) + ", " + describe(design.y) + ") is off the screen (" +
-          describe(d.w) + " x " + describe(d.h) + "): no finger can tap it";
+    why = what + " (" + describe(design.x) + ", " + describe(design.y) + ") is off the screen (" + describe(d.w) +
+          " x " + describe(d.h) + "): no finger can tap it";
     return false;
 }
 

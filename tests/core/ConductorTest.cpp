@@ -230,7 +230,10 @@ TEST_F(Director, EndReleasesEveryStage) {
     Probe* onTop = addProbe(top.get());
     int touched = 0;
     auto handler = eng::make<eng::TouchHandler>();
-    handler->onBegan = [&touched](const eng::Touch&) { ++touched; return true; };
+    handler->onBegan = [&touched](const eng::Touch&) {
+        ++touched;
+        return true;
+    };
     eng::addTouchHandler(onTop, handler);
     c().pushStage(top);
     top.reset();
