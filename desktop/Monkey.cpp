@@ -145,12 +145,21 @@ private:
         return c;
     }
 
-    // A point on something shown (most of the time), or anywhere.
+    // A point on something shown (most of the time), or anywhere on the
+    // screen: a finger reaches nothing beside it.
     eng::Point target() {
+        const eng::Extent screen = eng::conductor().designSize();
+        auto onScreen = [&](eng::Point p) { return p.x >= 0 && p.y > 0 && p.x < screen.w && p.y <= screen.h; };
         std::vector<eng::SceneNode*> images;
         if (eng::Stage* s = eng::conductor().runningStage()) visibleImages(s, images);
-        if (!images.empty() && uniform() < 0.8) return images[static_cast<size_t>(below(static_cast<int>(images.size())))]->worldBox().centre();
-        return eng::Point(static_cast<float>(uniform() * 1024), static_cast<float>(uniform() * 1024));
+        std::vector<eng::Point> centres;
+        for (eng::SceneNode* n : images) {
+            if (onScreen(n->worldBox().centre())) centres.push_back(n->worldBox().centre());
+        }
+        if (!centres.empty() && uniform() < 0.8)
+            return centres[static_cast<size_t>(below(static_cast<int>(centres.size())))];
+        return eng::Point(static_cast<float>(uniform() * screen.w),
+                          static_cast<float>(screen.h - uniform() * screen.h));
     }
 
     std::vector<Command> next() {
