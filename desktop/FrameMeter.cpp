@@ -64,8 +64,9 @@ void FrameMeter::writeLine(const eng::FrameReport& r) {
     JsonWriter json;
     json.beginObject(true);
     json.member("frame", static_cast<uint64_t>(c.frameCount()));
-    json.member("scene", c.inTransition() ? std::string("Transition")
-                         : c.runningStage() ? c.runningStage()->className() : std::string());
+    json.member("scene", c.inTransition()   ? std::string("Transition")
+                         : c.runningStage() ? c.runningStage()->className()
+                                            : std::string());
     json.member("updateMs", r.updateMs);
     json.member("renderMs", r.renderMs);
     json.member("draws", r.drawCalls);

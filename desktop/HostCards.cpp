@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/tween/Tween.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/TextNode.h"
+#include "engine/tween/Tween.h"
 
 namespace runner {
 namespace {
@@ -27,8 +27,7 @@ eng::TextNode* addLabel(eng::SceneNode* card, const std::string& text, float siz
 
 // A card over the whole design area with a title and a line under it. Like
 // the phone's full-screen pages, it keeps the touches from the game below.
-eng::Ref<eng::ColorPane> fullCard(eng::Rgb colour, const std::string& title,
-                                  const std::string& line) {
+eng::Ref<eng::ColorPane> fullCard(eng::Rgb colour, const std::string& title, const std::string& line) {
     eng::Ref<eng::ColorPane> card(new eng::ColorPane(colour, 235));
     eng::Ref<eng::TouchHandler> swallow(new eng::TouchHandler());
     swallow->onBegan = [](const eng::Touch&) { return true; };
@@ -64,11 +63,9 @@ void HostCards::showAdvert() {
 }
 
 void HostCards::showRewardedVideo(std::function<void()> onReward) {
-    eng::Ref<eng::ColorPane> card =
-        fullCard(eng::Rgb(20, 40, 70), "Rewarded video", "any key skips it (no reward)");
+    eng::Ref<eng::ColorPane> card = fullCard(eng::Rgb(20, 40, 70), "Rewarded video", "any key skips it (no reward)");
     const eng::Extent d = eng::conductor().designSize();
-    eng::TextNode* count =
-        addLabel(card.get(), std::to_string(kVideoSeconds), 120, eng::Point(d.w / 2, d.h / 2 - 50));
+    eng::TextNode* count = addLabel(card.get(), std::to_string(kVideoSeconds), 120, eng::Point(d.w / 2, d.h / 2 - 50));
     std::vector<eng::TweenRef> steps;
     for (int left = kVideoSeconds - 1; left >= 1; --left) {
         steps.push_back(eng::tw::delay(1.0));

@@ -15,17 +15,23 @@ size_t utf8Length(const std::string& s, size_t i) {
     size_t n;
     uint32_t cp;
     if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07;
+    } else
+        return 0;
     if (i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
-    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-        (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
         return 0;
     return n;
 }
@@ -37,14 +43,36 @@ std::string JsonWriter::quote(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
-            case '"': q += "\\\""; ++i; continue;
-            case '\\': q += "\\\\"; ++i; continue;
-            case '\n': q += "\\n"; ++i; continue;
-            case '\r': q += "\\r"; ++i; continue;
-            case '\t': q += "\\t"; ++i; continue;
-            case '\b': q += "\\b"; ++i; continue;
-            case '\f': q += "\\f"; ++i; continue;
-            default: break;
+            case '"':
+                q += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                q += "\\\\";
+                ++i;
+                continue;
+            case '\n':
+                q += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                q += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                q += "\\t";
+                ++i;
+                continue;
+            case '\b':
+                q += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                q += "\\f";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (c < 0x20 || c == 0x7F) {
             char buf[8];

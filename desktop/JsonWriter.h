@@ -23,8 +23,8 @@ public:
     void value(int v) { value(static_cast<int64_t>(v)); }
     void value(int64_t v);
     void value(uint64_t v);
-    void value(float v);    // 9 significant digits: reads back as the same float
-    void value(double v);   // 17 significant digits; null when not finite
+    void value(float v);   // 9 significant digits: reads back as the same float
+    void value(double v);  // 17 significant digits; null when not finite
     void null();
 
     // key + value in one call.

@@ -69,20 +69,34 @@ void visibleImages(eng::SceneNode* node, std::vector<eng::SceneNode*>& out) {
 // The script line a command came from, so a prefix replays as a script.
 std::string lineOf(const Command& c) {
     switch (c.op) {
-        case Op::Wait: return strFormat("wait %.4g", c.frames / static_cast<double>(kFramesPerSecond));
-        case Op::Tap: return strFormat("tap %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
-        case Op::Down: return strFormat("down %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
-        case Op::Move: return strFormat("move %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
-        case Op::Up: return strFormat("up %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
-        case Op::KeyBack: return "key back";
-        case Op::HostBack: return "host back";
-        case Op::HostReward: return "host reward";
-        case Op::HostOnline: return "host online";
-        case Op::HostOffline: return "host offline";
-        case Op::HostNoHelper: return "host nohelper";
-        case Op::Background: return "background";
-        case Op::Foreground: return "foreground";
-        default: return "# (not made by the monkey)";
+        case Op::Wait:
+            return strFormat("wait %.4g", c.frames / static_cast<double>(kFramesPerSecond));
+        case Op::Tap:
+            return strFormat("tap %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
+        case Op::Down:
+            return strFormat("down %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
+        case Op::Move:
+            return strFormat("move %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
+        case Op::Up:
+            return strFormat("up %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
+        case Op::KeyBack:
+            return "key back";
+        case Op::HostBack:
+            return "host back";
+        case Op::HostReward:
+            return "host reward";
+        case Op::HostOnline:
+            return "host online";
+        case Op::HostOffline:
+            return "host offline";
+        case Op::HostNoHelper:
+            return "host nohelper";
+        case Op::Background:
+            return "background";
+        case Op::Foreground:
+            return "foreground";
+        default:
+            return "# (not made by the monkey)";
     }
 }
 
@@ -232,8 +246,7 @@ private:
         const bool dead = c.input().listeningTouchHandlers(stage, c.overlay()) == 0 || c.inTransition() ||
                           (level && level->menuButton() && isBusy(level->menuButton()));
         deadFor_ = dead ? deadFor_ + seconds(event) : 0;
-        if (deadFor_ > kDeadTouchSeconds)
-            return strFormat("touches have been dead for %.1f s", deadFor_);
+        if (deadFor_ > kDeadTouchSeconds) return strFormat("touches have been dead for %.1f s", deadFor_);
 
         // A level always shows its settings button, the way out.
         if (level && (!level->menuButton() || !shown(level->menuButton()) || !level->menuButton()->running()))

@@ -34,12 +34,8 @@ struct FlagOption {
     bool Options::*field;
 };
 constexpr FlagOption kFlags[] = {
-    {"--help", &Options::help},
-    {"--version", &Options::version},
-    {"--headless", &Options::headless},
-    {"--offline", &Options::offline},
-    {"--show-stats", &Options::showStats},
-    {"--no-atlas", &Options::noAtlas},
+    {"--help", &Options::help},       {"--version", &Options::version},      {"--headless", &Options::headless},
+    {"--offline", &Options::offline}, {"--show-stats", &Options::showStats}, {"--no-atlas", &Options::noAtlas},
 };
 
 struct TextOption {
@@ -119,15 +115,15 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         } else if (name == "--window") {
             if (!takeValue()) return false;
             if (!parseWindowSize(value, out.width, out.height)) {
-                error = "--window wants WIDTHxHEIGHT (1.." + std::to_string(kMaxSide) +
-                        " each), not '" + value + "'";
+                error = "--window wants WIDTHxHEIGHT (1.." + std::to_string(kMaxSide) + " each), not '" + value + "'";
                 return false;
             }
         } else if (name == "--monkey") {
             if (!takeValue()) return false;
             uint64_t n = 0;
             if (!parseSeed(value, n) || n < 1 || n > kMaxMonkeyEvents) {
-                error = "--monkey wants a number of events 1.." + std::to_string(kMaxMonkeyEvents) + ", not '" + value + "'";
+                error = "--monkey wants a number of events 1.." + std::to_string(kMaxMonkeyEvents) + ", not '" + value +
+                        "'";
                 return false;
             }
             out.monkey = static_cast<long>(n);

@@ -7,16 +7,16 @@ namespace runner {
 
 struct Options {
     bool headless = false;
-    int width = 0, height = 0;   // 0: the default for the mode
-    std::string assets;          // "": the built art pack
-    std::string data;            // "": the user's data directory
+    int width = 0, height = 0;  // 0: the default for the mode
+    std::string assets;         // "": the built art pack
+    std::string data;           // "": the user's data directory
     uint64_t seed = 1;
     bool offline = false;
-    bool showStats = false;      // the statistics switch on from the start
-    bool noAtlas = false;        // every image from its own file
-    std::string stats;           // "": no per-frame statistics file
-    std::string script;          // headless: a file, or "-" for stdin
-    long monkey = 0;             // headless: random events instead of a script
+    bool showStats = false;  // the statistics switch on from the start
+    bool noAtlas = false;    // every image from its own file
+    std::string stats;       // "": no per-frame statistics file
+    std::string script;      // headless: a file, or "-" for stdin
+    long monkey = 0;         // headless: random events instead of a script
     bool help = false;
     bool version = false;
 };

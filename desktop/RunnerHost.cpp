@@ -22,7 +22,7 @@ struct HostMethod {
     const char* name;
     const char* signature;
     Shows shows;
-    const char* notice;   // Notice: the line shown ("%s": the argument)
+    const char* notice;  // Notice: the line shown ("%s": the argument)
 };
 
 constexpr HostMethod kMethods[] = {
@@ -39,8 +39,7 @@ constexpr HostMethod kMethods[] = {
 
 }  // namespace
 
-RunnerHost::RunnerHost(Connectivity connectivity, HostCards* cards)
-    : cards_(cards), connectivity_(connectivity) {
+RunnerHost::RunnerHost(Connectivity connectivity, HostCards* cards) : cards_(cards), connectivity_(connectivity) {
     auto host = std::make_unique<eng::DesktopHost>();
     host_ = host.get();
     eng::setHostBridge(std::move(host));
@@ -65,8 +64,11 @@ void RunnerHost::registerActivity() {
             eng::logInfo("host: %s%s%s%s", m.name, arg ? "(\"" : "", a.c_str(), arg ? "\")" : "");
             if (!cards_) return;
             switch (m.shows) {
-                case Shows::Nothing: break;
-                case Shows::Advert: cards_->showAdvert(); break;
+                case Shows::Nothing:
+                    break;
+                case Shows::Advert:
+                    cards_->showAdvert();
+                    break;
                 case Shows::RewardedVideo:
                     cards_->showRewardedVideo([] { BridgeClass::callSetRewardedVideoCompleted(); });
                     break;

@@ -21,7 +21,7 @@ class RunnerHost {
 public:
     // Installs itself as the process's host bridge. `cards` may be null.
     RunnerHost(Connectivity connectivity, HostCards* cards);
-    ~RunnerHost();   // puts an empty desktop host back
+    ~RunnerHost();  // puts an empty desktop host back
     RunnerHost(const RunnerHost&) = delete;
     RunnerHost& operator=(const RunnerHost&) = delete;
 
@@ -31,7 +31,7 @@ public:
 private:
     void registerActivity();
 
-    eng::DesktopHost* host_ = nullptr;   // owned by the bridge slot
+    eng::DesktopHost* host_ = nullptr;  // owned by the bridge slot
     int savedObserver_ = -1;
     HostCards* cards_;
     Connectivity connectivity_;

@@ -11,7 +11,7 @@ namespace {
 enum class Shape { None, Seconds, Point, PointOrImage, File };
 
 struct Syntax {
-    const char* name;   // one word, or two for the "key" and "host" families
+    const char* name;  // one word, or two for the "key" and "host" families
     Shape shape;
     Op op;
 };
@@ -79,8 +79,7 @@ bool parseNumber(const std::string& word, double& out) {
     if (errno == ERANGE || *end != '\0' || !std::isfinite(v)) return false;
     // strtod takes hex floats and "infinity"; scripts keep to plain decimals.
     for (char c : word)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return false;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
     out = v;
     return true;
 }
@@ -170,9 +169,8 @@ bool parseLine(const std::string& text, Command& cmd, std::string& why) {
         case Shape::File: {
             // The rest of the line, so a name may hold blanks.
             std::string rest = trim(text);
-            rest = trim(rest.substr(rest.find_first_of(" \t") == std::string::npos
-                                        ? rest.size()
-                                        : rest.find_first_of(" \t")));
+            rest = trim(
+                rest.substr(rest.find_first_of(" \t") == std::string::npos ? rest.size() : rest.find_first_of(" \t")));
             if (rest.empty()) {
                 why = "'" + name + "' wants a file name";
                 return false;
@@ -190,9 +188,8 @@ bool parseScript(const std::string& text, std::vector<Command>& out, std::string
     out.clear();
     // Editors may start a UTF-8 file with a byte-order mark; it is no part of line 1.
     const std::string kByteOrderMark = "\xEF\xBB\xBF";
-    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
-                              ? text.substr(kByteOrderMark.size())
-                              : text);
+    std::istringstream in(
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int line = 0;
     while (std::getline(in, raw)) {

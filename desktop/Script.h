@@ -8,19 +8,32 @@
 namespace runner {
 
 enum class Op {
-    Wait, Tap, Down, Move, Up, TapImage, KeyBack,
-    HostBack, HostReward, HostOnline, HostOffline, HostNoHelper,
-    Background, Foreground, Shot, Dump,
+    Wait,
+    Tap,
+    Down,
+    Move,
+    Up,
+    TapImage,
+    KeyBack,
+    HostBack,
+    HostReward,
+    HostOnline,
+    HostOffline,
+    HostNoHelper,
+    Background,
+    Foreground,
+    Shot,
+    Dump,
 };
 
 struct Command {
     Op op = Op::Wait;
-    int line = 0;           // 1-based line in the script
-    long frames = 0;        // Wait: round(seconds * 60)
-    float x = 0, y = 0;     // touches, design units
-    std::string image;      // TapImage
-    int index = 0;          // TapImage: which match, from 0
-    std::string file;       // Shot, Dump
+    int line = 0;        // 1-based line in the script
+    long frames = 0;     // Wait: round(seconds * 60)
+    float x = 0, y = 0;  // touches, design units
+    std::string image;   // TapImage
+    int index = 0;       // TapImage: which match, from 0
+    std::string file;    // Shot, Dump
 };
 
 constexpr double kFramesPerSecond = 60.0;

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "desktop/EventLog.h"
 #include "desktop/FrameMeter.h"
@@ -52,7 +52,7 @@ public:
 
 private:
     static constexpr int kSignals[] = {SIGTERM, SIGINT};
-    struct sigaction old_[std::size(kSignals)] {};
+    struct sigaction old_[std::size(kSignals)]{};
 };
 
 bool stopAsked() { return gStopSignal != 0; }
@@ -115,8 +115,8 @@ bool ScriptRunner::tapImage(const Command& cmd, std::string& why) {
     const std::vector<eng::SceneNode*> found = visibleSpritesWithImage(c.runningStage(), cmd.image);
     if (found.size() <= static_cast<size_t>(cmd.index)) {
         why = found.empty() ? "no visible node with image '" + cmd.image + "'"
-                            : "no visible node #" + std::to_string(cmd.index) + " with image '" +
-                                  cmd.image + "' (" + std::to_string(found.size()) + " found)";
+                            : "no visible node #" + std::to_string(cmd.index) + " with image '" + cmd.image + "' (" +
+                                  std::to_string(found.size()) + " found)";
         return false;
     }
     const eng::Point at = found[static_cast<size_t>(cmd.index)]->worldBox().centre();
@@ -142,17 +142,17 @@ bool ScriptRunner::shot(const std::string& file, std::string& why) {
 bool ScriptRunner::dump(const std::string& file, std::string& why) {
     // The render figures are those of the frame as it stands now.
     session_.platform().present();
-    return writeFile(file,
-                     dumpState(session_.events(), &session_.platform().renderer(),
-                               session_.meter().last().uploads),
-                     why);
+    return writeFile(
+        file, dumpState(session_.events(), &session_.platform().renderer(), session_.meter().last().uploads), why);
 }
 
 bool ScriptRunner::execute(const Command& cmd, std::string& why) {
     eng::Conductor& c = eng::conductor();
     TarvelleApp& app = session_.app();
     switch (cmd.op) {
-        case Op::Wait: frames(cmd.frames); return true;
+        case Op::Wait:
+            frames(cmd.frames);
+            return true;
         case Op::Tap:
             if (!onScreen(eng::Point(cmd.x, cmd.y), "the point", why)) return false;
             c.touchDown(kTouchId, toView(cmd.x, cmd.y));
@@ -162,19 +162,42 @@ bool ScriptRunner::execute(const Command& cmd, std::string& why) {
             if (!onScreen(eng::Point(cmd.x, cmd.y), "the point", why)) return false;
             c.touchDown(kTouchId, toView(cmd.x, cmd.y));
             return true;
-        case Op::Move: c.touchMove(kTouchId, toView(cmd.x, cmd.y)); return true;
-        case Op::Up: c.touchUp(kTouchId, toView(cmd.x, cmd.y)); return true;
-        case Op::TapImage: return tapImage(cmd, why);
-        case Op::KeyBack: c.keyReleased(eng::KeyCode::Back); return true;
-        case Op::HostBack: BridgeClass::callBackOnKeyBack(); return true;
-        case Op::HostReward: BridgeClass::callSetRewardedVideoCompleted(); return true;
-        case Op::HostOnline: session_.host().setConnectivity(Connectivity::Online); return true;
-        case Op::HostOffline: session_.host().setConnectivity(Connectivity::Offline); return true;
-        case Op::HostNoHelper: session_.host().setConnectivity(Connectivity::NoHelper); return true;
-        case Op::Background: app.enteredBackground(); return true;
-        case Op::Foreground: app.willEnterForeground(); return true;
-        case Op::Shot: return shot(cmd.file, why);
-        case Op::Dump: return dump(cmd.file, why);
+        case Op::Move:
+            c.touchMove(kTouchId, toView(cmd.x, cmd.y));
+            return true;
+        case Op::Up:
+            c.touchUp(kTouchId, toView(cmd.x, cmd.y));
+            return true;
+        case Op::TapImage:
+            return tapImage(cmd, why);
+        case Op::KeyBack:
+            c.keyReleased(eng::KeyCode::Back);
+            return true;
+        case Op::HostBack:
+            BridgeClass::callBackOnKeyBack();
+            return true;
+        case Op::HostReward:
+            BridgeClass::callSetRewardedVideoCompleted();
+            return true;
+        case Op::HostOnline:
+            session_.host().setConnectivity(Connectivity::Online);
+            return true;
+        case Op::HostOffline:
+            session_.host().setConnectivity(Connectivity::Offline);
+            return true;
+        case Op::HostNoHelper:
+            session_.host().setConnectivity(Connectivity::NoHelper);
+            return true;
+        case Op::Background:
+            app.enteredBackground();
+            return true;
+        case Op::Foreground:
+            app.willEnterForeground();
+            return true;
+        case Op::Shot:
+            return shot(cmd.file, why);
+        case Op::Dump:
+            return dump(cmd.file, why);
     }
     why = "command not handled";
     return false;
@@ -185,8 +208,8 @@ int ScriptRunner::run(const std::vector<Command>& script, std::string& error) {
     for (const Command& cmd : script) {
         if (stopAsked()) break;
         if (session_.over()) {
-            eng::logInfo("script: the game has left (status %d); line %d and after are not run",
-                         session_.exitStatus(), cmd.line);
+            eng::logInfo("script: the game has left (status %d); line %d and after are not run", session_.exitStatus(),
+                         cmd.line);
             break;
         }
         std::string why;

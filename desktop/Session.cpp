@@ -112,8 +112,7 @@ bool Session::start(std::string& error) {
 
     eng::Files::setSearchPaths({options_.assets.empty() ? defaultAssetRoot() : options_.assets});
     eng::Files::setWritableDir(options_.data.empty() ? eng::platformDataDir() : options_.data);
-    eng::logInfo("assets: %s; data: %s", eng::Files::searchPaths().front().c_str(),
-                 eng::Files::writableDir().c_str());
+    eng::logInfo("assets: %s; data: %s", eng::Files::searchPaths().front().c_str(), eng::Files::writableDir().c_str());
     eng::randomSource().reseed(options_.seed);
 
     // Recorded from the start, so the launch's own calls are in the dumps.
@@ -158,8 +157,7 @@ bool Session::start(std::string& error) {
     }
 #else
     if (!options_.headless) cards_ = std::make_unique<HostCards>();
-    host_ = std::make_unique<RunnerHost>(
-        options_.offline ? Connectivity::Offline : Connectivity::Online, cards_.get());
+    host_ = std::make_unique<RunnerHost>(options_.offline ? Connectivity::Offline : Connectivity::Online, cards_.get());
 #endif
     BridgeClass::setExitHook([this](int status) {
         exitRequested_ = true;

@@ -39,7 +39,7 @@ public:
     eng::Platform& platform() { return *platform_; }
     TarvelleApp& app() { return *app_; }
     RunnerHost& host() { return *host_; }
-    HostCards* cards() { return cards_.get(); }   // window mode only
+    HostCards* cards() { return cards_.get(); }  // window mode only
     const EventLog& events() const { return *events_; }
     FrameMeter& meter() { return *meter_; }
     eng::Extent windowSize() const { return window_; }

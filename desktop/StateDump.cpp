@@ -55,10 +55,14 @@ void writeStore(JsonWriter& json) {
     for (const eng::KeyStore::Entry& e : store.entries()) {
         json.key(e.key);
         // Read back through the typed getters: a float comes out exact.
-        if (e.type == "bool") json.value(store.getBool(e.key));
-        else if (e.type == "int") json.value(store.getInt(e.key));
-        else if (e.type == "float") json.value(store.getFloat(e.key));
-        else json.value(e.value);
+        if (e.type == "bool")
+            json.value(store.getBool(e.key));
+        else if (e.type == "int")
+            json.value(store.getInt(e.key));
+        else if (e.type == "float")
+            json.value(store.getFloat(e.key));
+        else
+            json.value(e.value);
     }
     json.endObject();
 }
@@ -119,8 +123,7 @@ void writeTree(JsonWriter& json, eng::SceneNode* node) {
     json.endObject();
 }
 
-void writeRender(JsonWriter& json, const eng::FrameStats& drawn, const eng::TextureCache& textures,
-                 int uploads) {
+void writeRender(JsonWriter& json, const eng::FrameStats& drawn, const eng::TextureCache& textures, int uploads) {
     json.beginObject();
     json.member("drawCalls", drawn.drawCalls);
     json.member("vertices", drawn.vertices);

@@ -8,7 +8,7 @@ class SceneNode;
 class Renderer;
 class TextureCache;
 struct FrameStats;
-}
+}  // namespace eng
 
 namespace runner {
 
@@ -24,7 +24,6 @@ void writeGlobals(JsonWriter& json);
 void writeStore(JsonWriter& json);
 void writeAudio(JsonWriter& json);
 void writeTree(JsonWriter& json, eng::SceneNode* node);
-void writeRender(JsonWriter& json, const eng::FrameStats& drawn, const eng::TextureCache& textures,
-                 int uploads);
+void writeRender(JsonWriter& json, const eng::FrameStats& drawn, const eng::TextureCache& textures, int uploads);
 
 }  // namespace runner

@@ -3,13 +3,13 @@
 // touch dispatched over 100 handlers.
 #include <benchmark/benchmark.h>
 
-#include "engine/tween/Tween.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRouter.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
 #include "engine/timers/TimerQueue.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace {
@@ -21,11 +21,16 @@ namespace tw = eng::tw;
 // blinking dots, a spinning ray.
 eng::TweenRef loop(int i) {
     switch (i % 5) {
-    case 0: return tw::forever(tw::chain(tw::scaleTo(0.5, 1.1f), tw::scaleTo(0.5, 1.0f)));
-    case 1: return tw::forever(tw::chain(tw::rotateTo(1.0, -10), tw::rotateTo(1.0, 10)));
-    case 2: return tw::repeat(tw::jumpBy(1.0, Point(0, 0), 30, 1), 4294967295u);
-    case 3: return tw::forever(tw::chain(tw::fadeOut(0), tw::delay(0.3), tw::fadeIn(0), tw::delay(0.2)));
-    default: return tw::forever(tw::rotateBy(6.0, 360));
+        case 0:
+            return tw::forever(tw::chain(tw::scaleTo(0.5, 1.1f), tw::scaleTo(0.5, 1.0f)));
+        case 1:
+            return tw::forever(tw::chain(tw::rotateTo(1.0, -10), tw::rotateTo(1.0, 10)));
+        case 2:
+            return tw::repeat(tw::jumpBy(1.0, Point(0, 0), 30, 1), 4294967295u);
+        case 3:
+            return tw::forever(tw::chain(tw::fadeOut(0), tw::delay(0.3), tw::fadeIn(0), tw::delay(0.2)));
+        default:
+            return tw::forever(tw::rotateBy(6.0, 360));
     }
 }
 

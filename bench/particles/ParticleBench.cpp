@@ -60,9 +60,7 @@ BENCHMARK(simulationFrame)->Arg(0)->Arg(1)->ArgName("radius_mode");
 // The trail above as an editor writes it (no image: the quads are solid).
 std::string trailPlist() {
     std::string body;
-    auto key = [&body](const char* name, double v) {
-        body += eng::strFormat("<key>%s</key><real>%g</real>", name, v);
-    };
+    auto key = [&body](const char* name, double v) { body += eng::strFormat("<key>%s</key><real>%g</real>", name, v); };
     key("maxParticles", 150);
     key("emissionRate", 150);
     key("particleLifespan", 1);
@@ -80,8 +78,7 @@ std::string trailPlist() {
     key("startColorAlpha", 1);
     key("blendFuncSource", 770);
     key("blendFuncDestination", 1);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
-           "</dict></plist>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body + "</dict></plist>\n";
 }
 
 std::string gDir;  // holds trail.plist

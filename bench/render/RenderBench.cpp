@@ -184,7 +184,11 @@ void RawGlBaseline(benchmark::State& state) {
     CaptureList capture;
     eng::conductor().render(capture);
 
-    struct Run { GLuint texture; eng::BlendFunc blend; int firstQuad, quads; };
+    struct Run {
+        GLuint texture;
+        eng::BlendFunc blend;
+        int firstQuad, quads;
+    };
     std::vector<Run> runs;
     std::vector<eng::Vertex> vertices;
     for (const Quad& q : capture.captured) {
@@ -210,11 +214,10 @@ void RawGlBaseline(benchmark::State& state) {
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(eng::Vertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(eng::Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
     eng::ShaderProgram program;
     std::string error;
     if (!program.build(kBaselineVertex, kBaselineFragment, false, &error)) {
@@ -245,8 +248,7 @@ void RawGlBaseline(benchmark::State& state) {
             const auto base = static_cast<uintptr_t>(run.firstQuad) * 4 * stride;
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base));
             glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 8));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                  reinterpret_cast<void*>(base + 16));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(base + 16));
             if (run.blend.replaces()) {
                 glDisable(GL_BLEND);
             } else {
@@ -259,8 +261,8 @@ void RawGlBaseline(benchmark::State& state) {
         glFinish();
     }
     state.counters["draw_calls"] = static_cast<double>(runs.size());
-    state.counters["max_diff"] = maxDifference(
-        engineImage, eng::readFramebuffer(static_cast<GLuint>(framebuffer), kWidth, kHeight));
+    state.counters["max_diff"] =
+        maxDifference(engineImage, eng::readFramebuffer(static_cast<GLuint>(framebuffer), kWidth, kHeight));
     glDeleteBuffers(2, buffers);
     eng::resetConductor();
     world->platform->close();
@@ -269,8 +271,11 @@ void RawGlBaseline(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(RawGlBaseline)->Arg(0)->Arg(1)->ArgName("atlas")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EngineFrame)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"grouped", "atlas"})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineFrame)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"grouped", "atlas"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
     char pattern[] = "/tmp/tarvelle-bench-XXXXXX";

@@ -172,8 +172,7 @@ double atlasBaseline(int frames) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capture.vertices.size() * sizeof(eng::Vertex)),
                  capture.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
     eng::ShaderProgram program;
     std::string error;
     program.build(kBaselineVertex, kBaselineFragment, false, &error);
@@ -280,7 +279,12 @@ void Soak(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SceneChange)->ArgName("route")->Arg(0)->Arg(20)->DenseRange(1, 10)->Iterations(3)
+BENCHMARK(SceneChange)
+    ->ArgName("route")
+    ->Arg(0)
+    ->Arg(20)
+    ->DenseRange(1, 10)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Soak)->Iterations(1)->Unit(benchmark::kSecond);
 

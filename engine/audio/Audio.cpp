@@ -26,15 +26,13 @@ void reportStart(EngineEvent::Kind kind, const std::string& file, bool loop) {
 
 }  // namespace
 
-Audio::Audio(std::unique_ptr<AudioBackend> backend)
-    : backend_(backend ? std::move(backend) : makeNullAudioBackend()) {}
+Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(backend ? std::move(backend) : makeNullAudioBackend()) {}
 
 Audio::~Audio() { shutdown(); }
 
 std::string Audio::resolveOrWarn(const std::string& file) {
     std::string path = Files::resolve(file);
-    if (path.empty() && warnedMissing_.insert(file).second)
-        logWarn("sound file not found: %s", file.c_str());
+    if (path.empty() && warnedMissing_.insert(file).second) logWarn("sound file not found: %s", file.c_str());
     return path;
 }
 

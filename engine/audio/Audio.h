@@ -44,8 +44,7 @@ public:
     void setMusicVolume(float v);
     float musicVolume() const { return musicVolume_; }
 
-    int playEffect(const std::string& file, bool loop = false, float pitch = 1.f,
-                   float pan = 0.f, float gain = 1.f);
+    int playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f, float gain = 1.f);
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();

@@ -10,17 +10,17 @@ namespace eng {
 struct EngineEvent {
     enum class Kind { Sound, Music, MessageBox, Scene, Host, Saved };
     Kind kind = Kind::Sound;
-    double time = 0;     // conductor time of the frame in which it happened
-    std::string a;       // Sound/Music: file; MessageBox: title; Scene: op; Host: method; Saved: what
-    std::string b;       // MessageBox: text; Scene: target class name; Host: argument; Saved: path
-    bool flag = false;   // Music: loop; Host: whether an argument was passed
+    double time = 0;    // conductor time of the frame in which it happened
+    std::string a;      // Sound/Music: file; MessageBox: title; Scene: op; Host: method; Saved: what
+    std::string b;      // MessageBox: text; Scene: target class name; Host: argument; Saved: path
+    bool flag = false;  // Music: loop; Host: whether an argument was passed
 };
 
 using EventObserver = std::function<void(const EngineEvent&)>;
 
 class Events {
 public:
-    static int addObserver(EventObserver observer);   // returns an id
+    static int addObserver(EventObserver observer);  // returns an id
     static void removeObserver(int id);
     static void clearObservers();
     static void report(EngineEvent event);  // stamps the time from the time source

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -20,8 +20,8 @@ namespace {
 
 struct FileState {
     std::vector<std::string> searchPaths;
-    std::string writableDir;      // as set or derived, with a trailing '/'
-    std::string warnedDir;        // the last directory we failed to create (warned once)
+    std::string writableDir;  // as set or derived, with a trailing '/'
+    std::string warnedDir;    // the last directory we failed to create (warned once)
 };
 
 FileState& state() {
@@ -270,8 +270,7 @@ std::string Files::writableDir() {
     if (s.writableDir.empty()) s.writableDir = withSlash(defaultWritableDir());
     // Checked on every call so that a directory removed under us comes back.
     if (!makeDirs(s.writableDir) && s.warnedDir != s.writableDir) {
-        logWarn("cannot create the writable directory %s: %s", s.writableDir.c_str(),
-                std::strerror(errno));
+        logWarn("cannot create the writable directory %s: %s", s.writableDir.c_str(), std::strerror(errno));
         s.warnedDir = s.writableDir;
     }
     return s.writableDir;

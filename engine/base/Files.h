@@ -21,7 +21,7 @@ public:
 
     // Full path of an asset, or "" when it is on no search path.
     static std::string resolve(const std::string& name);
-    static bool exists(const std::string& path);       // a regular file
+    static bool exists(const std::string& path);  // a regular file
     static bool readAll(const std::string& path, std::string& out);
     // Reads a file (or a stream: a FIFO, a device) of at most the kind's
     // size; a regular file that is larger is refused before it is read, a

@@ -35,9 +35,7 @@ struct Rect {
     float maxY() const { return origin.y + size.h; }
     Point centre() const { return {origin.x + size.w * 0.5f, origin.y + size.h * 0.5f}; }
     // Edges count as inside.
-    bool contains(Point p) const {
-        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
-    }
+    bool contains(Point p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
 };
 
 // An 8-bit colour without alpha: the tint of a node (white = untinted).
@@ -57,9 +55,7 @@ struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Rgba() = default;
     constexpr Rgba(float pr, float pg, float pb, float pa) : r(pr), g(pg), b(pb), a(pa) {}
-    constexpr bool operator==(const Rgba& o) const {
-        return r == o.r && g == o.g && b == o.b && a == o.a;
-    }
+    constexpr bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
 // 2D affine transform:  x' = a*x + c*y + tx ;  y' = b*x + d*y + ty
@@ -67,8 +63,18 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine identity() { return {}; }
-    static Affine translation(float x, float y) { Affine t; t.tx = x; t.ty = y; return t; }
-    static Affine scaling(float sx, float sy) { Affine t; t.a = sx; t.d = sy; return t; }
+    static Affine translation(float x, float y) {
+        Affine t;
+        t.tx = x;
+        t.ty = y;
+        return t;
+    }
+    static Affine scaling(float sx, float sy) {
+        Affine t;
+        t.a = sx;
+        t.d = sy;
+        return t;
+    }
     // Rotation by `degreesClockwise` (positive turns clockwise on screen, y up).
     static Affine rotation(float degreesClockwise);
 

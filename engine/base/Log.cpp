@@ -56,14 +56,14 @@ void logLine(LogLevel level, const std::string& message) {
 #endif
 }
 
-#define TARVELLE_LOG_FN(name, level)        \
-    void name(const char* fmt, ...) {       \
-        if (level < minimum()) return;      \
-        va_list ap;                         \
-        va_start(ap, fmt);                  \
-        std::string s = vformat(fmt, ap);   \
-        va_end(ap);                         \
-        logLine(level, s);                  \
+#define TARVELLE_LOG_FN(name, level)      \
+    void name(const char* fmt, ...) {     \
+        if (level < minimum()) return;    \
+        va_list ap;                       \
+        va_start(ap, fmt);                \
+        std::string s = vformat(fmt, ap); \
+        va_end(ap);                       \
+        logLine(level, s);                \
     }
 TARVELLE_LOG_FN(logDebug, LogLevel::Debug)
 TARVELLE_LOG_FN(logInfo, LogLevel::Info)

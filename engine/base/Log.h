@@ -10,8 +10,8 @@ enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3 };
 
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 
-void setLogSink(LogSink sink);          // nullptr restores stderr
-void setLogLevel(LogLevel minimum);     // lines below it are dropped
+void setLogSink(LogSink sink);       // nullptr restores stderr
+void setLogLevel(LogLevel minimum);  // lines below it are dropped
 LogLevel logLevel();
 void logLine(LogLevel level, const std::string& message);
 

@@ -36,14 +36,25 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     // Explicit: taking a share of a raw pointer is a choice the reader sees.
-    explicit Ref(T* p) : p_(p) { if (p_) p_->addRef(); }
-    Ref(const Ref& o) : p_(o.p_) { if (p_) p_->addRef(); }
+    explicit Ref(T* p) : p_(p) {
+        if (p_) p_->addRef();
+    }
+    Ref(const Ref& o) : p_(o.p_) {
+        if (p_) p_->addRef();
+    }
     Ref(Ref&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
     template <class U>
-    Ref(const Ref<U>& o) : p_(o.get()) { if (p_) p_->addRef(); }
-    ~Ref() { if (p_) p_->release(); }
+    Ref(const Ref<U>& o) : p_(o.get()) {
+        if (p_) p_->addRef();
+    }
+    ~Ref() {
+        if (p_) p_->release();
+    }
 
-    Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+    Ref& operator=(Ref o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     T* get() const noexcept { return p_; }
     T* operator->() const noexcept { return p_; }
@@ -61,6 +72,8 @@ private:
 
 // make<T>(args...) creates a counted object; the returned Ref holds it.
 template <class T, class... A>
-Ref<T> make(A&&... a) { return Ref<T>(new T(std::forward<A>(a)...)); }
+Ref<T> make(A&&... a) {
+    return Ref<T>(new T(std::forward<A>(a)...));
+}
 
 }  // namespace eng

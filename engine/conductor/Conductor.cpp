@@ -3,17 +3,17 @@
 #include <map>
 #include <utility>
 
-#include "engine/tween/TweenKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
-#include "engine/input/InputRouter.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputRouter.h"
 #include "engine/nodes/Stage.h"
 #include "engine/nodes/TextNode.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/null/NullTextureCache.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/timers/TimerQueue.h"
+#include "engine/tween/TweenKit.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace eng {
@@ -109,53 +109,53 @@ struct Conductor::Impl {
 
     void apply(Op& op) {
         switch (op.kind) {
-        case OpKind::Run:
-        case OpKind::Replace:
-            replaceTop(op.stage);
-            report(op.kind == OpKind::Run ? "run" : "replace", op.stage.get());
-            break;
-        case OpKind::Fade:
-            if (stack.empty() || op.seconds <= 0) {
+            case OpKind::Run:
+            case OpKind::Replace:
                 replaceTop(op.stage);
-            } else {
-                // The old stage goes on running under the fade until it is
-                // fully covered; the new one enters at once.
-                finishFade();
-                fade.from = stack.back();
-                fade.to = op.stage;
-                fade.elapsed = 0;
-                fade.duration = op.seconds;
-                fade.colour = op.colour;
-                fade.active = true;
-                stack.back() = op.stage;
-                enterTop();
-            }
-            report("replace", op.stage.get());
-            break;
-        case OpKind::Push:
-            finishFade();
-            exitTop();
-            stack.push_back(op.stage);
-            enterTop();
-            report("push", op.stage.get());
-            break;
-        case OpKind::Pop:
-            if (stack.size() <= 1) {
-                endAll();
+                report(op.kind == OpKind::Run ? "run" : "replace", op.stage.get());
                 break;
-            }
-            {
+            case OpKind::Fade:
+                if (stack.empty() || op.seconds <= 0) {
+                    replaceTop(op.stage);
+                } else {
+                    // The old stage goes on running under the fade until it is
+                    // fully covered; the new one enters at once.
+                    finishFade();
+                    fade.from = stack.back();
+                    fade.to = op.stage;
+                    fade.elapsed = 0;
+                    fade.duration = op.seconds;
+                    fade.colour = op.colour;
+                    fade.active = true;
+                    stack.back() = op.stage;
+                    enterTop();
+                }
+                report("replace", op.stage.get());
+                break;
+            case OpKind::Push:
                 finishFade();
                 exitTop();
-                Ref<Stage> gone = std::move(stack.back());
-                stack.pop_back();
+                stack.push_back(op.stage);
                 enterTop();
-                report("pop", top());
-            }
-            break;
-        case OpKind::End:
-            endAll();
-            break;
+                report("push", op.stage.get());
+                break;
+            case OpKind::Pop:
+                if (stack.size() <= 1) {
+                    endAll();
+                    break;
+                }
+                {
+                    finishFade();
+                    exitTop();
+                    Ref<Stage> gone = std::move(stack.back());
+                    stack.pop_back();
+                    enterTop();
+                    report("pop", top());
+                }
+                break;
+            case OpKind::End:
+                endAll();
+                break;
         }
     }
 
@@ -207,9 +207,7 @@ void addTouchHandler(SceneNode* node, Ref<TouchHandler> handler) {
     conductor().input().addTouch(node, std::move(handler));
 }
 
-void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler) {
-    conductor().input().addKey(node, std::move(handler));
-}
+void addKeyHandler(SceneNode* node, Ref<KeyHandler> handler) { conductor().input().addKey(node, std::move(handler)); }
 
 Drawing conductorFrame() {
     const Viewport& vp = conductor().viewport();
@@ -309,9 +307,9 @@ namespace {
 constexpr uint64_t kStatsRefreshFrames = 30;
 
 std::string statsText(const FrameReport& r) {
-    return strFormat("draws %d  verts %d  frame %.1f ms (update %.1f, render %.1f)  tex %d: %.1f MiB",
-                     r.drawCalls, r.vertices, r.updateMs + r.renderMs, r.updateMs, r.renderMs,
-                     r.textures, static_cast<double>(r.textureBytes) / (1024.0 * 1024.0));
+    return strFormat("draws %d  verts %d  frame %.1f ms (update %.1f, render %.1f)  tex %d: %.1f MiB", r.drawCalls,
+                     r.vertices, r.updateMs + r.renderMs, r.updateMs, r.renderMs, r.textures,
+                     static_cast<double>(r.textureBytes) / (1024.0 * 1024.0));
 }
 
 }  // namespace

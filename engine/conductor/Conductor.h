@@ -84,20 +84,20 @@ public:
     Conductor& operator=(const Conductor&) = delete;
 
     // ---- stages ----
-    void runStage(Ref<Stage> stage);                 // the first stage
-    void replaceStage(Ref<Stage> stage);             // at the end of the frame
+    void runStage(Ref<Stage> stage);      // the first stage
+    void replaceStage(Ref<Stage> stage);  // at the end of the frame
     // Fades the running stage out to `colour` over half the time, then the
     // new stage in over the other half. The new stage enters (its timers and
     // tweens start) when the fade starts; no touch reaches either stage until
     // the fade is over.
     void replaceStageFaded(Ref<Stage> stage, double seconds = 1.0, Rgb colour = Rgb::black());
-    void pushStage(Ref<Stage> stage);                // the stage below is suspended
-    void popStage();                                 // the one below resumes as it was
-    void end();                                      // releases every stage
+    void pushStage(Ref<Stage> stage);  // the stage below is suspended
+    void popStage();                   // the one below resumes as it was
+    void end();                        // releases every stage
     bool ended() const;
 
-    Stage* runningStage() const;                     // top of the stack (during a fade, the new stage)
-    const std::vector<Ref<Stage>>& stack() const;    // bottom first
+    Stage* runningStage() const;                   // top of the stack (during a fade, the new stage)
+    const std::vector<Ref<Stage>>& stack() const;  // bottom first
     bool inTransition() const;
 
     // Pause stops the clock for timers and tweens; drawing and input go on.
@@ -107,9 +107,9 @@ public:
 
     // ---- the main loop ----
     void frame(double dt);
-    double time() const;                             // seconds of frames run
+    double time() const;  // seconds of frames run
     uint64_t frameCount() const;
-    void setFrameInterval(double seconds);           // what the platform should hand in
+    void setFrameInterval(double seconds);  // what the platform should hand in
     double frameInterval() const;
     // The statistics switch: draw calls, vertices, frame time and texture
     // memory of the last reported frame, drawn above everything.
@@ -161,7 +161,7 @@ public:
     TweenRunner& tweens();
     TimerQueue& timers();
     InputRouter& input();
-    void forgetNode(SceneNode* node);                // tweens, timers, handlers of a dying node
+    void forgetNode(SceneNode* node);  // tweens, timers, handlers of a dying node
 
 private:
     Touch endTouch(int id, Point view);

@@ -15,14 +15,14 @@ namespace eng {
 
 struct Touch {
     int id = 0;
-    Point view;       // window pixels, origin top-left, y down
-    Point location;   // design units (y up): view mapped through the viewport
-    Point start;      // location at touch-down
+    Point view;      // window pixels, origin top-left, y down
+    Point location;  // design units (y up): view mapped through the viewport
+    Point start;     // location at touch-down
 };
 
 class TouchHandler : public RefCounted {
 public:
-    std::function<bool(const Touch&)> onBegan;   // return true to claim
+    std::function<bool(const Touch&)> onBegan;  // return true to claim
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;

@@ -57,7 +57,11 @@ void InputRouter::touchDown(const Touch& t, bool blocked) {
     std::unordered_map<const SceneNode*, size_t> order;
     if (root_) drawOrder(root_, order);
     if (overlay_) drawOrder(overlay_, order);  // drawn last, so asked first
-    struct Candidate { size_t rank; size_t added; TouchEntry entry; };
+    struct Candidate {
+        size_t rank;
+        size_t added;
+        TouchEntry entry;
+    };
     std::vector<Candidate> candidates;
     for (size_t i = 0; i < touch_.size(); ++i) {
         const TouchEntry& e = touch_[i];
@@ -72,9 +76,8 @@ void InputRouter::touchDown(const Touch& t, bool blocked) {
     });
     for (const Candidate& c : candidates) {
         // A handler earlier in the list may have removed this one's node.
-        const bool still = std::any_of(touch_.begin(), touch_.end(), [&](const TouchEntry& e) {
-            return e.h == c.entry.h && e.node == c.entry.node;
-        });
+        const bool still = std::any_of(touch_.begin(), touch_.end(),
+                                       [&](const TouchEntry& e) { return e.h == c.entry.h && e.node == c.entry.node; });
         if (!still || !c.entry.h->enabled()) continue;
         Ref<SceneNode> keep(c.entry.node);
         if (c.entry.h->onBegan(t)) {

@@ -42,11 +42,21 @@ private:
     using KeyCall = std::function<void(KeyCode)>;
     void finishClaim(const Touch& t, TouchCall TouchHandler::*call);
     void sendKey(KeyCode k, KeyCall KeyHandler::*call);
-    struct TouchEntry { SceneNode* node; Ref<TouchHandler> h; };
-    struct KeyEntry { SceneNode* node; Ref<KeyHandler> h; };
+    struct TouchEntry {
+        SceneNode* node;
+        Ref<TouchHandler> h;
+    };
+    struct KeyEntry {
+        SceneNode* node;
+        Ref<KeyHandler> h;
+    };
     std::vector<TouchEntry> touch_;
     std::vector<KeyEntry> keys_;
-    struct Claim { int id; Ref<TouchHandler> h; SceneNode* node; };
+    struct Claim {
+        int id;
+        Ref<TouchHandler> h;
+        SceneNode* node;
+    };
     std::vector<Claim> claims_;
     SceneNode* root_ = nullptr;
     SceneNode* overlay_ = nullptr;

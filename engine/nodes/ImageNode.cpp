@@ -23,8 +23,7 @@ void ImageNode::setImage(const std::string& file) {
 void ImageNode::setTexture(Ref<Texture> texture, const std::string& name) {
     texture_ = std::move(texture);
     file_ = name;
-    setContentSize(texture_ ? Extent(static_cast<float>(texture_->width()),
-                                     static_cast<float>(texture_->height()))
+    setContentSize(texture_ ? Extent(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()))
                             : Extent());
 }
 
@@ -32,10 +31,8 @@ void ImageNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb co
     if (!texture_) return;
     const Extent s = contentSize();
     // An opaque picture drawn at full opacity covers what is under it.
-    const BlendFunc blend =
-        texture_->opaque() && opacity == 255 ? BlendFunc::replacing() : BlendFunc();
-    out.quad(texture_.get(), world, Rect(0, 0, s.w, s.h), texture_->uv(), color.r, color.g,
-             color.b, opacity, blend);
+    const BlendFunc blend = texture_->opaque() && opacity == 255 ? BlendFunc::replacing() : BlendFunc();
+    out.quad(texture_.get(), world, Rect(0, 0, s.w, s.h), texture_->uv(), color.r, color.g, color.b, opacity, blend);
 }
 
 }  // namespace eng

@@ -19,9 +19,7 @@ uint64_t nextArrival() {
     return ++n;
 }
 
-uint8_t modulate(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
-}
+uint8_t modulate(uint8_t a, uint8_t b) { return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255); }
 
 Rgb modulate(Rgb a, Rgb b) { return Rgb(modulate(a.r, b.r), modulate(a.g, b.g), modulate(a.b, b.b)); }
 
@@ -198,13 +196,14 @@ int SceneNode::runningTweens() const { return conductor().tweens().count(this); 
 
 // ---- timers ----
 
-void SceneNode::schedule(const std::string& key, std::function<void(float)> fn, float interval,
-                         uint32_t repeats, float delay) {
+void SceneNode::schedule(const std::string& key, std::function<void(float)> fn, float interval, uint32_t repeats,
+                         float delay) {
     conductor().timers().add(this, key, std::move(fn), interval, repeats, delay);
 }
 
 void SceneNode::scheduleOnce(const std::string& key, std::function<void()> fn, float delay) {
-    conductor().timers().add(this, key, [fn = std::move(fn)](float) { fn(); }, 0, 0, delay);
+    conductor().timers().add(
+        this, key, [fn = std::move(fn)](float) { fn(); }, 0, 0, delay);
 }
 
 void SceneNode::unschedule(const std::string& key) { conductor().timers().remove(this, key); }
@@ -212,7 +211,8 @@ void SceneNode::unscheduleAll() { conductor().timers().removeAll(this); }
 bool SceneNode::isScheduled(const std::string& key) const { return conductor().timers().has(this, key); }
 
 void SceneNode::scheduleUpdate() {
-    conductor().timers().add(this, kUpdateKey, [this](float dt) { update(dt); }, 0, kForever, 0);
+    conductor().timers().add(
+        this, kUpdateKey, [this](float dt) { update(dt); }, 0, kForever, 0);
 }
 
 void SceneNode::unscheduleUpdate() { conductor().timers().remove(this, kUpdateKey); }
@@ -230,8 +230,7 @@ Drawing treeDrawing(SceneNode* root, Extent designSize) {
     return Drawing{designSize, [root](DrawList& out) { drawTree(root, out); }};
 }
 
-void drawTree(SceneNode* root, DrawList& out, const Affine& parentWorld, uint8_t parentOpacity,
-              Rgb parentColor) {
+void drawTree(SceneNode* root, DrawList& out, const Affine& parentWorld, uint8_t parentOpacity, Rgb parentColor) {
     if (!root || !root->visible()) return;
     const Affine world = parentWorld * root->toParent();
     const uint8_t opacity = modulate(root->opacity(), parentOpacity);

@@ -33,16 +33,16 @@ public:
     void addChild(Ref<SceneNode> child);
     void addChild(Ref<SceneNode> child, int z);
     void addChild(Ref<SceneNode> child, int z, int tag);
-    void removeChild(SceneNode* child);        // the child is released
+    void removeChild(SceneNode* child);  // the child is released
     void removeAllChildren();
-    void removeFromParent();                   // safe to call from the node's own tween
+    void removeFromParent();  // safe to call from the node's own tween
     SceneNode* parent() const { return parent_; }
     // Sorted by (z, order of addition); drawing and hit order follow it.
     const std::vector<Ref<SceneNode>>& children() const;
     SceneNode* childByTag(int tag) const;
-    void setLocalZ(int z);                     // re-sorts within the parent
+    void setLocalZ(int z);  // re-sorts within the parent
     int localZ() const { return z_; }
-    Stage* stage() const;                      // the root stage, or nullptr
+    Stage* stage() const;  // the root stage, or nullptr
 
     // ---- properties ----
     void setPosition(Point p);
@@ -83,8 +83,8 @@ public:
     bool positionIsOrigin() const { return positionIsOrigin_; }
 
     // ---- transforms ----
-    Affine toParent() const;                   // node space -> parent space
-    Affine toWorld() const;                    // node space -> stage (design) space
+    Affine toParent() const;  // node space -> parent space
+    Affine toWorld() const;   // node space -> stage (design) space
     Point toNodeSpace(Point world) const;
     Point toWorldSpace(Point local) const;
     // The content rectangle (0,0,w,h) through toParent(): axis-aligned box in
@@ -97,20 +97,20 @@ public:
     // True between onEnter and onExit: the node is in the tree of a stage that
     // the conductor is running (not suspended under a pushed stage).
     bool running() const { return running_; }
-    virtual void onEnter();                    // calls children after itself
-    virtual void onExit();                     // calls children after itself
+    virtual void onEnter();  // calls children after itself
+    virtual void onExit();   // calls children after itself
 
     // ---- tweens (owned by the conductor; they run only while running()) ----
     Tween* runTween(Ref<Tween> tween);
     void stopTween(Tween* tween);
     void stopAllTweens();
-    int runningTweens() const;                 // count of unfinished tweens
+    int runningTweens() const;  // count of unfinished tweens
 
     // ---- timers (owned by the conductor; they run only while running()) ----
     // Calls fn every `interval` seconds (0: every frame), `repeats` times after
     // the first call (kForever: without end), the first call `delay` seconds
-    // after scheduling, or one interval after it when there is no delay. A key identifies the timer for unschedule; scheduling
-    // an existing key replaces it.
+    // after scheduling, or one interval after it when there is no delay. A key identifies the timer for unschedule;
+    // scheduling an existing key replaces it.
     static constexpr uint32_t kForever = 0xFFFFFFFFu;
     void schedule(const std::string& key, std::function<void(float)> fn, float interval = 0,
                   uint32_t repeats = kForever, float delay = 0);
@@ -161,8 +161,8 @@ private:
 
 // Visits a tree in drawing order: children with z < 0, the node, then the
 // rest; invisible subtrees are skipped.
-void drawTree(SceneNode* root, DrawList& out, const Affine& parentWorld = Affine(),
-              uint8_t parentOpacity = 255, Rgb parentColor = Rgb::white());
+void drawTree(SceneNode* root, DrawList& out, const Affine& parentWorld = Affine(), uint8_t parentOpacity = 255,
+              Rgb parentColor = Rgb::white());
 // A tree as an offscreen target takes it (root may be null: nothing drawn).
 // The tree must outlive the drawing.
 Drawing treeDrawing(SceneNode* root, Extent designSize);

@@ -1,6 +1,5 @@
 #include "engine/nodes/Stage.h"
 
-
 namespace eng {
 
 Stage::Stage() = default;

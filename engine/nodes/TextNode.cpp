@@ -38,8 +38,7 @@ void TextNode::disableShadow() { shadow_ = false; }
 void TextNode::rebuild() {
     Conductor& c = conductor();
     texture_ = c.text().render(c.textures(), text_, font_, fontSize_, static_cast<int>(h_));
-    setContentSize(texture_ ? Extent(static_cast<float>(texture_->width()),
-                                     static_cast<float>(texture_->height()))
+    setContentSize(texture_ ? Extent(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()))
                             : Extent());
 }
 
@@ -50,8 +49,8 @@ void TextNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb col
     if (shadow_) {
         // The shadow's own opacity under the label's.
         const auto a = static_cast<uint8_t>((static_cast<unsigned>(shadowOpacity_) * opacity + 127) / 255);
-        out.quad(texture_.get(), world * Affine::translation(shadowOffset_.x, shadowOffset_.y), local,
-                 uv, shadowColor_.r, shadowColor_.g, shadowColor_.b, a);
+        out.quad(texture_.get(), world * Affine::translation(shadowOffset_.x, shadowOffset_.y), local, uv,
+                 shadowColor_.r, shadowColor_.g, shadowColor_.b, a);
     }
     out.quad(texture_.get(), world, local, uv, color.r, color.g, color.b, opacity);
 }

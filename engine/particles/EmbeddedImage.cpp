@@ -33,11 +33,14 @@ bool decodeBase64(const std::string& text, std::string& out) {
     out.clear();
     out.reserve(text.size() / 4 * 3);
     uint32_t bits = 0;
-    int held = 0;     // bits waiting in `bits`
+    int held = 0;  // bits waiting in `bits`
     int padding = 0;
     for (char c : text) {
         if (isSpace(c)) continue;
-        if (c == '=') { ++padding; continue; }
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
         const int v = kBase64[static_cast<unsigned char>(c)];
         if (v < 0 || padding > 0) return false;  // nothing but padding may follow padding
         bits = (bits << 6) | static_cast<uint32_t>(v);
@@ -66,8 +69,14 @@ bool inflateBytes(const std::string& packed, std::string& out) {
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) break;
         out.append(chunk, sizeof chunk - zs.avail_out);
-        if (out.size() > kMaxInflated) { rc = Z_MEM_ERROR; break; }
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) { rc = Z_DATA_ERROR; break; }  // truncated
+        if (out.size() > kMaxInflated) {
+            rc = Z_MEM_ERROR;
+            break;
+        }
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
+            rc = Z_DATA_ERROR;
+            break;
+        }  // truncated
     }
     inflateEnd(&zs);
     return rc == Z_STREAM_END;

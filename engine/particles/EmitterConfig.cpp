@@ -1,10 +1,10 @@
 #include "engine/particles/EmitterConfig.h"
 
+#include <sys/stat.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
-#include <sys/stat.h>
 #include <pugixml.hpp>
 
 #include "engine/base/Files.h"
@@ -16,7 +16,9 @@ namespace {
 using Setter = void (*)(EmitterConfig&, double);
 
 template <float EmitterConfig::*M>
-void real(EmitterConfig& c, double v) { c.*M = static_cast<float>(v); }
+void real(EmitterConfig& c, double v) {
+    c.*M = static_cast<float>(v);
+}
 
 template <int EmitterConfig::*M>
 void whole(EmitterConfig& c, double v) {
@@ -25,10 +27,14 @@ void whole(EmitterConfig& c, double v) {
 }
 
 template <Point EmitterConfig::*M, float Point::*F>
-void coord(EmitterConfig& c, double v) { (c.*M).*F = static_cast<float>(v); }
+void coord(EmitterConfig& c, double v) {
+    (c.*M).*F = static_cast<float>(v);
+}
 
 template <Rgba EmitterConfig::*M, float Rgba::*F>
-void channel(EmitterConfig& c, double v) { (c.*M).*F = static_cast<float>(v); }
+void channel(EmitterConfig& c, double v) {
+    (c.*M).*F = static_cast<float>(v);
+}
 
 template <uint32_t BlendFunc::*F>
 void factor(EmitterConfig& c, double v) {
@@ -41,7 +47,10 @@ void mode(EmitterConfig& c, double v) {
 void rotationIsDir(EmitterConfig& c, double v) { c.rotationIsDir = v != 0; }
 
 using C = EmitterConfig;
-struct NumberKey { const char* key; Setter set; };
+struct NumberKey {
+    const char* key;
+    Setter set;
+};
 const NumberKey kNumberKeys[] = {
     {"emitterType", mode},
     {"maxParticles", whole<&C::maxParticles>},
@@ -98,7 +107,10 @@ const NumberKey kNumberKeys[] = {
     {"rotatePerSecondVariance", real<&C::rotatePerSecondVar>},
 };
 
-struct TextKey { const char* key; std::string EmitterConfig::*field; };
+struct TextKey {
+    const char* key;
+    std::string EmitterConfig::*field;
+};
 const TextKey kTextKeys[] = {
     {"textureFileName", &C::textureFile},
     {"textureImageData", &C::textureData},
@@ -112,8 +124,14 @@ bool numberOf(const pugi::xml_node& value, double& out) {
         out = value.text().as_double();
         return std::isfinite(out);
     }
-    if (std::strcmp(type, "true") == 0) { out = 1; return true; }
-    if (std::strcmp(type, "false") == 0) { out = 0; return true; }
+    if (std::strcmp(type, "true") == 0) {
+        out = 1;
+        return true;
+    }
+    if (std::strcmp(type, "false") == 0) {
+        out = 0;
+        return true;
+    }
     return false;
 }
 
@@ -246,7 +264,8 @@ bool loadEmitterConfig(const std::string& file, EmitterConfig& out) {
         } else if (!parseEmitterConfig(text, known.config, &why, &clamped)) {
             logWarn("particles: \"%s\": %s", file.c_str(), why.c_str());
         } else {
-            if (!clamped.empty()) logWarn("particles: \"%s\": out of bounds, kept within: %s", file.c_str(), clamped.c_str());
+            if (!clamped.empty())
+                logWarn("particles: \"%s\": out of bounds, kept within: %s", file.c_str(), clamped.c_str());
             known.ok = true;
             known.config.path = path;
         }

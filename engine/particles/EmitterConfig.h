@@ -23,11 +23,11 @@ struct EmitterConfig {
 
     Mode mode = Mode::Gravity;
     int maxParticles = 0;
-    float duration = 0;           // seconds of emission; negative: for ever
-    float emissionRate = 0;       // per second; absent: maxParticles / particleLifespan
+    float duration = 0;      // seconds of emission; negative: for ever
+    float emissionRate = 0;  // per second; absent: maxParticles / particleLifespan
     float life = 0, lifeVar = 0;
     float angle = 0, angleVar = 0;
-    Point sourcePosition;         // kept for reference: the node's position places the emitter
+    Point sourcePosition;  // kept for reference: the node's position places the emitter
     Point sourcePositionVar;
     float startSize = 0, startSizeVar = 0;
     float endSize = 0, endSizeVar = 0;
@@ -52,9 +52,9 @@ struct EmitterConfig {
     float minRadius = 0, minRadiusVar = 0;
     float rotatePerSecond = 0, rotatePerSecondVar = 0;
 
-    std::string textureFile;      // textureFileName
-    std::string textureData;      // textureImageData: base64 of a gzip-compressed PNG
-    std::string path;             // the file it was read from ("" when parsed from memory)
+    std::string textureFile;  // textureFileName
+    std::string textureData;  // textureImageData: base64 of a gzip-compressed PNG
+    std::string path;         // the file it was read from ("" when parsed from memory)
 };
 
 // The blend to draw with. Editors write factors for straight-alpha colours;

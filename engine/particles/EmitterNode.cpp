@@ -19,7 +19,7 @@ uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(unit * 255.
 struct EmitterNode::Impl {
     bool loaded = false;
     bool autoRemove = false;
-    ParticleSim sim;          // default-constructed: inert, never emits
+    ParticleSim sim;  // default-constructed: inert, never emits
     Ref<Texture> texture;
     std::vector<Vertex> vertices;  // kept between frames to spare allocations
 };
@@ -44,7 +44,9 @@ void EmitterNode::setStartColor(Rgba c) { impl_->sim.config().startColor = c; }
 void EmitterNode::setStartColorVariance(Rgba c) { impl_->sim.config().startColorVar = c; }
 void EmitterNode::setEndColor(Rgba c) { impl_->sim.config().endColor = c; }
 void EmitterNode::setEndColorVariance(Rgba c) { impl_->sim.config().endColorVar = c; }
-void EmitterNode::setTotalParticles(int n) { impl_->sim.config().maxParticles = std::min(std::max(n, 0), kMaxParticles); }
+void EmitterNode::setTotalParticles(int n) {
+    impl_->sim.config().maxParticles = std::min(std::max(n, 0), kMaxParticles);
+}
 void EmitterNode::setAutoRemoveOnFinish(bool on) { impl_->autoRemove = on; }
 
 void EmitterNode::stopSystem() { impl_->sim.stop(); }
@@ -90,17 +92,16 @@ void EmitterNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb 
     v.reserve(particles.size() * 4);
     for (const Particle& p : particles) {
         const Point centre = p.origin + shape.apply(p.pos);
-        const Affine quad = stageToTarget * Affine::translation(centre.x, centre.y) * shape *
-                            Affine::rotation(p.spin) * Affine::scaling(p.size, p.size);
-        const uint8_t r = toByte(p.color.r * tintR), g = toByte(p.color.g * tintG),
-                      b = toByte(p.color.b * tintB), a = toByte(p.color.a * fade);
+        const Affine quad = stageToTarget * Affine::translation(centre.x, centre.y) * shape * Affine::rotation(p.spin) *
+                            Affine::scaling(p.size, p.size);
+        const uint8_t r = toByte(p.color.r * tintR), g = toByte(p.color.g * tintG), b = toByte(p.color.b * tintB),
+                      a = toByte(p.color.a * fade);
         for (int k = 0; k < 4; ++k) {
             const Point at = quad.apply(kCorners[k]);
             v.push_back(Vertex{at.x, at.y, kU[k], kV[k], r, g, b, a});
         }
     }
-    out.quads(impl_->texture.get(), v.data(), static_cast<int>(v.size()),
-              drawBlend(impl_->sim.config().blend));
+    out.quads(impl_->texture.get(), v.data(), static_cast<int>(v.size()), drawBlend(impl_->sim.config().blend));
 }
 
 }  // namespace eng

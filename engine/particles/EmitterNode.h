@@ -27,9 +27,9 @@ public:
     ~EmitterNode() override;
 
     const std::string& plist() const { return plist_; }
-    bool loaded() const;          // false: the file was missing or malformed
-    bool active() const;          // emitting
-    int particleCount() const;    // alive now
+    bool loaded() const;        // false: the file was missing or malformed
+    bool active() const;        // emitting
+    int particleCount() const;  // alive now
 
     void setDuration(float seconds);  // -1: for ever
     void setStartColor(Rgba c);
@@ -40,10 +40,10 @@ public:
     void setAutoRemoveOnFinish(bool on);  // removes itself when done and empty
     const EmitterConfig& config() const;
 
-    void stopSystem();            // no new particles; alive ones finish
-    void resetSystem();           // clears particles and starts emitting again
+    void stopSystem();   // no new particles; alive ones finish
+    void resetSystem();  // clears particles and starts emitting again
 
-    void onEnter() override;      // starts the per-frame update
+    void onEnter() override;  // starts the per-frame update
     void update(float dt) override;
     const char* typeName() const override { return "particles"; }
     void draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) override;

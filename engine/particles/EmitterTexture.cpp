@@ -40,8 +40,8 @@ struct Embedded {
 };
 const Embedded& embeddedImage(const std::string& file, const std::string& data, bool& fresh) {
     static std::map<std::string, Embedded> decoded;
-    const std::string key = file + '#' + std::to_string(data.size()) + ':' +
-                            std::to_string(std::hash<std::string>()(data));
+    const std::string key =
+        file + '#' + std::to_string(data.size()) + ':' + std::to_string(std::hash<std::string>()(data));
     auto it = decoded.find(key);
     fresh = it == decoded.end();
     if (fresh) {
@@ -68,7 +68,8 @@ Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& 
     std::string why = name.empty() ? "no textureFileName" : "\"" + name + "\" not found";
     bool fresh = true;
     if (!config.textureData.empty()) {
-        const Embedded& embedded = embeddedImage(config.path.empty() ? plistName : config.path, config.textureData, fresh);
+        const Embedded& embedded =
+            embeddedImage(config.path.empty() ? plistName : config.path, config.textureData, fresh);
         if (embedded.ok) return conductor().textures().fromImage(plistName + "#textureImageData", embedded.image);
         why += " and " + embedded.why;
     } else {
@@ -77,8 +78,7 @@ Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& 
         why += " and no textureImageData";
     }
     if (!fresh) return nullptr;
-    logWarn("particles: \"%s\" has no usable image (%s); drawing plain squares", plistName.c_str(),
-            why.c_str());
+    logWarn("particles: \"%s\" has no usable image (%s); drawing plain squares", plistName.c_str(), why.c_str());
     return nullptr;
 }
 

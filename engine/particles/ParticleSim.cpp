@@ -13,9 +13,7 @@ constexpr float kRadiansPerDegree = 3.14159265358979f / 180.f;
 float clamp01(float v) { return std::min(1.f, std::max(0.f, v)); }
 
 // value ± variance, uniform
-float vary(float value, float variance) {
-    return value + variance * randomSource().signedUnit();
-}
+float vary(float value, float variance) { return value + variance * randomSource().signedUnit(); }
 
 Rgba varyColor(const Rgba& c, const Rgba& var) {
     const float r = clamp01(vary(c.r, var.r));
@@ -26,8 +24,7 @@ Rgba varyColor(const Rgba& c, const Rgba& var) {
 }
 
 Rgba perSecond(const Rgba& from, const Rgba& to, float life) {
-    return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life,
-            (to.a - from.a) / life};
+    return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life, (to.a - from.a) / life};
 }
 
 float rotationAlong(Point v) { return -std::atan2(v.y, v.x) / kRadiansPerDegree; }

@@ -14,9 +14,9 @@
 namespace eng {
 
 struct Particle {
-    Point origin;        // emitter's stage position at birth
-    Point pos;           // offset from origin, emitter units
-    Rgba color, deltaColor;   // deltas per second
+    Point origin;            // emitter's stage position at birth
+    Point pos;               // offset from origin, emitter units
+    Rgba color, deltaColor;  // deltas per second
     float size = 0, deltaSize = 0;
     float spin = 0, deltaSpin = 0;  // degrees clockwise
     float timeToLive = 0;
@@ -41,8 +41,8 @@ public:
     // Ages and moves the living particles by dt, then emits the ones due
     // in dt at `emitterStage`.
     void update(float dt, Point emitterStage);
-    void stop();                 // no new particles; alive ones finish
-    void reset();                // kills every particle and emits again from the start
+    void stop();   // no new particles; alive ones finish
+    void reset();  // kills every particle and emits again from the start
 
     bool emitting() const { return emitting_; }
     bool finished() const { return !emitting_ && particles_.empty(); }
@@ -58,7 +58,7 @@ private:
     std::vector<Particle> particles_;
     bool emitting_ = false;
     float elapsed_ = 0;
-    float due_ = 0;              // particles owed by the emission rate, fractional
+    float due_ = 0;  // particles owed by the emission rate, fractional
 };
 
 }  // namespace eng

@@ -18,7 +18,7 @@ struct ContextAttributes {
 };
 
 struct PlatformConfig {
-    int width = 768, height = 1024;   // window or surface pixels
+    int width = 768, height = 1024;  // window or surface pixels
     std::string title = "Tarvelle";
     ContextAttributes attributes;
     bool resizable = true;

@@ -6,8 +6,8 @@
 
 namespace eng {
 
-void DrawList::quad(Texture* texture, const Affine& world, Rect local, Rect uv, uint8_t r,
-                    uint8_t g, uint8_t b, uint8_t a, BlendFunc blend) {
+void DrawList::quad(Texture* texture, const Affine& world, Rect local, Rect uv, uint8_t r, uint8_t g, uint8_t b,
+                    uint8_t a, BlendFunc blend) {
     // The uv rectangle is in texture space, v down: its minY is the image row
     // at the top edge of the quad.
     const Point bl = world.apply(Point(local.minX(), local.minY()));
@@ -32,8 +32,7 @@ bool DrawList::culls(const Point c[4]) const {
     const float minY = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
     const float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
     // Touching an edge is outside: such a quad covers no pixel of the view.
-    return maxX <= view_.minX() || minX >= view_.maxX() || maxY <= view_.minY() ||
-           minY >= view_.maxY();
+    return maxX <= view_.minX() || minX >= view_.maxX() || maxY <= view_.minY() || minY >= view_.maxY();
 }
 
 void CountingDrawList::quads(Texture* texture, const Vertex* v, int count, BlendFunc blend) {

@@ -37,7 +37,10 @@ public:
     virtual ~DrawList() = default;
     // Quads handed to quad() that lie wholly outside this rectangle (in
     // stage units) are dropped; by default nothing is.
-    void setView(Rect view) { view_ = view; culling_ = true; }
+    void setView(Rect view) {
+        view_ = view;
+        culling_ = true;
+    }
     void clearView() { culling_ = false; }
     bool culls(const Point corners[4]) const;
 
@@ -46,8 +49,8 @@ public:
     virtual void quads(Texture* texture, const Vertex* v, int count, BlendFunc blend) = 0;
 
     // Helper: one textured quad for a rectangle in node space through `world`.
-    void quad(Texture* texture, const Affine& world, Rect local, Rect uv, uint8_t r, uint8_t g,
-              uint8_t b, uint8_t a, BlendFunc blend = BlendFunc());
+    void quad(Texture* texture, const Affine& world, Rect local, Rect uv, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+              BlendFunc blend = BlendFunc());
 
 private:
     Rect view_;
@@ -60,7 +63,13 @@ public:
     void quads(Texture* texture, const Vertex* v, int count, BlendFunc blend) override;
     int drawCalls = 0;
     int vertices = 0;
-    void reset() { drawCalls = 0; vertices = 0; last_ = nullptr; lastBlend_ = BlendFunc(); started_ = false; }
+    void reset() {
+        drawCalls = 0;
+        vertices = 0;
+        last_ = nullptr;
+        lastBlend_ = BlendFunc();
+        started_ = false;
+    }
 
 private:
     const Texture* last_ = nullptr;

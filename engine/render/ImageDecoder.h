@@ -45,8 +45,8 @@ private:
 
     mutable std::mutex lock_;
     std::condition_variable wake_, finished_;
-    std::deque<std::shared_ptr<Job>> order_;   // every request not yet taken, oldest first
-    std::deque<std::shared_ptr<Job>> todo_;    // requests the worker has not started
+    std::deque<std::shared_ptr<Job>> order_;  // every request not yet taken, oldest first
+    std::deque<std::shared_ptr<Job>> todo_;   // requests the worker has not started
     std::unordered_map<std::string, std::shared_ptr<Job>> byKey_;
     std::thread worker_;
     bool stop_ = false;

@@ -62,8 +62,7 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
         if (f[0] == "page") {
             PackPage p;
             if (f.size() != 5 || f[1].empty() || !toInt(f[2], p.width, 1, kMaxSide) ||
-                !toInt(f[3], p.height, 1, kMaxSide) ||
-                (f[4] != "premultiplied" && f[4] != "straight")) {
+                !toInt(f[3], p.height, 1, kMaxSide) || (f[4] != "premultiplied" && f[4] != "straight")) {
                 return fail("a page wants NAME, WIDTH, HEIGHT and premultiplied or straight");
             }
             p.premultiplied = f[4] == "premultiplied";
@@ -109,8 +108,8 @@ void PackIndex::load() {
         logWarn("cannot read %s", kFileName);
         return;
     }
-    if (!parse(text, &error)) logWarn("%s is damaged (%s): images are drawn from their own files",
-                                      kFileName, error.c_str());
+    if (!parse(text, &error))
+        logWarn("%s is damaged (%s): images are drawn from their own files", kFileName, error.c_str());
 }
 
 const PackImage* PackIndex::image(const std::string& name) const {

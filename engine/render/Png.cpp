@@ -49,15 +49,19 @@ constexpr uint64_t kMaxDeflateRatio = 1032;
 
 int channelsOf(int colorType) {
     switch (colorType) {
-        case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-        case PNG_COLOR_TYPE_RGB: return 3;
-        case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-        default: return 1;  // grey, palette
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return 2;
+        case PNG_COLOR_TYPE_RGB:
+            return 3;
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            return 4;
+        default:
+            return 1;  // grey, palette
     }
 }
 
-bool decodeWith(png_structp png, png_infop info, const std::string& bytes, Image& decoded,
-                std::vector<png_bytep>& rows, std::string& why) {
+bool decodeWith(png_structp png, png_infop info, const std::string& bytes, Image& decoded, std::vector<png_bytep>& rows,
+                std::string& why) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
     png_set_chunk_malloc_max(png, 8u << 20);

@@ -10,14 +10,12 @@ Texture::~Texture() {
     if (onRelease_) onRelease_(this, ctx_);
 }
 
-Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo,
-                        Ref<Texture> page) {
+Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo, Ref<Texture> page) {
     const auto w = static_cast<float>(pageInfo.width), h = static_cast<float>(pageInfo.height);
     auto region = make<Texture>(name, image.width, image.height);
     region->setOpaque(image.opaque);
     region->setRegion(std::move(page), Rect(static_cast<float>(image.x) / w, static_cast<float>(image.y) / h,
-                                            static_cast<float>(image.width) / w,
-                                            static_cast<float>(image.height) / h));
+                                            static_cast<float>(image.width) / w, static_cast<float>(image.height) / h));
     return region;
 }
 

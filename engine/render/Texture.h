@@ -62,7 +62,10 @@ public:
     uint32_t handle() const { return handle_; }
     void setHandle(uint32_t h) { handle_ = h; }
     // Called once when the last reference goes (the cache forgets the name).
-    void setOnRelease(void (*fn)(Texture*, void*), void* ctx) { onRelease_ = fn; ctx_ = ctx; }
+    void setOnRelease(void (*fn)(Texture*, void*), void* ctx) {
+        onRelease_ = fn;
+        ctx_ = ctx;
+    }
 
 private:
     std::string name_;
@@ -87,8 +90,7 @@ struct PackPage;
 // A texture for the region `image` of an atlas page: the region's size, its
 // place on the page as texture coordinates, and its opacity. It holds the
 // page, and no bytes of its own.
-Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo,
-                        Ref<Texture> page);
+Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo, Ref<Texture> page);
 
 class TextureCache {
 public:

@@ -13,8 +13,10 @@ Texture* TextureRegistry::find(const std::string& key) const {
 
 Ref<Texture> TextureRegistry::track(Texture* texture, const std::string& key) {
     texture->setOnRelease(&TextureRegistry::released, this);
-    if (live_.emplace(texture, key).second) bytes_ += texture->bytes();
-    else live_[texture] = key;
+    if (live_.emplace(texture, key).second)
+        bytes_ += texture->bytes();
+    else
+        live_[texture] = key;
     if (!key.empty()) byKey_[key] = texture;
     return Ref<Texture>(texture);
 }

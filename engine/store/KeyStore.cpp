@@ -46,8 +46,7 @@ float bitsFloat(int64_t stored) {
     return v;
 }
 
-const char* const kSchema =
-    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+const char* const kSchema = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 const char* const kSetSql = "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)";
 const char* const kAllSql = "SELECT key, type, value FROM kv ORDER BY key";
 
@@ -67,10 +66,14 @@ bool isNumeric(const Row& r) { return r.found && r.kind != Kind::String && r.kin
 
 std::string rowText(const Row& r) {
     switch (r.kind) {
-        case Kind::Bool: return r.number ? "true" : "false";
-        case Kind::Int: return std::to_string(r.number);
-        case Kind::Float: return strFormat("%.9g", static_cast<double>(bitsFloat(r.number)));
-        default: return r.text;
+        case Kind::Bool:
+            return r.number ? "true" : "false";
+        case Kind::Int:
+            return std::to_string(r.number);
+        case Kind::Float:
+            return strFormat("%.9g", static_cast<double>(bitsFloat(r.number)));
+        default:
+            return r.text;
     }
 }
 
@@ -205,8 +208,8 @@ struct KeyStore::Impl {
     bool load(sqlite3* from, std::string& error) {
         sqlite3_stmt* all = nullptr;
         bool hasTable = false;
-        int rc = sqlite3_prepare_v2(from, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='kv'", -1,
-                                    &all, nullptr);
+        int rc =
+            sqlite3_prepare_v2(from, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='kv'", -1, &all, nullptr);
         if (rc == SQLITE_OK) {
             rc = sqlite3_step(all);
             hasTable = rc == SQLITE_ROW;
@@ -255,8 +258,8 @@ struct KeyStore::Impl {
             std::string aside = setAside(path, reason);
             if (aside.empty()) {
                 mayWrite = false;
-                warnOnce(strFormat("key store %s is damaged (%s): values are kept in memory for this run",
-                                   path.c_str(), reason.c_str()));
+                warnOnce(strFormat("key store %s is damaged (%s): values are kept in memory for this run", path.c_str(),
+                                   reason.c_str()));
                 return false;
             }
             warnOnce(strFormat("key store %s was unreadable (%s): kept it as %s and started a fresh store",
@@ -273,7 +276,8 @@ struct KeyStore::Impl {
             mayWrite = true;
             writable = !sqlite3_db_readonly(db, "main");
             if (writable) return true;
-            warnOnce(strFormat("key store %s is read-only: changes are kept in memory and written when it can", path.c_str()));
+            warnOnce(strFormat("key store %s is read-only: changes are kept in memory and written when it can",
+                               path.c_str()));
             return false;
         }
         if (o.db) sqlite3_close_v2(o.db);
@@ -286,31 +290,35 @@ struct KeyStore::Impl {
         }
         // The file is there but cannot be opened for writing: read what it
         // holds (a read-only folder, a full disk, a journal that is no file).
-        for (const auto& [name, flags] :
-             {std::pair<std::string, int>{path, SQLITE_OPEN_READONLY},
-              std::pair<std::string, int>{"file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+        for (const auto& [name, flags] : {std::pair<std::string, int>{path, SQLITE_OPEN_READONLY},
+                                          std::pair<std::string, int>{"file:" + uriPath(path) + "?immutable=1",
+                                                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
             Opened ro = openChecked(name, flags);
             std::string roError;
             if (ro.db && load(ro.db, roError)) {
                 sqlite3_close_v2(ro.db);
                 mayWrite = true;
-                warnOnce(strFormat("key store %s cannot be written (%s): changes are kept in memory and written when it can",
-                                   path.c_str(), error.c_str()));
+                warnOnce(
+                    strFormat("key store %s cannot be written (%s): changes are kept in memory and written when it can",
+                              path.c_str(), error.c_str()));
                 return false;
             }
             if (ro.db) sqlite3_close_v2(ro.db);
         }
         mayWrite = false;
-        warnOnce(strFormat("key store %s cannot be read (%s): the file is left as it is and values are kept in memory for this run",
-                           path.c_str(), error.c_str()));
+        warnOnce(strFormat(
+            "key store %s cannot be read (%s): the file is left as it is and values are kept in memory for this run",
+            path.c_str(), error.c_str()));
         return false;
     }
 
     static std::string uriPath(const std::string& file) {
         std::string out;
         for (char c : file) {
-            if (c == '%' || c == '?' || c == '#') out += strFormat("%%%02X", static_cast<unsigned char>(c));
-            else out += c;
+            if (c == '%' || c == '?' || c == '#')
+                out += strFormat("%%%02X", static_cast<unsigned char>(c));
+            else
+                out += c;
         }
         return out;
     }
@@ -352,7 +360,9 @@ struct KeyStore::Impl {
                 if (rc != SQLITE_OK) error = sqlite3_errmsg(db);
                 sqlite3_finalize(set);
                 if (rc == SQLITE_OK && execSql(db, "COMMIT", &error) == SQLITE_OK) {
-                    if (warned) logInfo("key store %s: the %zu values kept in memory are written", path.c_str(), unwritten.size());
+                    if (warned)
+                        logInfo("key store %s: the %zu values kept in memory are written", path.c_str(),
+                                unwritten.size());
                     unwritten.clear();
                     warned = false;
                     return true;
@@ -436,9 +446,7 @@ void KeyStore::setInt(const std::string& key, int v) { impl_->put(key, rowOf(Kin
 
 void KeyStore::setFloat(const std::string& key, float v) { impl_->put(key, rowOf(Kind::Float, floatBits(v))); }
 
-void KeyStore::setString(const std::string& key, const std::string& v) {
-    impl_->put(key, rowOf(Kind::String, 0, v));
-}
+void KeyStore::setString(const std::string& key, const std::string& v) { impl_->put(key, rowOf(Kind::String, 0, v)); }
 
 bool KeyStore::flush() { return impl_->batchDepth > 0 || impl_->writeOut(); }
 

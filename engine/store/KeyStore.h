@@ -17,7 +17,9 @@ namespace eng {
 
 class KeyStore {
 public:
-    struct Entry { std::string key, type, value; };  // type: bool/int/float/string
+    struct Entry {
+        std::string key, type, value;
+    };  // type: bool/int/float/string
 
     KeyStore();
     ~KeyStore();
@@ -37,7 +39,7 @@ public:
 
     void setBool(const std::string& key, bool v);
     void setInt(const std::string& key, int v);
-    void setFloat(const std::string& key, float v);   // stored exactly (bit pattern)
+    void setFloat(const std::string& key, float v);  // stored exactly (bit pattern)
     void setString(const std::string& key, const std::string& v);
     // Writes what the file does not hold yet; true when nothing is left.
     bool flush();

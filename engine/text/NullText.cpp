@@ -9,8 +9,8 @@ namespace {
 // size per line; the image is transparent.
 class NullTextRasterizer : public TextRasterizer {
 public:
-    Ref<Texture> render(TextureCache& cache, const std::string& text, const std::string& family,
-                        float size, int hAlign) override {
+    Ref<Texture> render(TextureCache& cache, const std::string& text, const std::string& family, float size,
+                        int hAlign) override {
         (void)family;
         (void)hAlign;
         int lines = text.empty() ? 0 : 1, longest = 0, current = 0;
@@ -24,8 +24,7 @@ public:
         }
         Image img;
         img.width = static_cast<int>(std::ceil(0.55f * size * static_cast<float>(longest)));
-        img.height = longest > 0 ? static_cast<int>(std::ceil(1.2f * size * static_cast<float>(lines)))
-                                 : 0;
+        img.height = longest > 0 ? static_cast<int>(std::ceil(1.2f * size * static_cast<float>(lines))) : 0;
         if (img.width == 0) img.height = 0;
         img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 0);
         return cache.fromImage("text:" + text, img);

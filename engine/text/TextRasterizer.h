@@ -14,8 +14,8 @@ public:
     virtual ~TextRasterizer() = default;
     // White text on transparent, lines separated by '\n', aligned within the
     // block. Returns a texture from `cache` whose size is the text's size.
-    virtual Ref<Texture> render(TextureCache& cache, const std::string& text,
-                                const std::string& family, float size, int hAlign) = 0;
+    virtual Ref<Texture> render(TextureCache& cache, const std::string& text, const std::string& family, float size,
+                                int hAlign) = 0;
 };
 
 // Measures roughly (0.55 x size per character, 1.2 x size per line).

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/tween/TweenKit.h"
 #include "engine/nodes/SceneNode.h"
+#include "engine/tween/TweenKit.h"
 
 namespace eng {
 
-void TimerQueue::add(SceneNode* owner, const std::string& key, std::function<void(float)> fn,
-                     float interval, uint32_t repeats, float delay) {
+void TimerQueue::add(SceneNode* owner, const std::string& key, std::function<void(float)> fn, float interval,
+                     uint32_t repeats, float delay) {
     if (!owner || !fn) return;
     remove(owner, key);  // the same key replaces the timer
     entries_.add(Entry{owner, key, std::move(fn), interval, delay, 0, repeats, false, true});

@@ -17,8 +17,8 @@ public:
     // The same owner and key replace the timer. The first call comes after
     // `delay`, or after one `interval` when there is no delay; `repeats`
     // counts the calls after the first.
-    void add(SceneNode* owner, const std::string& key, std::function<void(float)> fn,
-             float interval, uint32_t repeats, float delay);
+    void add(SceneNode* owner, const std::string& key, std::function<void(float)> fn, float interval, uint32_t repeats,
+             float delay);
     void remove(SceneNode* owner, const std::string& key);
     void removeAll(SceneNode* owner);
     bool has(const SceneNode* owner, const std::string& key) const;
@@ -29,8 +29,12 @@ public:
 
 private:
     struct Entry {
-        SceneNode* owner; std::string key; std::function<void(float)> fn;
-        double interval, delay, elapsed; uint32_t repeats; bool fired, alive;
+        SceneNode* owner;
+        std::string key;
+        std::function<void(float)> fn;
+        double interval, delay, elapsed;
+        uint32_t repeats;
+        bool fired, alive;
     };
     FrameList<Entry> entries_;
 };

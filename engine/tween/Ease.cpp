@@ -32,8 +32,7 @@ Point cardinalSplineAt(Point p0, Point p1, Point p2, Point p3, float tension, fl
     const float b2 = s * (-t3 + t2) + (2.f * t3 - 3.f * t2 + 1.f);
     const float b3 = s * (t3 - 2.f * t2 + t) + (-2.f * t3 + 3.f * t2);
     const float b4 = s * (t3 - t2);
-    return Point(p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4,
-                 p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4);
+    return Point(p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4, p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4);
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 // Interval tweens that change one property of their target.
 #include <cmath>
 
-#include "engine/tween/Tween.h"
 #include "engine/nodes/SceneNode.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 namespace {
@@ -76,9 +76,7 @@ public:
         PathMove::begin(target);
         if (absolute_) by_ = goal_ - start_;
     }
-    TweenRef clone() const override {
-        return TweenRef(new JumpBy(duration_, goal_, height_, jumps_, absolute_));
-    }
+    TweenRef clone() const override { return TweenRef(new JumpBy(duration_, goal_, height_, jumps_, absolute_)); }
 
 protected:
     Point offsetAt(float p) const override {
@@ -155,8 +153,10 @@ public:
 
 protected:
     void apply(float p) override {
-        if (p == 1.f) target_->setScale(sx_, sy_);
-        else target_->setScale(lerp(fx_, sx_, p), lerp(fy_, sy_, p));
+        if (p == 1.f)
+            target_->setScale(sx_, sy_);
+        else
+            target_->setScale(lerp(fx_, sx_, p), lerp(fy_, sy_, p));
     }
     float sx_, sy_, fx_ = 1, fy_ = 1;
 };
@@ -218,9 +218,9 @@ public:
 
 protected:
     void apply(float p) override {
-        target_->setColor(p == 1.f ? to_
-                                   : Rgb(lerpByte(from_.r, to_.r, p), lerpByte(from_.g, to_.g, p),
-                                         lerpByte(from_.b, to_.b, p)));
+        target_->setColor(
+            p == 1.f ? to_
+                     : Rgb(lerpByte(from_.r, to_.r, p), lerpByte(from_.g, to_.g, p), lerpByte(from_.b, to_.b, p)));
     }
     Rgb to_, from_;
 };

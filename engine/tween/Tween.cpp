@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/tween/TweenKit.h"
 #include "engine/nodes/SceneNode.h"
+#include "engine/tween/TweenKit.h"
 
 namespace eng {
 
@@ -116,9 +116,9 @@ private:
 class Repeat : public Tween {
 public:
     Repeat(TweenRef inner, uint64_t times)
-        : Tween(times ? inner->duration() * static_cast<double>(times)
-                      : std::numeric_limits<double>::infinity()),
-          inner_(std::move(inner)), times_(times) {}
+        : Tween(times ? inner->duration() * static_cast<double>(times) : std::numeric_limits<double>::infinity()),
+          inner_(std::move(inner)),
+          times_(times) {}
     void begin(SceneNode* target) override {
         Tween::begin(target);
         done_ = 0;

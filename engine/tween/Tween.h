@@ -55,14 +55,14 @@ using TweenRef = Ref<Tween>;
 
 namespace tw {
 
-TweenRef chain(std::vector<TweenRef> steps);         // one after another
-TweenRef together(std::vector<TweenRef> parts);      // all at once; as long as the longest
-TweenRef repeat(TweenRef inner, uint32_t times);     // times up to 4294967295
+TweenRef chain(std::vector<TweenRef> steps);      // one after another
+TweenRef together(std::vector<TweenRef> parts);   // all at once; as long as the longest
+TweenRef repeat(TweenRef inner, uint32_t times);  // times up to 4294967295
 TweenRef forever(TweenRef inner);
 
 TweenRef scaleTo(double d, float s);
 TweenRef scaleTo(double d, float sx, float sy);
-TweenRef rotateTo(double d, float degrees);          // the shorter way round
+TweenRef rotateTo(double d, float degrees);  // the shorter way round
 TweenRef rotateBy(double d, float degrees);
 TweenRef moveTo(double d, Point to);
 // The relative moves add to whatever else moves the node at the same time
@@ -70,13 +70,13 @@ TweenRef moveTo(double d, Point to);
 TweenRef moveBy(double d, Point by);
 TweenRef jumpTo(double d, Point to, float height, int jumps);
 TweenRef jumpBy(double d, Point by, float height, int jumps);
-TweenRef fadeIn(double d);                           // to opacity 255
-TweenRef fadeOut(double d);                          // to opacity 0
+TweenRef fadeIn(double d);   // to opacity 255
+TweenRef fadeOut(double d);  // to opacity 0
 TweenRef fadeTo(double d, uint8_t opacity);
 TweenRef tintTo(double d, Rgb color);
 TweenRef delay(double d);
 TweenRef call(std::function<void()> fn);
-TweenRef removeSelf();                               // removes the target from its parent
+TweenRef removeSelf();  // removes the target from its parent
 // Cardinal spline through the points (absolute positions) with a tension
 // (0 gives Catmull-Rom, 1 straight joins with zero tangents). Other moves
 // running at the same time add to it, as for moveBy.
@@ -89,9 +89,13 @@ TweenRef elasticIn(TweenRef inner, float period);
 TweenRef elasticOut(TweenRef inner, float period);
 
 template <class... T>
-TweenRef chain(TweenRef first, T... rest) { return chain(std::vector<TweenRef>{first, rest...}); }
+TweenRef chain(TweenRef first, T... rest) {
+    return chain(std::vector<TweenRef>{first, rest...});
+}
 template <class... T>
-TweenRef together(TweenRef first, T... rest) { return together(std::vector<TweenRef>{first, rest...}); }
+TweenRef together(TweenRef first, T... rest) {
+    return together(std::vector<TweenRef>{first, rest...});
+}
 
 }  // namespace tw
 

@@ -24,7 +24,11 @@ public:
     void clear();
 
 private:
-    struct Entry { SceneNode* target; TweenRef tween; bool alive; };
+    struct Entry {
+        SceneNode* target;
+        TweenRef tween;
+        bool alive;
+    };
     FrameList<Entry> entries_;
 };
 

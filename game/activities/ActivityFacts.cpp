@@ -39,8 +39,7 @@ std::string dressupLockKey(int slot) {
 const ActivityFacts kFacts[10] = {
     {"MakeupView", 1, true, keys::kMakeupLock, 30, nullptr, 1.0f, 100, L::MenuLeftNextRight, 2, false,
      make<MakeupView>},
-    {"GajraView", 2, true, keys::kGajraLock, 2, nullptr, 2.0f, 10, L::MenuLeftNextRight, 3, false,
-     make<GajraView>},
+    {"GajraView", 2, true, keys::kGajraLock, 2, nullptr, 2.0f, 10, L::MenuLeftNextRight, 3, false, make<GajraView>},
     {"HandBackMehndi", 3, false, keys::kHandMehndiLock, 3, nullptr, 1.0f, 100, L::MenuLeftNextRight, 4, true,
      makeHandBackMehndi},
     {"HandDecoration", 4, true, keys::kHandDecorationLock, 2, nullptr, 2.0f, 100, L::MenuLeftNextRight, 5, false,
@@ -55,8 +54,7 @@ const ActivityFacts kFacts[10] = {
      make<DressupView>},
     {"MenDressup", 9, true, keys::kMenDressupLock, 10, nullptr, 2.0f, 100, L::MenuLeftNextRight, 10, false,
      make<MenDressup>},
-    {"PhotoShoot", 10, true, nullptr, 0, nullptr, 2.0f, 100, L::MenuAndCamera, 0, true,
-     make<PhotoShoot>},
+    {"PhotoShoot", 10, true, nullptr, 0, nullptr, 2.0f, 100, L::MenuAndCamera, 0, true, make<PhotoShoot>},
 };
 
 }  // namespace

@@ -20,18 +20,18 @@ using LevelFactory = eng::Ref<eng::Stage> (*)(const ActivityFacts& facts);
 using LockKeyRule = std::string (*)(int slot);
 
 struct ActivityFacts {
-    const char* className = "";            // the scene's class (its lock keys may carry other names)
-    int level = 0;                         // 1..10; also the route code that leads to it
-    bool writesLevel = true;               // sets whichLevel = level on creation (else reads it)
-    const char* lockKeyFormat = nullptr;   // "GajraView_%d"; nullptr: no tool locks
-    int lockedSlots = 0;                   // slots 1..lockedSlots are locked on the first launch
-    LockKeyRule lockKeyRule = nullptr;     // when set, the key of each slot (else the format)
-    float listenerDelay = 2.0f;            // seconds before touches are registered
-    int clusterZ = 100;                    // z-order of the menu/next/camera buttons
+    const char* className = "";           // the scene's class (its lock keys may carry other names)
+    int level = 0;                        // 1..10; also the route code that leads to it
+    bool writesLevel = true;              // sets whichLevel = level on creation (else reads it)
+    const char* lockKeyFormat = nullptr;  // "GajraView_%d"; nullptr: no tool locks
+    int lockedSlots = 0;                  // slots 1..lockedSlots are locked on the first launch
+    LockKeyRule lockKeyRule = nullptr;    // when set, the key of each slot (else the format)
+    float listenerDelay = 2.0f;           // seconds before touches are registered
+    int clusterZ = 100;                   // z-order of the menu/next/camera buttons
     ClusterLayout cluster = ClusterLayout::MenuLeftNextRight;
-    int next = 0;                          // the next button's level (whichLevel written first); 0: none
-    bool itemsAfterSettings = false;       // a touch on a settings button still reaches the scene's items
-    LevelFactory make = nullptr;           // the scene of this level
+    int next = 0;                     // the next button's level (whichLevel written first); 0: none
+    bool itemsAfterSettings = false;  // a touch on a settings button still reaches the scene's items
+    LevelFactory make = nullptr;      // the scene of this level
 };
 
 // The row of a level 1..10; nullptr (and an error in the log) for any

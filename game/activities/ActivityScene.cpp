@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "engine/tween/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/Pane.h"
 #include "engine/store/KeyStore.h"
+#include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
-#include "game/app/SceneHelpers.h"
 #include "game/app/Navigation.h"
 #include "game/app/PhotoAlbum.h"
+#include "game/app/SceneHelpers.h"
 #include "game/app/ScreenCapture.h"
 #include "game/app/StoreKeys.h"
 
@@ -147,7 +147,8 @@ void ActivityScene::updateCheckForVideo() {
 void ActivityScene::HoldTouchOFF(float seconds) {
     DisableTouch();
     unschedule(kEnableTouchKey);
-    scheduleOnce(kEnableTouchKey, [this] { EnableTouch(); }, seconds);
+    scheduleOnce(
+        kEnableTouchKey, [this] { EnableTouch(); }, seconds);
 }
 
 void ActivityScene::DisableTouch() {

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "engine/nodes/ImageNode.h"
+#include "engine/nodes/Stage.h"
 #include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
-#include "engine/nodes/Stage.h"
 #include "game/app/GameLayer.h"
 
 class ActivityScene : public GameLayer {
@@ -53,7 +53,11 @@ protected:
     virtual bool touchItems(eng::Point p) = 0;
     // The scene's lock slot for an item; 0 when it has no lock.
     // The lock key of a slot comes from the facts row (its format or rule).
-    virtual int getToolNo(int panel, int item) const { (void)panel; (void)item; return 0; }
+    virtual int getToolNo(int panel, int item) const {
+        (void)panel;
+        (void)item;
+        return 0;
+    }
 
     // A locked item was tapped: push the loading video and wait for its
     // reward. The scene plays its own item sound.

@@ -71,10 +71,10 @@ const BodyRow kFullLength[] = {
 };
 
 // The order in which each build is dressed from the look state.
-const P kCloseUpOrder[] = {P::Hair, P::Blush, P::Eyeballs, P::EyeLash, P::EyeShadow, P::Lips,
-                           P::Earrings, P::Necklace, P::Bindi, P::Tikka};
-const P kFullLengthOrder[] = {P::Dress, P::Necklace, P::Earrings, P::Bindi, P::Hair, P::Eyeballs,
-                              P::Blush, P::EyeLash, P::EyeShadow, P::Lips, P::Tikka};
+const P kCloseUpOrder[] = {P::Hair, P::Blush,    P::Eyeballs, P::EyeLash, P::EyeShadow,
+                           P::Lips, P::Earrings, P::Necklace, P::Bindi,   P::Tikka};
+const P kFullLengthOrder[] = {P::Dress, P::Necklace, P::Earrings,  P::Bindi, P::Hair, P::Eyeballs,
+                              P::Blush, P::EyeLash,  P::EyeShadow, P::Lips,  P::Tikka};
 
 // Waist-belt pieces 1..3 and hand-decoration pieces 1..4 wait off stage
 // until they are placed.
@@ -160,28 +160,28 @@ void BrideFigure::buildFullLength(eng::SceneNode* scene) {
     body_ = addLayer(scene, bodyAt, 0, 1, 0);
     for (const BodyRow& row : kFullLength) {
         switch (row.kind) {
-        case Child::Sprite:
-            parts_[static_cast<size_t>(row.part)] =
-                createSprite(body_, row.picture, row.at, static_cast<unsigned>(row.z), row.scale);
-            break;
-        case Child::HeadLayer:
-            head_ = addLayer(body_, row.at, row.z, row.scale, row.rotation);
-            for (const SpriteRow& face : kCloseUp) {
-                if (!face.head) continue;
-                const char* picture = face.part == P::Hair ? kFullLengthHair : face.picture;
-                eng::ImageNode* s = createSprite(head_, picture, face.at, static_cast<unsigned>(face.z));
-                s->setVisible(face.shown);
-                parts_[static_cast<size_t>(face.part)] = s;
-            }
-            break;
-        case Child::WaistBeltLayer:
-            waistBelt_ = addLayer(body_, row.at, row.z, row.scale, row.rotation);
-            buildWaistBelt();
-            break;
-        case Child::HandDecorationLayer:
-            handDecoration_ = addLayer(body_, row.at, row.z, row.scale, row.rotation);
-            buildHandDecorations();
-            break;
+            case Child::Sprite:
+                parts_[static_cast<size_t>(row.part)] =
+                    createSprite(body_, row.picture, row.at, static_cast<unsigned>(row.z), row.scale);
+                break;
+            case Child::HeadLayer:
+                head_ = addLayer(body_, row.at, row.z, row.scale, row.rotation);
+                for (const SpriteRow& face : kCloseUp) {
+                    if (!face.head) continue;
+                    const char* picture = face.part == P::Hair ? kFullLengthHair : face.picture;
+                    eng::ImageNode* s = createSprite(head_, picture, face.at, static_cast<unsigned>(face.z));
+                    s->setVisible(face.shown);
+                    parts_[static_cast<size_t>(face.part)] = s;
+                }
+                break;
+            case Child::WaistBeltLayer:
+                waistBelt_ = addLayer(body_, row.at, row.z, row.scale, row.rotation);
+                buildWaistBelt();
+                break;
+            case Child::HandDecorationLayer:
+                handDecoration_ = addLayer(body_, row.at, row.z, row.scale, row.rotation);
+                buildHandDecorations();
+                break;
         }
     }
 }

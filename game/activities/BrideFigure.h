@@ -23,9 +23,24 @@ enum class BrideBuild {
 
 // The changeable sprites, by what they show.
 enum class BridePart {
-    HairBack, Bust, EyeWhite, Eyeballs, Face, EyeShadow, EyeLine, EyeLash, Lips, Blush,
-    Necklace, Bindi, Hair, Earrings, Tikka,
-    LowerBody, Dress, Hand,  // full length only
+    HairBack,
+    Bust,
+    EyeWhite,
+    Eyeballs,
+    Face,
+    EyeShadow,
+    EyeLine,
+    EyeLash,
+    Lips,
+    Blush,
+    Necklace,
+    Bindi,
+    Hair,
+    Earrings,
+    Tikka,
+    LowerBody,
+    Dress,
+    Hand,  // full length only
     Count
 };
 

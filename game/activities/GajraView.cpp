@@ -54,9 +54,7 @@ void GajraView::addLocks() {
     }
 }
 
-int GajraView::getToolNo(int panel, int) const {
-    return panel >= 1 && panel <= 4 ? kPanels[panel - 1].lockSlot : 0;
-}
+int GajraView::getToolNo(int panel, int) const { return panel >= 1 && panel <= 4 ? kPanels[panel - 1].lockSlot : 0; }
 
 bool GajraView::touchItems(Point p) {
     for (int i = 0; i < 4; ++i) {

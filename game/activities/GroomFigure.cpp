@@ -20,9 +20,7 @@ constexpr GarmentSpot kGarments[kGroomCategories] = {
 constexpr Point kFaceAt(345, 849);
 constexpr Point kOffStage(100000, 100000);
 
-std::string garmentImage(int category, int item) {
-    return eng::strFormat("MDV_Panel%d_UI%d.png", category, item);
-}
+std::string garmentImage(int category, int item) { return eng::strFormat("MDV_Panel%d_UI%d.png", category, item); }
 
 }  // namespace
 

@@ -30,13 +30,11 @@ ItemChooser::ItemChooser(const ActivityFacts& facts, const ChooserTable& table)
     : ActivityScene(facts),
       table_(table),
       // Every category marks its own flag, whatever the table's flag count.
-      usedFlags_(static_cast<size_t>(std::max({table.flagCount, table.completionFlag,
-                                               static_cast<int>(table.categories.size())}) + 1),
+      usedFlags_(static_cast<size_t>(
+                     std::max({table.flagCount, table.completionFlag, static_cast<int>(table.categories.size())}) + 1),
                  0) {}
 
-Point ItemChooser::onBar(Point at) const {
-    return table_.barFollowsBand ? at - Point(0, phonePosChange / 3) : at;
-}
+Point ItemChooser::onBar(Point at) const { return table_.barFollowsBand ? at - Point(0, phonePosChange / 3) : at; }
 
 bool ItemChooser::hits(const eng::SceneNode* node, Point p) const {
     const eng::SceneNode* parent = node->parent();
@@ -294,8 +292,7 @@ void ItemChooser::ToolCompletionParticlePos() {
     const ChooserCategory& cat = category(openCategory_);
     eng::EmitterNode* node = trail.get();
     trail->runTween(tw::chain(tw::call([node] { node->resetSystem(); }),
-                              tw::splineTo(cat.trailSeconds, cat.trail, 1.0f),
-                              tw::call([node] {
+                              tw::splineTo(cat.trailSeconds, cat.trail, 1.0f), tw::call([node] {
                                   node->stopSystem();
                                   // Gone once its last particle has died, so
                                   // trails do not pile up in the scene.

@@ -33,17 +33,17 @@ struct ItemLock {
 };
 
 struct ChooserCategory {
-    const char* button;            // the category button's picture
-    eng::Point buttonAt;           // before the bar's band shift
-    const char* itemPattern;       // the panel item's picture, %d: the item number
-    int itemsPerPage;              // items on one item page
-    std::vector<eng::Point> spots; // in the item panel, by (item - 1) % itemsPerPage
-    float itemScale;               // the items' display scale
-    float pulseScale;              // a tapped item pulses to this and back
-    double trailSeconds;           // the sparkle trail's spline
-    std::vector<eng::Point> trail; // the trail's control points, in scene-layer space
-    std::vector<ItemLock> locks;   // in the order the overlays are added
-    float lockScale = 1.0f;        // the overlays' own scale (for items shown small)
+    const char* button;             // the category button's picture
+    eng::Point buttonAt;            // before the bar's band shift
+    const char* itemPattern;        // the panel item's picture, %d: the item number
+    int itemsPerPage;               // items on one item page
+    std::vector<eng::Point> spots;  // in the item panel, by (item - 1) % itemsPerPage
+    float itemScale;                // the items' display scale
+    float pulseScale;               // a tapped item pulses to this and back
+    double trailSeconds;            // the sparkle trail's spline
+    std::vector<eng::Point> trail;  // the trail's control points, in scene-layer space
+    std::vector<ItemLock> locks;    // in the order the overlays are added
+    float lockScale = 1.0f;         // the overlays' own scale (for items shown small)
 };
 
 struct ChooserTable {
@@ -51,29 +51,29 @@ struct ChooserTable {
     std::vector<ChooserCategory> categories;
 
     // Category bar.
-    bool barOwnLayer = false;         // the bar is a layer of its own, else loose sprites on the scene layer
-    int barZ = 0;                     // z-order of the bar layer, or of each loose sprite
+    bool barOwnLayer = false;  // the bar is a layer of its own, else loose sprites on the scene layer
+    int barZ = 0;              // z-order of the bar layer, or of each loose sprite
     const char* barBase = "Panel.png";
     OrientedPoint barBaseAt;
     eng::Point barBaseAnchor{0.5f, 0};
-    bool barBaseMirrored = true;      // a mirrored copy hangs below the base
-    bool barFollowsBand = true;       // bar positions are lowered by phonePosChange / 3
-    int buttonsPerBarPage = 0;        // 0: every button shown, no bar pages and no bar arrows
+    bool barBaseMirrored = true;  // a mirrored copy hangs below the base
+    bool barFollowsBand = true;   // bar positions are lowered by phonePosChange / 3
+    int buttonsPerBarPage = 0;    // 0: every button shown, no bar pages and no bar arrows
     OrientedPoint barNextAt, barPrevAt;
     bool barArrowsBeforeButtons = false;
-    float buttonHitScale = 0.5f;      // a category button reacts only above this scale
+    float buttonHitScale = 0.5f;  // a category button reacts only above this scale
 
     // Item panel.
     int panelZ = 0;
-    OrientedPoint panelBaseAt;        // "SP_Panel.png", anchored at its right edge
+    OrientedPoint panelBaseAt;  // "SP_Panel.png", anchored at its right edge
     eng::Point itemNextAt, itemPrevAt;
-    uint8_t itemPrevOpacity = 255;    // the previous arrow's opacity when built
-    bool panelOnlyWhenIn = false;     // the panel takes taps only once it has fully come in
+    uint8_t itemPrevOpacity = 255;  // the previous arrow's opacity when built
+    bool panelOnlyWhenIn = false;   // the panel takes taps only once it has fully come in
 
     // Sparkle trail.
-    double markerSeconds = 0.9;       // no new trail while the last one's marker runs
+    double markerSeconds = 0.9;  // no new trail while the last one's marker runs
     int trailZ = 0;
-    int sparkleSounds = 2;            // "Sparkle_%d.mp3" with 2 .. 1 + sparkleSounds
+    int sparkleSounds = 2;  // "Sparkle_%d.mp3" with 2 .. 1 + sparkleSounds
 
     // Completion: once every category was used, flag `completionFlag` of the
     // used-category flags 1..flagCount is set and the signal given. 0: none.

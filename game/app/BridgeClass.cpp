@@ -43,9 +43,7 @@ void BridgeClass::showRewardedVideo() {
     callHost("ShowRewardedVideo");
 }
 
-bool BridgeClass::checkRewardedVideoCompleted() {
-    return eng::keyStore().getBool(kVideoCompletedKey);
-}
+bool BridgeClass::checkRewardedVideoCompleted() { return eng::keyStore().getBool(kVideoCompletedKey); }
 
 void BridgeClass::requestTrakingPermission() {}
 
@@ -69,8 +67,7 @@ void BridgeClass::shareImage() {
     }
     std::string error;
     if (!eng::savePng(path, image, &error)) {
-        eng::logWarn("share: could not write the capture %s (%s); not shared", path.c_str(),
-                     error.c_str());
+        eng::logWarn("share: could not write the capture %s (%s); not shared", path.c_str(), error.c_str());
         return;
     }
     const std::string name = kCaptureFile;  // the host gets the bare file name

@@ -16,5 +16,6 @@ void GameLayer::setTouchRegister() {
 }
 
 void GameLayer::scheduleTouchRegister(float seconds) {
-    scheduleOnce("setTouchRegister", [this] { setTouchRegister(); }, seconds);
+    scheduleOnce(
+        "setTouchRegister", [this] { setTouchRegister(); }, seconds);
 }

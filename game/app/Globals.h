@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-extern int whichLevel;            // level being played, 1..10; 0 on the title screen
-extern int Music;                 // master sound switch: 1 on, 0 off
-extern bool isPhone;              // window narrower than 4:3
-extern float phoneScale;          // short/long ratio / 0.75 on phones, else 1
-extern float phonePosChange;      // (1024 - 1024 * phoneScale) / 2 on phones, else 0
-extern int keyBackPopupAction;    // what the host back key does: -1 leave, 0 title, other: level map
-extern const char* AppActivityClassName;     // JNI class path of the host activity
-extern const char* ConnectivityClassName;    // JNI class path of the connectivity helper
+extern int whichLevel;                     // level being played, 1..10; 0 on the title screen
+extern int Music;                          // master sound switch: 1 on, 0 off
+extern bool isPhone;                       // window narrower than 4:3
+extern float phoneScale;                   // short/long ratio / 0.75 on phones, else 1
+extern float phonePosChange;               // (1024 - 1024 * phoneScale) / 2 on phones, else 0
+extern int keyBackPopupAction;             // what the host back key does: -1 leave, 0 title, other: level map
+extern const char* AppActivityClassName;   // JNI class path of the host activity
+extern const char* ConnectivityClassName;  // JNI class path of the connectivity helper
 
 // The look state: the player's choices, carried between level scenes.
 extern int WhichHairTouch;

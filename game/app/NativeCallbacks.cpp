@@ -17,22 +17,20 @@
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callSetRewardedVideoCompleted(TARVELLE_JNI_ENV,
-                                                                                         TARVELLE_JNI_CLASS);
+                                                                                          TARVELLE_JNI_CLASS);
 JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callBackOnKeyBack(TARVELLE_JNI_ENV, TARVELLE_JNI_CLASS);
 JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callScaleMyView(TARVELLE_JNI_ENV, TARVELLE_JNI_CLASS);
 
-JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callSetRewardedVideoCompleted(
-    TARVELLE_JNI_ENV, TARVELLE_JNI_CLASS) {
+JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callSetRewardedVideoCompleted(TARVELLE_JNI_ENV,
+                                                                                          TARVELLE_JNI_CLASS) {
     BridgeClass::callSetRewardedVideoCompleted();
 }
 
-JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callBackOnKeyBack(TARVELLE_JNI_ENV,
-                                                                             TARVELLE_JNI_CLASS) {
+JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callBackOnKeyBack(TARVELLE_JNI_ENV, TARVELLE_JNI_CLASS) {
     BridgeClass::callBackOnKeyBack();
 }
 
-JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callScaleMyView(TARVELLE_JNI_ENV,
-                                                                           TARVELLE_JNI_CLASS) {
+JNIEXPORT void JNICALL Java_com_tarvelle_bridal_AppActivity_callScaleMyView(TARVELLE_JNI_ENV, TARVELLE_JNI_CLASS) {
     BridgeClass::callScaleMyView();
 }
 

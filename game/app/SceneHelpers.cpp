@@ -16,8 +16,8 @@ bool isLandscape() {
 
 Point designCentre() { return byOrientation(Point(512, 384), Point(384, 512)); }
 
-eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, Point position,
-                             unsigned z, float scaleX, float scaleY) {
+eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, Point position, unsigned z, float scaleX,
+                             float scaleY) {
     auto sprite = eng::make<eng::ImageNode>(file);
     parent->addChild(sprite, static_cast<int>(z));
     sprite->setPosition(position);
@@ -25,13 +25,12 @@ eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, Po
     return sprite.get();
 }
 
-eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, Point position, unsigned z,
-                             float scale) {
+eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, Point position, unsigned z, float scale) {
     return createSprite(parent, file, position, z, scale, scale);
 }
 
-eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file, Point position,
-                               unsigned z, float scaleX, float scaleY) {
+eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file, Point position, unsigned z,
+                               float scaleX, float scaleY) {
     eng::ImageNode* main = createSprite(parent, file, position, z, scaleX, scaleY);
     const eng::Extent size = main->contentSize();
     const float cw = size.w, ch = size.h;
@@ -52,9 +51,7 @@ eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file, 
     return main;
 }
 
-void playSound(const std::string& file) {
-    eng::conductor().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
+void playSound(const std::string& file) { eng::conductor().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 void TapItem() { playSound("TapItem.mp3"); }
 void TapButton() { playSound("TapButton.mp3"); }

@@ -13,18 +13,20 @@ bool isLandscape();
 eng::Point designCentre();
 // The landscape or the portrait value, by orientation.
 template <class T>
-T byOrientation(T landscape, T portrait) { return isLandscape() ? landscape : portrait; }
+T byOrientation(T landscape, T portrait) {
+    return isLandscape() ? landscape : portrait;
+}
 
 // A sprite from an image file (an empty name gives a texture-less sprite),
 // added to the parent with z, placed and scaled. The parent owns it.
-eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, eng::Point position,
-                             unsigned z, float scaleX, float scaleY);
+eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, eng::Point position, unsigned z,
+                             float scaleX, float scaleY);
 // The same, scaled evenly (z 0 and scale 1 unless given).
-eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, eng::Point position,
-                             unsigned z = 0, float scale = 1.0f);
+eng::ImageNode* createSprite(eng::SceneNode* parent, const std::string& file, eng::Point position, unsigned z = 0,
+                             float scale = 1.0f);
 // The main background with mirrored copies beyond its edges on the long axis.
-eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file,
-                               eng::Point position, unsigned z, float scaleX, float scaleY);
+eng::ImageNode* createSpriteBG(eng::SceneNode* parent, const std::string& file, eng::Point position, unsigned z,
+                               float scaleX, float scaleY);
 void TapItem();
 void TapButton();
 void playSound(const std::string& file);

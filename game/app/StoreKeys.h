@@ -4,10 +4,10 @@
 
 namespace keys {
 
-constexpr const char* kFirstLoad = "isFirstLoad";                      // bool: the lock keys are seeded
-constexpr const char* kAdScaleRatio = "AdScaleRatio";                  // float for the host, written each launch
-constexpr const char* kVideoCompleted = "isVideoCompleted";            // bool: a rewarded video was earned
-constexpr const char* kVideoUnlockPending = "videoUnlockPending";  // string: the lock key a video is for
+constexpr const char* kFirstLoad = "isFirstLoad";                             // bool: the lock keys are seeded
+constexpr const char* kAdScaleRatio = "AdScaleRatio";                         // float for the host, written each launch
+constexpr const char* kVideoCompleted = "isVideoCompleted";                   // bool: a rewarded video was earned
+constexpr const char* kVideoUnlockPending = "videoUnlockPending";             // string: the lock key a video is for
 constexpr const char* kTrackingPermissionShown = "isTrakingPermissionShown";  // bool (sic)
 
 // Lock keys: a scene's format with the slot number; true while the item is

@@ -51,9 +51,7 @@ TarvelleApp::~TarvelleApp() {
 
 eng::Renderer* TarvelleApp::renderer() { return gRenderer; }
 void TarvelleApp::setRenderer(eng::Renderer* renderer) { gRenderer = renderer; }
-void TarvelleApp::setSeedWriteHook(std::function<void(const std::string&)> hook) {
-    gSeedWriteHook = std::move(hook);
-}
+void TarvelleApp::setSeedWriteHook(std::function<void(const std::string&)> hook) { gSeedWriteHook = std::move(hook); }
 
 eng::ContextAttributes TarvelleApp::contextAttributes() {
     eng::ContextAttributes a;

@@ -49,10 +49,14 @@ bool departFrom(const eng::SceneNode* from, const char* what) {
 
 int routeCodeOf(nav::Destination to) {
     switch (to.place) {
-        case nav::Place::Title: return kRouteTitle;
-        case nav::Place::Level: return to.level;
-        case nav::Place::LevelMap: return kRouteLevelMap;
-        case nav::Place::MapFromHostBack: return kRouteBackToMap;
+        case nav::Place::Title:
+            return kRouteTitle;
+        case nav::Place::Level:
+            return to.level;
+        case nav::Place::LevelMap:
+            return kRouteLevelMap;
+        case nav::Place::MapFromHostBack:
+            return kRouteBackToMap;
     }
     return kRouteLevelMap;
 }
@@ -86,8 +90,8 @@ const RoutePreload kRoutePreloads[] = {
 // Kept for the whole run: every loading screen shows its images, and every
 // scene leads to one; the buttons most scenes show (one atlas page holds
 // them all).
-const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png",
-                                                  "home.png", "setting_Menu.png", "setting_next.png",
+const std::vector<std::string> kResidentImages = {"LoadingScreen.png",  "LoadingText.png",  "LoadingTextDot.png",
+                                                  "home.png",           "setting_Menu.png", "setting_next.png",
                                                   "Setting_Camera.png", "VideoLock.png"};
 
 void preloadRoute(int code) {

@@ -1,13 +1,13 @@
 #include "game/screens/LevelScreen.h"
 
-#include "engine/tween/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/conductor/Conductor.h"
+#include "engine/tween/Tween.h"
 #include "game/app/Globals.h"
-#include "game/app/SceneHelpers.h"
 #include "game/app/Navigation.h"
+#include "game/app/SceneHelpers.h"
 #include "game/app/ScreenScene.h"
 
 using eng::Point;
@@ -20,10 +20,9 @@ struct LevelSpot {
     Point nameOffset;  // of the name plate from the button's centre
 };
 constexpr LevelSpot kLevels[10] = {
-    {{126, 210}, {0, -120}}, {{384, 179}, {0, -100}}, {{655, 258}, {0, -90}},
-    {{416, 448}, {0, -100}}, {{134, 562}, {0, -90}},  {{359, 677}, {0, -100}},
-    {{657, 536}, {0, -110}}, {{642, 845}, {0, -120}}, {{395, 905}, {10, -115}},
-    {{120, 901}, {0, -90}},
+    {{126, 210}, {0, -120}},  {{384, 179}, {0, -100}}, {{655, 258}, {0, -90}},  {{416, 448}, {0, -100}},
+    {{134, 562}, {0, -90}},   {{359, 677}, {0, -100}}, {{657, 536}, {0, -110}}, {{642, 845}, {0, -120}},
+    {{395, 905}, {10, -115}}, {{120, 901}, {0, -90}},
 };
 
 enum class Sway { Breathe, Still, Rock };
@@ -34,17 +33,47 @@ struct TreeKind {
     std::vector<Point> spots;
 };
 const TreeKind kTrees[] = {
-    {"LevelTree1.png", {0.8f, 0.0f}, Sway::Breathe,
-     {{37, 987}, {201, 908}, {522, 907}, {741, 895}, {17, 743}, {200, 751}, {23, 588}, {625, 670},
-      {529, 562}, {462, 475}, {27, 378}, {174, 342}, {262, 444}, {542, 316}, {731, 338}, {532, 33},
+    {"LevelTree1.png",
+     {0.8f, 0.0f},
+     Sway::Breathe,
+     {{37, 987},
+      {201, 908},
+      {522, 907},
+      {741, 895},
+      {17, 743},
+      {200, 751},
+      {23, 588},
+      {625, 670},
+      {529, 562},
+      {462, 475},
+      {27, 378},
+      {174, 342},
+      {262, 444},
+      {542, 316},
+      {731, 338},
+      {532, 33},
       {183, 1}}},
-    {"LevelTree2.png", {0.5f, 0.0f}, Sway::Still,
-     {{19, 988}, {204, 987}, {271, 982}, {547, 973}, {747, 947}, {175, 748}, {264, 763}, {502, 791},
-      {583, 628}, {698, 708}, {258, 659}, {60, 343}, {240, 406}, {294, 238}, {58, 34}, {666, 40},
-      {503, 290}, {499, 447}, {654, 383}, {746, 305}}},
-    {"LevelTree3.png", {0.5f, 0.1f}, Sway::Rock,
-     {{26, 927}, {228, 951}, {472, 950}, {608, 950}, {64, 667}, {244, 688}, {557, 674}, {739, 655},
-      {33, 272}, {206, 275}, {248, 11}, {544, 375}, {587, 1}, {731, 4}}},
+    {"LevelTree2.png", {0.5f, 0.0f}, Sway::Still, {{19, 988},  {204, 987}, {271, 982}, {547, 973}, {747, 947},
+                                                   {175, 748}, {264, 763}, {502, 791}, {583, 628}, {698, 708},
+                                                   {258, 659}, {60, 343},  {240, 406}, {294, 238}, {58, 34},
+                                                   {666, 40},  {503, 290}, {499, 447}, {654, 383}, {746, 305}}},
+    {"LevelTree3.png",
+     {0.5f, 0.1f},
+     Sway::Rock,
+     {{26, 927},
+      {228, 951},
+      {472, 950},
+      {608, 950},
+      {64, 667},
+      {244, 688},
+      {557, 674},
+      {739, 655},
+      {33, 272},
+      {206, 275},
+      {248, 11},
+      {544, 375},
+      {587, 1},
+      {731, 4}}},
 };
 
 double drawU() { return eng::randomSource().unit(); }
@@ -78,8 +107,7 @@ LevelScreen::LevelScreen() {
 
     for (int level = 1; level <= 10; ++level) {
         const LevelSpot& spot = kLevels[level - 1];
-        eng::ImageNode* button =
-            createSprite(this, eng::strFormat("Level%d.png", level), spot.position, 1, 0.9f, 0.9f);
+        eng::ImageNode* button = createSprite(this, eng::strFormat("Level%d.png", level), spot.position, 1, 0.9f, 0.9f);
         levelButtons_.push_back(button);
         const eng::Extent size = button->contentSize();
         eng::ImageNode* name = createSprite(button, eng::strFormat("LevelName%d.png", level),
@@ -91,8 +119,8 @@ LevelScreen::LevelScreen() {
         levelButtons_[static_cast<size_t>(whichLevel - 1)]->setColor(eng::Rgb::yellow());
     }
 
-    home_ = createSprite(this, "home.png",
-                         byOrientation(Point(60, 708), Point(60, 964)) + Point(0, phoneShiftY()), 3, 1, 1);
+    home_ = createSprite(this, "home.png", byOrientation(Point(60, 708), Point(60, 964)) + Point(0, phoneShiftY()), 3,
+                         1, 1);
     {
         const double d1 = 1 + drawU();
         const float a1 = static_cast<float>(1 + 4 * drawV());
@@ -130,8 +158,7 @@ void LevelScreen::chooseLevel(int index) {
     whichLevel = index + 1;
     markBusy(home_);
     home_->runTween(tw::chain(tw::delay(0.5), tw::call([this] {
-        eng::conductor().audio().stopAllEffects();
-        nav::goTo(this, nav::level(whichLevel), false);
-    })));
+                                  eng::conductor().audio().stopAllEffects();
+                                  nav::goTo(this, nav::level(whichLevel), false);
+                              })));
 }
-

@@ -7,8 +7,8 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/ImageNode.h"
-#include "game/app/GameLayer.h"
 #include "engine/nodes/Stage.h"
+#include "game/app/GameLayer.h"
 
 class LevelScreen : public GameLayer {
 public:

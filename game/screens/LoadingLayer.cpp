@@ -1,11 +1,11 @@
 #include "game/screens/LoadingLayer.h"
 
-#include "engine/tween/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
+#include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"
-#include "game/app/SceneHelpers.h"
 #include "game/app/Navigation.h"
+#include "game/app/SceneHelpers.h"
 
 using eng::Point;
 
@@ -38,8 +38,8 @@ LoadingLayer::LoadingLayer() {
     createSprite(this, "LoadingText.png", byOrientation(Point(487, 256), Point(359, 341)), 0, 1, 1);
     for (const Dot& d : kDots) {
         eng::ImageNode* dot = createSprite(this, "LoadingTextDot.png", byOrientation(d.landscape, d.portrait), 0, 1, 1);
-        dot->runTween(eng::tw::forever(eng::tw::chain(eng::tw::fadeOut(0), eng::tw::delay(d.hidden),
-                                                      eng::tw::fadeIn(0), eng::tw::delay(d.shown))));
+        dot->runTween(eng::tw::forever(eng::tw::chain(eng::tw::fadeOut(0), eng::tw::delay(d.hidden), eng::tw::fadeIn(0),
+                                                      eng::tw::delay(d.shown))));
     }
     routeCode_ = 0;
     withAd_ = false;
@@ -56,7 +56,8 @@ void LoadingLayer::removalStep() {
         for (const auto& child : children()) child->setVisible(false);
         wait = 0.08;
     }
-    scheduleOnce("routingStep", [this] { routingStep(); }, static_cast<float>(wait));
+    scheduleOnce(
+        "routingStep", [this] { routingStep(); }, static_cast<float>(wait));
 }
 
 void LoadingLayer::routingStep() {

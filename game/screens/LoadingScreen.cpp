@@ -2,8 +2,8 @@
 
 #include "engine/store/KeyStore.h"
 #include "game/app/BridgeClass.h"
-#include "game/app/StoreKeys.h"
 #include "game/app/ScreenScene.h"
+#include "game/app/StoreKeys.h"
 
 eng::Ref<eng::Stage> LoadingScreen::createScene(int routeCode, bool withAd) {
     LoadingScreen* layer = nullptr;

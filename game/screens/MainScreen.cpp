@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "engine/tween/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/particles/EmitterNode.h"
+#include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
-#include "game/app/SceneHelpers.h"
 #include "game/app/Navigation.h"
+#include "game/app/SceneHelpers.h"
 #include "game/app/ScreenScene.h"
 
 using eng::Point;
@@ -53,8 +53,8 @@ MainScreen::MainScreen() {
         const double t2 = 0.5 + 0.5 * drawU();
         const double t3 = 0.5 + 0.5 * drawU();
         const double wait = 1 + eng::randomSource().next32() % 3;
-        title_->runTween(tw::forever(tw::chain(tw::rotateTo(t1, -20), tw::rotateTo(t2, 20),
-                                               tw::rotateTo(t3, 0), tw::delay(wait))));
+        title_->runTween(
+            tw::forever(tw::chain(tw::rotateTo(t1, -20), tw::rotateTo(t2, 20), tw::rotateTo(t3, 0), tw::delay(wait))));
     }
 
     play_ = createSprite(this, "MS_play-button.png", Point(60, 1190 + phonePosChange), 7, 1, 1);
@@ -74,8 +74,8 @@ MainScreen::MainScreen() {
     moreApps_->runTween(wobble(39));
     rate_ = createSprite(this, "RateUs.png", Point(byOrientation(759.f, 503.f), rowY), 5, 1, 1);
     rate_->runTween(wobble(39));
-    sound_ = createSprite(this, Music == 1 ? "Sound-On.png" : "Sound-OFF.png",
-                          Point(byOrientation(864.f, 608.f), rowY), 0, 1, 1);
+    sound_ = createSprite(this, Music == 1 ? "Sound-On.png" : "Sound-OFF.png", Point(byOrientation(864.f, 608.f), rowY),
+                          0, 1, 1);
     sound_->runTween(wobble(39));
     share_ = createSprite(this, "share.png", Point(byOrientation(969.f, 713.f), rowY), 5, 1, 1);
     share_->runTween(wobble(29));
@@ -147,7 +147,6 @@ void MainScreen::ParticlePos() {
     trail->setAutoRemoveOnFinish(true);
     trail->runTween(tw::splineTo(2.0, kTitleTapPath, 1.0f));
 }
-
 
 void MainScreen::onKeyReleased(eng::KeyCode key) {
     if (key != eng::KeyCode::Back || isBusy(play_)) return;

@@ -5,8 +5,8 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/ImageNode.h"
-#include "game/app/GameLayer.h"
 #include "engine/nodes/Stage.h"
+#include "game/app/GameLayer.h"
 
 class MainScreen : public GameLayer {
 public:

@@ -10,11 +10,11 @@
 
 #include "engine/base/Files.h"
 #include "engine/conductor/Conductor.h"
+#include "engine/nodes/Pane.h"
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityFacts.h"
-#include "game/activities/DressupView.h"
-#include "engine/nodes/Pane.h"
 #include "game/activities/BrideFigure.h"
+#include "game/activities/DressupView.h"
 #include "game/app/Globals.h"
 
 namespace {
@@ -233,9 +233,9 @@ TEST_F(Figure, EachBuildIsDressedFromTheLookState) {
     WhichNecklaceTouch = 3;
     WhichDressTouch = 7;
     const std::vector<std::pair<P, std::string>> face = {
-        {P::Hair, "MV_Hair6.png"},       {P::HairBack, "MV_HairBack6.png"}, {P::Tikka, "MV_Tikka2.png"},
+        {P::Hair, "MV_Hair6.png"},       {P::HairBack, "MV_HairBack6.png"},     {P::Tikka, "MV_Tikka2.png"},
         {P::Bindi, "MV_Bindi3.png"},     {P::Eyeballs, "MV_EyeballUsed10.png"}, {P::Blush, "MV_Blush5.png"},
-        {P::Lips, "MV_Lips8.png"},       {P::EyeLash, "MV_EyeLash4.png"},   {P::EyeShadow, "MV_EyeShadow9.png"},
+        {P::Lips, "MV_Lips8.png"},       {P::EyeLash, "MV_EyeLash4.png"},       {P::EyeShadow, "MV_EyeShadow9.png"},
         {P::Earrings, "MV_Earing5.png"}, {P::Necklace, "MV_Necklace3.png"},
     };
     for (BrideBuild b : {BrideBuild::CloseUp, BrideBuild::FullLength, BrideBuild::PhotoShoot}) {

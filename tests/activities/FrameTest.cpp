@@ -177,12 +177,10 @@ TEST(LevelFacts, LockKeysFollowEachRowsRule) {
         const char* key;
     };
     const Case cases[] = {
-        {2, 1, "GajraView_1"},       {3, 2, "HandMehndi_2"},      {5, 4, "LegMehndi_4"},
-        {8, 4, "DressupView_4"},     {8, 100, "DressupView_100"}, {8, 101, "MakeupView_1"},
-        {8, 130, "MakeupView_30"},   {10, 1, ""},
+        {2, 1, "GajraView_1"},       {3, 2, "HandMehndi_2"},   {5, 4, "LegMehndi_4"},     {8, 4, "DressupView_4"},
+        {8, 100, "DressupView_100"}, {8, 101, "MakeupView_1"}, {8, 130, "MakeupView_30"}, {10, 1, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(lockKeyOf(activityFacts(c.level), c.slot), c.key) << c.level << "/" << c.slot;
 }
 
 }  // namespace
-

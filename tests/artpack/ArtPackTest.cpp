@@ -23,7 +23,6 @@
 #include "tools/artpack/Atlas.h"
 #include "tools/artpack/Generator.h"
 
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,9 +117,8 @@ TEST_F(ArtPack, NumberedFamiliesAreWhole) {
         int firstA, lastA, firstB, lastB;
     };
     const Family families[] = {
-        {"Level%d.png", 1, 10, 0, 0},          {"LevelName%d.png", 1, 10, 0, 0},
-        {"Sparkle_%d.mp3", 2, 4, 0, 0},        {"GV_PanelButton%d.png", 1, 4, 0, 0},
-        {"GV_Panel%d_UI%d.png", 1, 4, 1, 10},  {"GV_hair%d.png", 1, 2, 0, 0},
+        {"Level%d.png", 1, 10, 0, 0},         {"LevelName%d.png", 1, 10, 0, 0},     {"Sparkle_%d.mp3", 2, 4, 0, 0},
+        {"GV_PanelButton%d.png", 1, 4, 0, 0}, {"GV_Panel%d_UI%d.png", 1, 4, 1, 10}, {"GV_hair%d.png", 1, 2, 0, 0},
     };
     const std::set<std::string> pack = packNames();
     for (const Family& f : families) {
@@ -149,14 +147,26 @@ TEST_F(ArtPack, ImagesDecodeInSizesTheLayoutNeeds) {
         const char* why;
     };
     const Rule rules[] = {
-        {{"LoadingScreen.png", "MS_background.png", "Levelbg.png", "GV_bg.png"}, 0, 768, 1024,
+        {{"LoadingScreen.png", "MS_background.png", "Levelbg.png", "GV_bg.png"},
+         0,
+         768,
+         1024,
          "backgrounds fill the portrait design size"},
-        {{"more-appss.png", "RateUs.png", "Sound-On.png", "Sound-OFF.png", "share.png"}, 80, 105, 105,
+        {{"more-appss.png", "RateUs.png", "Sound-On.png", "Sound-OFF.png", "share.png"},
+         80,
+         105,
+         105,
          "the title's row buttons stand 105 apart"},
-        {{"setting_Menu.png", "setting_next.png", "Setting_Camera.png", "home.png"}, 90, 100, 100,
+        {{"setting_Menu.png", "setting_next.png", "Setting_Camera.png", "home.png"},
+         90,
+         100,
+         100,
          "the camera button stands 100 below the menu button"},
-        {{"GV_PanelButton1.png", "GV_PanelButton2.png", "GV_PanelButton3.png", "GV_PanelButton4.png"}, 120, 200,
-         200, "the garland panel buttons stand 200 apart"},
+        {{"GV_PanelButton1.png", "GV_PanelButton2.png", "GV_PanelButton3.png", "GV_PanelButton4.png"},
+         120,
+         200,
+         200,
+         "the garland panel buttons stand 200 apart"},
         {{"VideoLock.png"}, 40, 72, 72, "the lock badge sits inside any item it covers"},
     };
     for (const Rule& r : rules) {
@@ -182,7 +192,7 @@ TEST_F(ArtPack, ImagesDecodeInSizesTheLayoutNeeds) {
 TEST_F(ArtPack, LayeredPartsAreTransparentAroundTheirStrokes) {
     // Garlands and hair lie over the bride: their corners must show her through.
     for (const char* name : {"GV_hair1.png", "GV_hair2.png", "GV_Panel1_UI1.png", "GV_Panel2_UI5.png",
-                                    "GV_Panel3_UI10.png", "GV_Panel4_UI7.png", "VideoLock.png"}) {
+                             "GV_Panel3_UI10.png", "GV_Panel4_UI7.png", "VideoLock.png"}) {
         const eng::Image img = image(name);
         ASSERT_GT(img.width, 0) << name;
         const size_t last = img.rgba.size() - 4, rowEnd = static_cast<size_t>(img.width - 1) * 4;
@@ -335,8 +345,8 @@ TEST_F(ArtPack, HennaLevelsHaveEveryPieceInItsSize) {
         EXPECT_EQ(img.width, 768) << name;
         EXPECT_EQ(img.height, 1024) << name;
     }
-    for (const char* name : {"Hand_Front.png", "Leg_Front.png", "HD_hand.png", "LD_leg.png", "Panel.png",
-                             "Panel_Next.png"})
+    for (const char* name :
+         {"Hand_Front.png", "Leg_Front.png", "HD_hand.png", "LD_leg.png", "Panel.png", "Panel_Next.png"})
         EXPECT_TRUE(pack.count(name)) << name;
     struct Family {
         const char* format;
@@ -411,9 +421,11 @@ TEST_F(ArtPack, HennaPiecesAreWholeTransparentAroundTheirStrokesAndDiffer) {
             // nothing runs into the border: the crop holds the whole piece
             int edge = 0;
             for (int x = 0; x < img.width; ++x)
-                edge = std::max({edge, int(img.rgba[x * 4 + 3]), int(img.rgba[((img.height - 1) * img.width + x) * 4 + 3])});
+                edge = std::max(
+                    {edge, int(img.rgba[x * 4 + 3]), int(img.rgba[((img.height - 1) * img.width + x) * 4 + 3])});
             for (int y = 0; y < img.height; ++y)
-                edge = std::max({edge, int(img.rgba[(y * img.width) * 4 + 3]), int(img.rgba[(y * img.width + img.width - 1) * 4 + 3])});
+                edge = std::max({edge, int(img.rgba[(y * img.width) * 4 + 3]),
+                                 int(img.rgba[(y * img.width + img.width - 1) * 4 + 3])});
             EXPECT_EQ(edge, 0) << name << " is cut at its border";
             size_t inked = 0;
             for (size_t i = 3; i < img.rgba.size(); i += 4) inked += img.rgba[i] > 200;
@@ -424,11 +436,21 @@ TEST_F(ArtPack, HennaPiecesAreWholeTransparentAroundTheirStrokesAndDiffer) {
 
 TEST(AtlasOf, ScenesByTheStartOfTheName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"GV_bg.png", "GV"},           {"GV_Panel3_UI7.png", "GV"},   {"MD_Face1.png", "MD"},
-        {"MDV_Panel1_UI2.png", "MD"},  {"HM2_Tool1.png", "HM2"},      {"MS_play-button.png", "title"},
-        {"Level7.png", "map"},         {"Levelbg.png", "map"},        {"LoadingTextDot.png", "loading"},
-        {"PhotoShoot Next.png", "photo"}, {"setting_Menu.png", "shared"}, {"Setting_Camera.png", "shared"},
-        {"home.png", "shared"},        {"Sound-On.png", "title"},     {"_odd.png", "shared"},
+        {"GV_bg.png", "GV"},
+        {"GV_Panel3_UI7.png", "GV"},
+        {"MD_Face1.png", "MD"},
+        {"MDV_Panel1_UI2.png", "MD"},
+        {"HM2_Tool1.png", "HM2"},
+        {"MS_play-button.png", "title"},
+        {"Level7.png", "map"},
+        {"Levelbg.png", "map"},
+        {"LoadingTextDot.png", "loading"},
+        {"PhotoShoot Next.png", "photo"},
+        {"setting_Menu.png", "shared"},
+        {"Setting_Camera.png", "shared"},
+        {"home.png", "shared"},
+        {"Sound-On.png", "title"},
+        {"_odd.png", "shared"},
     };
     for (const auto& [name, atlas] : cases) EXPECT_EQ(art::atlasOf(name), atlas) << name;
 }
@@ -468,7 +490,8 @@ TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
                 const uint8_t* o = &own.rgba[(static_cast<size_t>(sy) * own.width + sx) * 4];
                 const uint8_t* p = &sheet.rgba[(static_cast<size_t>(entry->y + y) * sheet.width + entry->x + x) * 4];
                 ASSERT_EQ(p[3], o[3]) << name << " at " << x << "," << y;
-                for (int c = 0; c < 3; ++c) ASSERT_EQ(p[c], (o[c] * o[3] + 127) / 255) << name << " at " << x << "," << y;
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(p[c], (o[c] * o[3] + 127) / 255) << name << " at " << x << "," << y;
             }
         }
     }

@@ -148,7 +148,8 @@ TEST_F(GroomArt, DesignsOfACategoryDiffer) {
     for (int c = 1; c <= 3; ++c) {
         for (int i = 1; i <= 10; ++i) {
             for (int j = i + 1; j <= 10; ++j)
-                EXPECT_NE(image(garment(c, i)).rgba, image(garment(c, j)).rgba) << garment(c, i) << " " << garment(c, j);
+                EXPECT_NE(image(garment(c, i)).rgba, image(garment(c, j)).rgba)
+                    << garment(c, i) << " " << garment(c, j);
         }
     }
     EXPECT_NE(image("MD_Face1.png").rgba, image("MD_Face2.png").rgba);

@@ -30,9 +30,7 @@ std::vector<int16_t> tone(double seconds) {
     return pcm;
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 template <typename T>
 void put(std::string& out, T v) {
@@ -65,8 +63,8 @@ void writeMp3(const std::string& path, std::vector<int16_t> pcm) {
     lame_set_brate(lame, 64);
     ASSERT_EQ(lame_init_params(lame), 0);
     std::vector<unsigned char> out(pcm.size() * 5 / 4 + 7200);
-    int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), static_cast<int>(pcm.size()),
-                               out.data(), static_cast<int>(out.size()));
+    int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), static_cast<int>(pcm.size()), out.data(),
+                               static_cast<int>(out.size()));
     ASSERT_GE(n, 0);
     n += lame_encode_flush(lame, out.data() + n, static_cast<int>(out.size()) - n);
     lame_close(lame);
@@ -113,8 +111,8 @@ TEST_F(MixerAudioTest, VolumesKeepTheirFloatAndMapOntoTheMixerScale) {
         float set, readBack;
         int mixer;
     };
-    const Case cases[] = {{kMinNormal, kMinNormal, 0}, {0.5f, 0.5f, 64}, {1.f, 1.f, 128},
-                          {0.f, 0.f, 0},               {3.f, 1.f, 128},  {-1.f, 0.f, 0}};
+    const Case cases[] = {
+        {kMinNormal, kMinNormal, 0}, {0.5f, 0.5f, 64}, {1.f, 1.f, 128}, {0.f, 0.f, 0}, {3.f, 1.f, 128}, {-1.f, 0.f, 0}};
     audio->playMusic("tone.mp3", true);
     int ch = audio->playEffect("tone.wav", true);
     ASSERT_GE(ch, 0);
@@ -248,8 +246,10 @@ TEST(MixerAudioWithoutDevice, BehavesAsSilenceAfterOneWarning) {
     }
     EXPECT_EQ(warnings.size(), 1u);
     eng::setLogSink(nullptr);
-    if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (old)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

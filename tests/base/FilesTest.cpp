@@ -75,7 +75,10 @@ TEST_F(FilesTest, WritableDirDefaultsUnderXdgDataHome) {
     ::setenv("XDG_DATA_HOME", (tmp / "xdg").c_str(), 1);
     eng::Files::setWritableDir("");
     std::string dir = eng::Files::writableDir();
-    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(dir, tmp / "xdg/tarvelle/");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
 }
@@ -100,7 +103,8 @@ TEST_F(FilesTest, ReadsAreLimitedBySizePerKind) {
     const size_t mb = size_t{1} << 20;
     const Case cases[] = {
         {"an image at its limit", sparse("at.png", 32 * mb), FileKind::Image, true, ""},
-        {"an image of 1 GB", sparse("big.png", 1024 * mb), FileKind::Image, false, "larger than an image may be (32 MB)"},
+        {"an image of 1 GB", sparse("big.png", 1024 * mb), FileKind::Image, false,
+         "larger than an image may be (32 MB)"},
         {"a sound of 65 MB", sparse("big.mp3", 65 * mb), FileKind::Sound, false, "larger than a sound may be (64 MB)"},
         {"a particle file of 5 MB", sparse("big.plist", 5 * mb), FileKind::Particles, false,
          "larger than a particle file may be (4 MB)"},

@@ -34,9 +34,14 @@ private:
 };
 
 TEST_F(MessageBoxTest, ShownByThePresenterOrLoggedAndReportedWithTheFrameTime) {
-    struct Shown { std::string title, text; };
+    struct Shown {
+        std::string title, text;
+    };
     std::vector<Shown> shown;
-    struct Case { const char* what; bool presenter; };
+    struct Case {
+        const char* what;
+        bool presenter;
+    };
     const Case cases[] = {{"headless", false}, {"window", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,16 +29,32 @@ struct BusyStage {
             auto item = eng::make<Probe>("item");
             Probe* it = item.get();
             l->addChild(item, i);
-            it->runTween(tw::chain(tw::delay(5.0), tw::call([it, counter] { it->setTag(9); ++*counter; })));
+            it->runTween(tw::chain(tw::delay(5.0), tw::call([it, counter] {
+                                       it->setTag(9);
+                                       ++*counter;
+                                   })));
             it->runTween(tw::forever(tw::rotateBy(1.0, 90)));
         }
-        l->scheduleOnce("later", [l, counter] { l->setTag(9); ++*counter; }, 5.0f);
+        l->scheduleOnce(
+            "later",
+            [l, counter] {
+                l->setTag(9);
+                ++*counter;
+            },
+            5.0f);
         l->schedule("poll", [l](float) { l->setName("polled"); });
         auto touch = eng::make<eng::TouchHandler>();
-        touch->onBegan = [l, counter](const eng::Touch&) { l->setTag(8); ++*counter; return true; };
+        touch->onBegan = [l, counter](const eng::Touch&) {
+            l->setTag(8);
+            ++*counter;
+            return true;
+        };
         eng::addTouchHandler(l, touch);
         auto key = eng::make<eng::KeyHandler>();
-        key->onReleased = [l, counter](eng::KeyCode) { l->setTag(7); ++*counter; };
+        key->onReleased = [l, counter](eng::KeyCode) {
+            l->setTag(7);
+            ++*counter;
+        };
         eng::addKeyHandler(l, key);
     }
 };
@@ -55,8 +71,7 @@ void PrintTo(const GoCase& g, std::ostream* os) { *os << g.name; }
 
 const GoCase kGoCases[] = {
     {"replaced", false, [] { eng::conductor().replaceStage(eng::make<ProbeStage>()); }, 1, 2},
-    {"replaced_through_a_fade", false,
-     [] { eng::conductor().replaceStageFaded(eng::make<ProbeStage>(), 1.0); }, 10, 2},
+    {"replaced_through_a_fade", false, [] { eng::conductor().replaceStageFaded(eng::make<ProbeStage>(), 1.0); }, 10, 2},
     {"popped", true, [] { eng::conductor().popStage(); }, 1, 1},
 };
 
@@ -67,8 +82,10 @@ TEST_P(StageGoes, WithEverythingPendingInIt) {
     int staleCalls = 0;
     {
         BusyStage a(&staleCalls);
-        if (g.pushed) c().pushStage(a.stage);
-        else c().replaceStage(a.stage);
+        if (g.pushed)
+            c().pushStage(a.stage);
+        else
+            c().replaceStage(a.stage);
         step();
         ASSERT_EQ(c().runningStage(), a.stage.get());
         EXPECT_EQ(liveProbes(), 1 + 5);
@@ -106,7 +123,8 @@ TEST_F(Director, ReplaceAskedDuringAFrameIsAppliedAtItsEnd) {
     ProbeStage* nextRaw = next.get();
     int nextTicks = 0;
     next->schedule("tick", [&nextTicks](float) { ++nextTicks; });
-    stage_->scheduleOnce("go", [next] { eng::conductor().replaceStage(next); }, 0.25f);
+    stage_->scheduleOnce(
+        "go", [next] { eng::conductor().replaceStage(next); }, 0.25f);
     next.reset();
     step(2);
     // the old stage's tweens still ran in the frame that asked for the change
@@ -125,7 +143,10 @@ TEST_F(Director, FadedReplaceStartsTheNewStageAndBlocksTouchesUntilItEnds) {
     std::vector<std::string> touches;
     auto claimAll = [&touches](eng::SceneNode* node, const std::string& who) {
         auto h = eng::make<eng::TouchHandler>();
-        h->onBegan = [&touches, who](const eng::Touch&) { touches.push_back(who); return true; };
+        h->onBegan = [&touches, who](const eng::Touch&) {
+            touches.push_back(who);
+            return true;
+        };
         eng::addTouchHandler(node, h);
     };
     claimAll(addProbe(), "old");
@@ -134,7 +155,8 @@ TEST_F(Director, FadedReplaceStartsTheNewStageAndBlocksTouchesUntilItEnds) {
     claimAll(addProbe(next.get()), "new");
     int nextTicks = 0;
     next->schedule("tick", [&nextTicks](float) { ++nextTicks; });
-    stage_->scheduleOnce("go", [next] { eng::conductor().replaceStageFaded(next, 1.0); }, 0.125f);
+    stage_->scheduleOnce(
+        "go", [next] { eng::conductor().replaceStageFaded(next, 1.0); }, 0.125f);
     next.reset();
 
     step();  // asks for the fade: it starts at the end of this frame (t = 0.125)
@@ -162,7 +184,10 @@ TEST_F(Director, FadedReplaceStartsTheNewStageAndBlocksTouchesUntilItEnds) {
 TEST_F(Director, ATouchHeldIntoAFadeIsNotDeliveredDuringIt) {
     std::vector<std::string> log;
     auto h = eng::make<eng::TouchHandler>();
-    h->onBegan = [&log](const eng::Touch&) { log.push_back("began"); return true; };
+    h->onBegan = [&log](const eng::Touch&) {
+        log.push_back("began");
+        return true;
+    };
     h->onMoved = [&log](const eng::Touch&) { log.push_back("moved"); };
     h->onEnded = [&log](const eng::Touch&) { log.push_back("ended"); };
     eng::addTouchHandler(addProbe(), h);
@@ -183,7 +208,8 @@ TEST_F(Director, PushAndPopKeepTheStageBelowAsItWas) {
     auto top = eng::make<ProbeStage>();
     ProbeStage* topRaw = top.get();
     // the rewarded-video screen pops itself from its own timer
-    top->scheduleOnce("done", [] { eng::conductor().popStage(); }, 0.5f);
+    top->scheduleOnce(
+        "done", [] { eng::conductor().popStage(); }, 0.5f);
     c().pushStage(top);
     top.reset();
     step();
@@ -206,7 +232,10 @@ TEST_F(Director, PauseStopsTheClockForTweensAndTimersButNotForInput) {
     int ticks = 0, touches = 0;
     node->schedule("tick", [&ticks](float) { ++ticks; });
     auto h = eng::make<eng::TouchHandler>();
-    h->onBegan = [&touches](const eng::Touch&) { ++touches; return true; };
+    h->onBegan = [&touches](const eng::Touch&) {
+        ++touches;
+        return true;
+    };
     eng::addTouchHandler(node, h);
     step(2);
     c().pause();
@@ -262,12 +291,18 @@ TEST_F(Director, TheOverlayRunsLikeAStageAndItsHandlersAreAskedFirst) {
     std::vector<std::string> asked;
     bool cardClaims = true;
     auto onCard = eng::make<eng::TouchHandler>();
-    onCard->onBegan = [&](const eng::Touch&) { asked.push_back("card"); return cardClaims; };
+    onCard->onBegan = [&](const eng::Touch&) {
+        asked.push_back("card");
+        return cardClaims;
+    };
     eng::addTouchHandler(card.get(), onCard);
     auto below = eng::make<Probe>();
     stage_->addChild(below, 100);
     auto onStage = eng::make<eng::TouchHandler>();
-    onStage->onBegan = [&](const eng::Touch&) { asked.push_back("stage"); return true; };
+    onStage->onBegan = [&](const eng::Touch&) {
+        asked.push_back("stage");
+        return true;
+    };
     eng::addTouchHandler(below.get(), onStage);
     c().setOverlay(card);
     EXPECT_TRUE(card->running());
@@ -276,7 +311,7 @@ TEST_F(Director, TheOverlayRunsLikeAStageAndItsHandlersAreAskedFirst) {
 
     c().touchDown(1, Point(0, 0));  // a covering card takes the touch
     c().touchUp(1, Point(0, 0));
-    cardClaims = false;             // one that lets it pass hands it on
+    cardClaims = false;  // one that lets it pass hands it on
     c().touchDown(1, Point(0, 0));
     c().touchUp(1, Point(0, 0));
     EXPECT_EQ(asked, (std::vector<std::string>{"card", "card", "stage"}));

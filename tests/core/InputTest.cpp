@@ -21,9 +21,18 @@ protected:
             last = t;
             return claims;
         };
-        h->onMoved = [this, who](const Touch& t) { log.push_back(who + ":moved"); last = t; };
-        h->onEnded = [this, who](const Touch& t) { log.push_back(who + ":ended"); last = t; };
-        h->onCancelled = [this, who](const Touch& t) { log.push_back(who + ":cancelled"); last = t; };
+        h->onMoved = [this, who](const Touch& t) {
+            log.push_back(who + ":moved");
+            last = t;
+        };
+        h->onEnded = [this, who](const Touch& t) {
+            log.push_back(who + ":ended");
+            last = t;
+        };
+        h->onCancelled = [this, who](const Touch& t) {
+            log.push_back(who + ":cancelled");
+            last = t;
+        };
         eng::addTouchHandler(node, h);
         return h;
     }
@@ -68,8 +77,8 @@ TEST_F(InputTest, OnlyTheClaimingHandlerGetsTheRestOfItsTouch) {
     c().touchMove(1, Point(20, 20));
     c().touchMove(1, Point(30, 30));
     c().touchUp(1, Point(30, 30));
-    EXPECT_EQ(log, (std::vector<std::string>{"above:began", "below:began", "below:moved", "below:moved",
-                                             "below:ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"above:began", "below:began", "below:moved", "below:moved", "below:ended"}));
     log.clear();
     c().touchDown(2, Point(10, 10));
     c().touchCancel(2, Point(10, 10));
@@ -167,7 +176,10 @@ TEST_F(InputTest, AHandlerGoesWithItsNode) {
     int moved = 0;
     // a scene's handler reads its layer through a raw pointer
     h->onBegan = [node](const Touch&) { return node->opacity() == 255; };
-    h->onMoved = [node, &moved](const Touch&) { node->setTag(1); ++moved; };
+    h->onMoved = [node, &moved](const Touch&) {
+        node->setTag(1);
+        ++moved;
+    };
     h->onEnded = [node](const Touch&) { node->setTag(2); };
     eng::addTouchHandler(node, h);
     EXPECT_EQ(c().input().touchHandlerCount(), 2);

@@ -23,8 +23,10 @@ using NodeTree = CoreTest;
 
 TEST_F(NodeTree, EqualZKeepsOrderOfAdditionAndSetLocalZMovesLast) {
     eng::SceneNode parent;
-    const struct { const char* label; int z; } adds[] = {
-        {"a", 3}, {"b", 0}, {"c", 1}, {"d", 0}, {"e", -1}, {"f", 0}, {"g", 1}};
+    const struct {
+        const char* label;
+        int z;
+    } adds[] = {{"a", 3}, {"b", 0}, {"c", 1}, {"d", 0}, {"e", -1}, {"f", 0}, {"g", 1}};
     std::vector<Probe*> made;
     for (const auto& a : adds) {
         auto p = eng::make<Probe>(a.label);
@@ -76,8 +78,7 @@ struct TransformCase {
 };
 void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
-eng::Ref<eng::SceneNode> sprite(Point anchor, float sx, float sy, float rotation,
-                                Point pos = Point(200, 300)) {
+eng::Ref<eng::SceneNode> sprite(Point anchor, float sx, float sy, float rotation, Point pos = Point(200, 300)) {
     auto n = eng::make<eng::SceneNode>();
     n->setContentSize(Extent(100, 50));
     n->setAnchor(anchor);
@@ -98,40 +99,67 @@ eng::Ref<eng::SceneNode> layer(Point pos, float sx, float sy, float rotation) {
 const float kCos30 = 0.86602540f;
 
 const TransformCase kTransformCases[] = {
-    {"anchor_centre", [] { return sprite(Point(0.5f, 0.5f), 1, 1, 0); },
-     {{Point(0, 0), Point(150, 275)}, {Point(100, 50), Point(250, 325)}}, Rect(150, 275, 100, 50)},
-    {"anchor_bottom_left", [] { return sprite(Point(0, 0), 1, 1, 0); },
-     {{Point(0, 0), Point(200, 300)}}, Rect(200, 300, 100, 50)},
-    {"anchor_top_right", [] { return sprite(Point(1, 1), 1, 1, 0); },
-     {{Point(0, 0), Point(100, 250)}}, Rect(100, 250, 100, 50)},
-    {"scaled_about_anchor", [] { return sprite(Point(0.5f, 0.5f), 2, 2, 0); },
-     {{Point(0, 0), Point(100, 250)}, {Point(50, 25), Point(200, 300)}}, Rect(100, 250, 200, 100)},
-    {"mirrored_x", [] { return sprite(Point(0.5f, 0.5f), -1, 1, 0); },
-     {{Point(0, 0), Point(250, 275)}, {Point(100, 50), Point(150, 325)}}, Rect(150, 275, 100, 50)},
-    {"mirrored_y", [] { return sprite(Point(0.5f, 0.5f), 1, -1, 0); },
-     {{Point(0, 0), Point(150, 325)}}, Rect(150, 275, 100, 50)},
-    {"quarter_turn_clockwise", [] { return sprite(Point(0, 0), 1, 1, 90, Point(10, 20)); },
-     {{Point(100, 0), Point(10, -80)}, {Point(0, 50), Point(60, 20)}}, Rect(10, -80, 50, 100)},
-    {"quarter_turn_about_centre", [] { return sprite(Point(0.5f, 0.5f), 1, 1, 90); },
-     {{Point(50, 25), Point(200, 300)}}, Rect(175, 250, 50, 100)},
-    {"thirty_degrees_clockwise", [] { return sprite(Point(0.5f, 0.5f), 1, 1, 30); },
-     {{Point(100, 25), Point(200 + 50 * kCos30, 275)}}, Rect(200 - 50 * kCos30 - 12.5f, 300 - 25 - 25 * kCos30,
-                                                           100 * kCos30 + 25, 50 + 50 * kCos30)},
-    {"mirrored_and_turned", [] { return sprite(Point(0.5f, 0.5f), -1, 1, 90); },
+    {"anchor_centre",
+     [] { return sprite(Point(0.5f, 0.5f), 1, 1, 0); },
+     {{Point(0, 0), Point(150, 275)}, {Point(100, 50), Point(250, 325)}},
+     Rect(150, 275, 100, 50)},
+    {"anchor_bottom_left",
+     [] { return sprite(Point(0, 0), 1, 1, 0); },
+     {{Point(0, 0), Point(200, 300)}},
+     Rect(200, 300, 100, 50)},
+    {"anchor_top_right",
+     [] { return sprite(Point(1, 1), 1, 1, 0); },
+     {{Point(0, 0), Point(100, 250)}},
+     Rect(100, 250, 100, 50)},
+    {"scaled_about_anchor",
+     [] { return sprite(Point(0.5f, 0.5f), 2, 2, 0); },
+     {{Point(0, 0), Point(100, 250)}, {Point(50, 25), Point(200, 300)}},
+     Rect(100, 250, 200, 100)},
+    {"mirrored_x",
+     [] { return sprite(Point(0.5f, 0.5f), -1, 1, 0); },
+     {{Point(0, 0), Point(250, 275)}, {Point(100, 50), Point(150, 325)}},
+     Rect(150, 275, 100, 50)},
+    {"mirrored_y",
+     [] { return sprite(Point(0.5f, 0.5f), 1, -1, 0); },
+     {{Point(0, 0), Point(150, 325)}},
+     Rect(150, 275, 100, 50)},
+    {"quarter_turn_clockwise",
+     [] { return sprite(Point(0, 0), 1, 1, 90, Point(10, 20)); },
+     {{Point(100, 0), Point(10, -80)}, {Point(0, 50), Point(60, 20)}},
+     Rect(10, -80, 50, 100)},
+    {"quarter_turn_about_centre",
+     [] { return sprite(Point(0.5f, 0.5f), 1, 1, 90); },
+     {{Point(50, 25), Point(200, 300)}},
+     Rect(175, 250, 50, 100)},
+    {"thirty_degrees_clockwise",
+     [] { return sprite(Point(0.5f, 0.5f), 1, 1, 30); },
+     {{Point(100, 25), Point(200 + 50 * kCos30, 275)}},
+     Rect(200 - 50 * kCos30 - 12.5f, 300 - 25 - 25 * kCos30, 100 * kCos30 + 25, 50 + 50 * kCos30)},
+    {"mirrored_and_turned",
+     [] { return sprite(Point(0.5f, 0.5f), -1, 1, 90); },
      // (0,0) is (-50,-25) from the anchor; mirrored (50,-25); turned (-25,-50)
-     {{Point(0, 0), Point(175, 250)}}, Rect(175, 250, 50, 100)},
-    {"layer_moves_its_origin", [] { return layer(Point(10, 20), 1, 1, 0); },
-     {{Point(0, 0), Point(10, 20)}, {Point(768, 1024), Point(778, 1044)}}, Rect(10, 20, 768, 1024)},
-    {"layer_phone_scale_y_about_design_centre", [] { return layer(Point(0, 0), 1, 0.75f, 0); },
+     {{Point(0, 0), Point(175, 250)}},
+     Rect(175, 250, 50, 100)},
+    {"layer_moves_its_origin",
+     [] { return layer(Point(10, 20), 1, 1, 0); },
+     {{Point(0, 0), Point(10, 20)}, {Point(768, 1024), Point(778, 1044)}},
+     Rect(10, 20, 768, 1024)},
+    {"layer_phone_scale_y_about_design_centre",
+     [] { return layer(Point(0, 0), 1, 0.75f, 0); },
      {{Point(384, 512), Point(384, 512)}, {Point(0, 0), Point(0, 128)}, {Point(768, 1024), Point(768, 896)}},
      Rect(0, 128, 768, 768)},
-    {"layer_phone_scale_x_about_design_centre", [] { return layer(Point(0, 0), 0.75f, 1, 0); },
-     {{Point(0, 0), Point(96, 0)}, {Point(768, 1024), Point(672, 1024)}}, Rect(96, 0, 576, 1024)},
-    {"layer_rotated_about_design_centre", [] { return layer(Point(0, 0), 1, 1, 30); },
+    {"layer_phone_scale_x_about_design_centre",
+     [] { return layer(Point(0, 0), 0.75f, 1, 0); },
+     {{Point(0, 0), Point(96, 0)}, {Point(768, 1024), Point(672, 1024)}},
+     Rect(96, 0, 576, 1024)},
+    {"layer_rotated_about_design_centre",
+     [] { return layer(Point(0, 0), 1, 1, 30); },
      {{Point(384, 512), Point(384, 512)}, {Point(484, 512), Point(384 + 100 * kCos30, 462)}},
      Rect(384 - 384 * kCos30 - 256, 512 - 192 - 512 * kCos30, 768 * kCos30 + 512, 384 + 1024 * kCos30)},
-    {"small_layer_at_an_offset", [] { return layer(Point(-8, 350), 0.25f, 0.25f, 0); },
-     {{Point(384, 512), Point(376, 862)}, {Point(0, 0), Point(280, 734)}}, Rect(280, 734, 192, 256)},
+    {"small_layer_at_an_offset",
+     [] { return layer(Point(-8, 350), 0.25f, 0.25f, 0); },
+     {{Point(384, 512), Point(376, 862)}, {Point(0, 0), Point(280, 734)}},
+     Rect(280, 734, 192, 256)},
 };
 
 class Transforms : public CoreTest, public ::testing::WithParamInterface<TransformCase> {};

@@ -30,49 +30,84 @@ const TimerCase kTimerCases[] = {
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
          n.schedule("k", [&fired, &frame](float) { fired.push_back(frame); });
      },
-     0.125, 4, {1, 2, 3, 4}, true},
+     0.125,
+     4,
+     {1, 2, 3, 4},
+     true},
     {"once",
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
-         n.scheduleOnce("k", [&fired, &frame] { fired.push_back(frame); }, 1.0f);
+         n.scheduleOnce(
+             "k", [&fired, &frame] { fired.push_back(frame); }, 1.0f);
      },
-     0.125, 12, {8}, false},
+     0.125,
+     12,
+     {8},
+     false},
     {"once_at_60_hz",  // the listeners' one-second registration delay
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
-         n.scheduleOnce("k", [&fired, &frame] { fired.push_back(frame); }, 1.0f);
+         n.scheduleOnce(
+             "k", [&fired, &frame] { fired.push_back(frame); }, 1.0f);
      },
-     1.0 / 60, 90, {60}, false},
+     1.0 / 60,
+     90,
+     {60},
+     false},
     {"interval_with_delay_and_repeats",
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
-         n.schedule("k", [&fired, &frame](float) { fired.push_back(frame); }, 0.5f, 2, 0.25f);
+         n.schedule(
+             "k", [&fired, &frame](float) { fired.push_back(frame); }, 0.5f, 2, 0.25f);
      },
-     0.125, 20, {2, 6, 10}, false},
+     0.125,
+     20,
+     {2, 6, 10},
+     false},
     {"interval_at_60_hz",
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
-         n.schedule("k", [&fired, &frame](float) { fired.push_back(frame); }, 0.5f, 1, 0.5f);
+         n.schedule(
+             "k", [&fired, &frame](float) { fired.push_back(frame); }, 0.5f, 1, 0.5f);
      },
-     1.0 / 60, 100, {30, 60}, false},
+     1.0 / 60,
+     100,
+     {30, 60},
+     false},
     {"rescheduling_a_key_replaces_it",
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
-         n.scheduleOnce("k", [&fired] { fired.push_back(-1); }, 0.25f);
-         n.scheduleOnce("k", [&fired, &frame] { fired.push_back(frame); }, 0.5f);
+         n.scheduleOnce(
+             "k", [&fired] { fired.push_back(-1); }, 0.25f);
+         n.scheduleOnce(
+             "k", [&fired, &frame] { fired.push_back(frame); }, 0.5f);
      },
-     0.125, 8, {4}, false},
+     0.125,
+     8,
+     {4},
+     false},
     {"unschedule_before_it_fires",
      [](SceneNode& n, std::vector<int>& fired, const int&) {
-         n.scheduleOnce("k", [&fired] { fired.push_back(-1); }, 0.25f);
+         n.scheduleOnce(
+             "k", [&fired] { fired.push_back(-1); }, 0.25f);
          n.unschedule("k");
      },
-     0.125, 8, {}, false},
+     0.125,
+     8,
+     {},
+     false},
     // a hold-off that renews itself from its own callback, as the touch
     // hold-off does: the new one must live, the old one must not repeat
     {"rescheduled_from_its_own_callback",
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
-         n.scheduleOnce("k", [&n, &fired, &frame] {
-             fired.push_back(frame);
-             n.scheduleOnce("k", [&fired, &frame] { fired.push_back(frame); }, 0.25f);
-         }, 0.25f);
+         n.scheduleOnce(
+             "k",
+             [&n, &fired, &frame] {
+                 fired.push_back(frame);
+                 n.scheduleOnce(
+                     "k", [&fired, &frame] { fired.push_back(frame); }, 0.25f);
+             },
+             0.25f);
      },
-     0.125, 10, {2, 4}, false},
+     0.125,
+     10,
+     {2, 4},
+     false},
     // the video-unlock polling stops itself
     {"unscheduled_from_its_own_callback",
      [](SceneNode& n, std::vector<int>& fired, const int& frame) {
@@ -82,7 +117,10 @@ const TimerCase kTimerCases[] = {
              fired.push_back(frame + static_cast<int>(tag.size()) - 64);
          });
      },
-     0.125, 6, {1, 2, 3}, false},
+     0.125,
+     6,
+     {1, 2, 3},
+     false},
 };
 
 class TimerTiming : public CoreTest, public ::testing::WithParamInterface<TimerCase> {};
@@ -128,7 +166,8 @@ TEST_F(Timers, NoneRunWhileTheNodeIsOffStage) {
     eng::Ref<Probe> node = eng::make<Probe>();
     int frames = 0, once = 0;
     node->schedule("tick", [&frames](float) { ++frames; });
-    node->scheduleOnce("once", [&once] { ++once; }, 0.5f);
+    node->scheduleOnce(
+        "once", [&once] { ++once; }, 0.5f);
     step(8);
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(once, 0);
@@ -148,7 +187,13 @@ TEST_F(Timers, NoneRunWhileTheNodeIsOffStage) {
 TEST_F(Timers, ADestroyedNodeTakesItsTimersWithIt) {
     Probe* node = addProbe();
     int fired = 0;
-    node->scheduleOnce("later", [&fired, node] { node->setTag(1); ++fired; }, 0.5f);
+    node->scheduleOnce(
+        "later",
+        [&fired, node] {
+            node->setTag(1);
+            ++fired;
+        },
+        0.5f);
     node->schedule("tick", [&fired, node](float) { node->setTag(2); });
     step(1);
     node->removeFromParent();
@@ -161,10 +206,13 @@ TEST_F(Timers, ATimerMayRemoveItsOwnNode) {
     Probe* node = addProbe();
     Probe* sibling = addProbe();
     int siblingTicks = 0;
-    node->schedule("drop", [node, sibling](float) {
-        sibling->removeFromParent();
-        node->removeFromParent();
-    }, 0, 0, 0.25f);
+    node->schedule(
+        "drop",
+        [node, sibling](float) {
+            sibling->removeFromParent();
+            node->removeFromParent();
+        },
+        0, 0, 0.25f);
     sibling->schedule("tick", [&siblingTicks](float) { ++siblingTicks; });
     step(2);
     EXPECT_EQ(liveProbes(), 1);
@@ -180,7 +228,8 @@ TEST_F(Timers, APushedOverStageIsSuspendedUntilPopped) {
     Probe* node = addProbe();
     int polls = 0, once = 0;
     node->schedule("poll", [&polls](float) { ++polls; });
-    node->scheduleOnce("once", [&once] { ++once; }, 1.0f);
+    node->scheduleOnce(
+        "once", [&once] { ++once; }, 1.0f);
     node->runTween(eng::tw::moveBy(1.0, eng::Point(8, 0)));
 
     auto top = eng::make<ProbeStage>();

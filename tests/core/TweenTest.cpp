@@ -37,9 +37,12 @@ const TimingCase kTimingCases[] = {
     // the game's frame: twelve frames of 1/60 are 0.2 s, however the sum rounds
     {"button_press_at_60_hz", [] { return tw::scaleTo(0.2, 0.9f); }, 1.0 / 60, 12},
     {"one_second_at_60_hz", [] { return tw::delay(1.0); }, 1.0 / 60, 60},
-    {"elastic_keeps_the_inner_duration", [] { return tw::elasticOut(tw::scaleTo(0.8, 1.f), 0.8f); },
-     1.0 / 60, 48},
-    {"spline", [] { return tw::splineTo(2.0, {Point(0, 0), Point(5, 5), Point(9, 0)}, 1.f); }, 1.0 / 60, 120},
+    {"elastic_keeps_the_inner_duration", [] { return tw::elasticOut(tw::scaleTo(0.8, 1.f), 0.8f); }, 1.0 / 60, 48},
+    {"spline",
+     [] {
+         return tw::splineTo(2.0, {Point(0, 0), Point(5, 5), Point(9, 0)}, 1.f);
+     },
+     1.0 / 60, 120},
     {"jump", [] { return tw::jumpBy(1.0, Point(0, 0), 30, 1); }, 0.25, 4},
     {"zero_length_ends_on_the_next_frame", [] { return tw::fadeOut(0); }, 0.125, 1},
     {"closure", [] { return tw::call([] {}); }, 0.125, 1},
@@ -83,27 +86,36 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 const EndCase kEndCases[] = {
     {"scale_to", [] { return tw::scaleTo(0.2, 0.9f); },
-     [](const eng::SceneNode& n) { EXPECT_EQ(n.scaleX(), 0.9f); EXPECT_EQ(n.scaleY(), 0.9f); }},
+     [](const eng::SceneNode& n) {
+         EXPECT_EQ(n.scaleX(), 0.9f);
+         EXPECT_EQ(n.scaleY(), 0.9f);
+     }},
     {"scale_to_xy", [] { return tw::scaleTo(0.3, 0.3f, -0.7f); },
-     [](const eng::SceneNode& n) { EXPECT_EQ(n.scaleX(), 0.3f); EXPECT_EQ(n.scaleY(), -0.7f); }},
+     [](const eng::SceneNode& n) {
+         EXPECT_EQ(n.scaleX(), 0.3f);
+         EXPECT_EQ(n.scaleY(), -0.7f);
+     }},
     {"scale_to_nothing", [] { return tw::scaleTo(1.0, 0.f); },
-     [](const eng::SceneNode& n) { EXPECT_EQ(n.scaleX(), 0.f); EXPECT_EQ(n.scaleY(), 0.f); }},
+     [](const eng::SceneNode& n) {
+         EXPECT_EQ(n.scaleX(), 0.f);
+         EXPECT_EQ(n.scaleY(), 0.f);
+     }},
     {"rotate_to", [] { return tw::rotateTo(0.5, -20.f); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.rotation(), -20.f); }},
     {"move_to", [] { return tw::moveTo(0.5, Point(123.4f, -5.6f)); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.position(), Point(123.4f, -5.6f)); }},
     {"jump_to", [] { return tw::jumpTo(0.8, Point(522, 560), 50, 2); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.position(), Point(522, 560)); }},
-    {"fade_to", [] { return tw::fadeTo(0.5, 100); },
-     [](const eng::SceneNode& n) { EXPECT_EQ(n.opacity(), 100); }},
-    {"fade_out", [] { return tw::fadeOut(0.5); },
-     [](const eng::SceneNode& n) { EXPECT_EQ(n.opacity(), 0); }},
+    {"fade_to", [] { return tw::fadeTo(0.5, 100); }, [](const eng::SceneNode& n) { EXPECT_EQ(n.opacity(), 100); }},
+    {"fade_out", [] { return tw::fadeOut(0.5); }, [](const eng::SceneNode& n) { EXPECT_EQ(n.opacity(), 0); }},
     {"fade_in_from_the_busy_marker", [] { return tw::chain(tw::fadeTo(0, 254), tw::fadeIn(1.0)); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.opacity(), 255); }},
     {"tint_to", [] { return tw::tintTo(0.5, Rgb(10, 20, 30)); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.color(), Rgb(10, 20, 30)); }},
     {"spline_ends_on_its_last_point",
-     [] { return tw::splineTo(0.5, {Point(0, 0), Point(50, 80), Point(100.37f, 0.71f)}, 0.5f); },
+     [] {
+         return tw::splineTo(0.5, {Point(0, 0), Point(50, 80), Point(100.37f, 0.71f)}, 0.5f);
+     },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.position(), Point(100.37f, 0.71f)); }},
     {"elastic_out", [] { return tw::elasticOut(tw::scaleTo(0.8, 0.7f), 0.8f); },
      [](const eng::SceneNode& n) { EXPECT_EQ(n.scaleX(), 0.7f); }},
@@ -146,8 +158,8 @@ TEST_F(Tweens, InterpolatesLinearlyBetweenStartAndEnd) {
     Probe* node = addProbe();
     node->setPosition(10, 20);
     node->setOpacity(255);
-    node->runTween(tw::together(tw::scaleTo(1.0, 2.f), tw::moveTo(1.0, Point(110, 20)),
-                                tw::rotateTo(1.0, 80), tw::fadeTo(1.0, 55), tw::tintTo(1.0, Rgb(55, 255, 155))));
+    node->runTween(tw::together(tw::scaleTo(1.0, 2.f), tw::moveTo(1.0, Point(110, 20)), tw::rotateTo(1.0, 80),
+                                tw::fadeTo(1.0, 55), tw::tintTo(1.0, Rgb(55, 255, 155))));
     step(2);  // a quarter of the way
     EXPECT_NEAR(node->scaleX(), 1.25f, 1e-5);
     EXPECT_NEAR(node->position().x, 35, 1e-4);
@@ -172,7 +184,10 @@ TEST_F(Tweens, JumpRisesToItsHeightHalfWayThroughEachJump) {
     Probe* node = addProbe();
     node->setPosition(0, 100);
     node->runTween(tw::jumpBy(1.0, Point(40, 0), 30, 2));
-    const struct { int frames; float x, y; } at[] = {
+    const struct {
+        int frames;
+        float x, y;
+    } at[] = {
         {2, 10, 130},  // top of the first jump
         {2, 20, 100},  // down between jumps
         {2, 30, 130},  // top of the second
@@ -260,11 +275,14 @@ TEST_F(Tweens, ATweenStartedByATimerAfterAStopWaitsForTheNextFrame) {
     other->runTween(tw::forever(tw::rotateBy(1.0, 90)));
     Probe* thumb = addProbe();
     thumb->runTween(tw::forever(tw::rotateBy(1.0, 90)));
-    thumb->scheduleOnce("page", [other, thumb] {
-        other->stopAllTweens();
-        thumb->stopAllTweens();
-        thumb->runTween(tw::moveBy(0.25, Point(8, 0)));
-    }, 0.125f);
+    thumb->scheduleOnce(
+        "page",
+        [other, thumb] {
+            other->stopAllTweens();
+            thumb->stopAllTweens();
+            thumb->runTween(tw::moveBy(0.25, Point(8, 0)));
+        },
+        0.125f);
     step(1);
     EXPECT_EQ(thumb->position().x, 0);
     step(1);
@@ -294,8 +312,8 @@ TEST_F(Tweens, StopOneOrAll) {
     EXPECT_EQ(later, 0);
     EXPECT_EQ(node->runningTweens(), 0);
     // also from a sequence inside a repeat
-    node->runTween(tw::forever(tw::chain(tw::call([node] { node->stopAllTweens(); }),
-                                         tw::call([&later] { ++later; }), tw::delay(1.0))));
+    node->runTween(tw::forever(
+        tw::chain(tw::call([node] { node->stopAllTweens(); }), tw::call([&later] { ++later; }), tw::delay(1.0))));
     step(1);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(node->runningTweens(), 0);
@@ -342,8 +360,7 @@ TEST_F(Tweens, AClosureMayRemoveNodesWhoseTweensAreRunningThisFrame) {
     // through this frame's tweens and half way through its own sequence.
     Probe* first = addProbe(group.get());
     eng::SceneNode* g = group.get();
-    first->runTween(tw::chain(tw::delay(0.25), tw::call([g] { g->removeFromParent(); }),
-                              tw::moveBy(0.5, Point(1, 0))));
+    first->runTween(tw::chain(tw::delay(0.25), tw::call([g] { g->removeFromParent(); }), tw::moveBy(0.5, Point(1, 0))));
     for (int i = 0; i < 5; ++i) {
         Probe* p = addProbe(group.get());
         p->runTween(tw::forever(tw::chain(tw::moveBy(0.125, Point(1, 0)), tw::call([p] { p->setTag(1); }))));
@@ -358,7 +375,10 @@ TEST_F(Tweens, AClosureMayRemoveNodesWhoseTweensAreRunningThisFrame) {
 TEST_F(Tweens, ADestroyedNodeTakesItsPendingClosuresWithIt) {
     Probe* node = addProbe();
     int called = 0;
-    node->runTween(tw::chain(tw::delay(0.5), tw::call([&called, node] { node->setTag(3); ++called; })));
+    node->runTween(tw::chain(tw::delay(0.5), tw::call([&called, node] {
+                                 node->setTag(3);
+                                 ++called;
+                             })));
     step(2);
     node->removeFromParent();  // the stage held the only reference
     EXPECT_EQ(liveProbes(), 1);
@@ -371,15 +391,21 @@ TEST_F(Tweens, ADestroyedNodeTakesItsPendingClosuresWithIt) {
 
 TEST_F(Tweens, ElasticCurves) {
     // out: 2^(-10t) sin((t - p/4) 2pi/p) + 1 ; in: -2^(10(t-1)) sin((t - 1 - p/4) 2pi/p)
-    const struct { float t, period, value; } out[] = {
-        {0.0f, 0.8f, 0.0f}, {1.0f, 0.8f, 1.0f},
-        {0.5f, 0.8f, 1.0220971f},  // 2^-5 sin(3pi/4) + 1
-        {0.1f, 0.3f, 1.25f},       // 2^-1 sin(pi/6) + 1
-    }, in[] = {
-        {0.0f, 0.8f, 0.0f}, {1.0f, 0.8f, 1.0f},
-        {0.5f, 0.8f, -0.0220971f},  // -2^-5 sin(-7pi/4)
-        {0.9f, 0.3f, -0.25f},       // -2^-1 sin(-7pi/6)
-    };
+    const struct {
+        float t, period, value;
+    } out[] =
+        {
+            {0.0f, 0.8f, 0.0f},
+            {1.0f, 0.8f, 1.0f},
+            {0.5f, 0.8f, 1.0220971f},  // 2^-5 sin(3pi/4) + 1
+            {0.1f, 0.3f, 1.25f},       // 2^-1 sin(pi/6) + 1
+        },
+      in[] = {
+          {0.0f, 0.8f, 0.0f},
+          {1.0f, 0.8f, 1.0f},
+          {0.5f, 0.8f, -0.0220971f},  // -2^-5 sin(-7pi/4)
+          {0.9f, 0.3f, -0.25f},       // -2^-1 sin(-7pi/6)
+      };
     for (const auto& e : out) EXPECT_NEAR(eng::ease::elasticOut(e.t, e.period), e.value, 1e-5) << "t " << e.t;
     for (const auto& e : in) EXPECT_NEAR(eng::ease::elasticIn(e.t, e.period), e.value, 1e-5) << "t " << e.t;
     // the grow-in of items overshoots once and settles
@@ -394,7 +420,10 @@ TEST_F(Tweens, ElasticCurves) {
 // included; only the tween's own end is pinned to the exact target.
 TEST_F(Tweens, ElasticOvershootReachesPositionsToo) {
     const double kOut = 1.0220971;  // elasticOut(0.5, 0.8)
-    const struct { const char* name; TweenRef inner; } cases[] = {
+    const struct {
+        const char* name;
+        TweenRef inner;
+    } cases[] = {
         {"moveTo", tw::moveTo(1.0, Point(100, 0))},
         {"moveBy", tw::moveBy(1.0, Point(100, 0))},
         {"jumpTo", tw::jumpTo(1.0, Point(100, 0), 50, 1)},
@@ -417,7 +446,10 @@ TEST_F(Tweens, CardinalSplineSegments) {
     const Point p0(0, 0), p1(10, 0), p2(20, 10), p3(20, 30);
     // Hermite through p1 -> p2 with tangents (1 - tension) (p2 - p0) / 2 and
     // (1 - tension) (p3 - p1) / 2.
-    const struct { float tension, t; Point expected; } cases[] = {
+    const struct {
+        float tension, t;
+        Point expected;
+    } cases[] = {
         {0.0f, 0.0f, p1},
         {0.0f, 1.0f, p2},
         {0.0f, 0.5f, Point(15.625f, 3.75f)},

@@ -18,7 +18,10 @@ protected:
         eng::resetConductor();
         stage_ = eng::make<eng::Stage>();
         auto handler = eng::make<eng::TouchHandler>();
-        handler->onBegan = [this](const eng::Touch&) { ++touches_; return true; };
+        handler->onBegan = [this](const eng::Touch&) {
+            ++touches_;
+            return true;
+        };
         eng::addTouchHandler(stage_.get(), handler);
         eng::conductor().runStage(stage_);
         eng::conductor().frame(0);

@@ -34,8 +34,8 @@ TEST(JsonWriter, QuotesEscapesAndKeepsUtf8) {
 }
 
 TEST(JsonWriter, FloatsReadBackExactly) {
-    const float values[] = {1.17549435e-38f, 0.016666668f, 1.0f / 3, 0.75f, -128.5f,
-                            std::numeric_limits<float>::max(), 1e-45f, 0.0f};
+    const float values[] = {1.17549435e-38f, 0.016666668f, 1.0f / 3, 0.75f, -128.5f, std::numeric_limits<float>::max(),
+                            1e-45f,          0.0f};
     for (float v : values) {
         const std::string text = JsonWriter::number(v);
         EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;

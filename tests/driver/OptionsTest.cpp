@@ -20,9 +20,9 @@ bool parse(std::vector<const char*> args, Options& out, std::string& error) {
 TEST(Options, ValuesAreRead) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parse({"--window", "1080x1920", "--assets", "/a", "--data=/d", "--seed",
-                       "18446744073709551615", "--offline"},
-                      o, error))
+    ASSERT_TRUE(
+        parse({"--window", "1080x1920", "--assets", "/a", "--data=/d", "--seed", "18446744073709551615", "--offline"},
+              o, error))
         << error;
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.width, 1080);
@@ -35,7 +35,7 @@ TEST(Options, ValuesAreRead) {
     ASSERT_TRUE(parse({"--headless", "--script", "-"}, o, error)) << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "-");
-    EXPECT_EQ(o.width, 0);   // the mode's default
+    EXPECT_EQ(o.width, 0);  // the mode's default
     EXPECT_EQ(o.seed, 1u);
     EXPECT_EQ(o.monkey, 0);
 
@@ -78,9 +78,9 @@ TEST(Options, BadCommandLinesSayWhy) {
 
 TEST(Options, HelpListsEveryOptionAndCommand) {
     const std::string help = runner::helpText();
-    for (const char* word : {"--window", "--assets", "--data", "--seed", "--offline", "--headless",
-                             "--script", "--monkey", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back",
-                             "host reward", "host nohelper", "background", "shot FILE", "dump FILE"})
+    for (const char* word : {"--window", "--assets", "--data", "--seed", "--offline", "--headless", "--script",
+                             "--monkey", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back", "host reward",
+                             "host nohelper", "background", "shot FILE", "dump FILE"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -88,9 +88,8 @@ protected:
     // The host activity's methods, each recording its call (and argument),
     // and a connectivity helper that answers `online`.
     void registerHost() {
-        for (const char* m : {"showBannerAd", "ShowFullScreenAd", "requestFullScreenAd",
-                              "requestRewardedVideo", "ShowRewardedVideo", "moreApps", "rateUs",
-                              "exitGameAdPopup"}) {
+        for (const char* m : {"showBannerAd", "ShowFullScreenAd", "requestFullScreenAd", "requestRewardedVideo",
+                              "ShowRewardedVideo", "moreApps", "rateUs", "exitGameAdPopup"}) {
             host_->registerVoid(kHost, m, "()V", [this, m](const std::string*) { calls.push_back(m); });
         }
         host_->registerVoid(kHost, "shareImage", "(Ljava/lang/String;)V", [this](const std::string* arg) {
@@ -151,15 +150,14 @@ TEST_F(AppShell, LaunchDecidesDesignSizeAndPhoneAdaptationFromTheWindow) {
     const Case cases[] = {
         {{1920, 1080}, {1024, 768}, true, 0.75f, 128.0f},
         {{1080, 1920}, {768, 1024}, true, 0.75f, 128.0f},
-        {{2048, 1536}, {1024, 768}, false, 1.0f, 0.0f},   // exactly 4:3 is not a phone
+        {{2048, 1536}, {1024, 768}, false, 1.0f, 0.0f},  // exactly 4:3 is not a phone
         {{1536, 2048}, {768, 1024}, false, 1.0f, 0.0f},
-        {{900, 900}, {768, 1024}, false, 1.0f, 0.0f},     // square: the portrait branch
+        {{900, 900}, {768, 1024}, false, 1.0f, 0.0f},  // square: the portrait branch
         {{768, 1024}, {768, 1024}, false, 1.0f, 0.0f},
         {{2400, 1080}, {1024, 768}, true, 0.6f, 204.8f},  // 0.45 / 0.75
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" +
-                     std::to_string(static_cast<int>(c.window.h)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" + std::to_string(static_cast<int>(c.window.h)));
         isPhone = false;
         phoneScale = 1.0f;
         phonePosChange = 0.0f;
@@ -190,9 +188,8 @@ TEST_F(AppShell, LaunchPreloadsAdsStartsTheMusicAndRunsTheFirstLoadingScreen) {
     EXPECT_EQ(c.audio().musicFile(), "music.mp3");
     EXPECT_TRUE(c.audio().musicPlaying());
     ASSERT_FALSE(events.empty());
-    const auto music = std::find_if(events.begin(), events.end(), [](const eng::EngineEvent& e) {
-        return e.kind == eng::EngineEvent::Kind::Music;
-    });
+    const auto music = std::find_if(events.begin(), events.end(),
+                                    [](const eng::EngineEvent& e) { return e.kind == eng::EngineEvent::Kind::Music; });
     ASSERT_NE(music, events.end());
     EXPECT_TRUE(music->flag);  // looping
 
@@ -226,9 +223,9 @@ TEST_F(AppShell, FirstLaunchSeedsExactlyTheLockTable) {
         const char* format;
         int last;
     };
-    const Row rows[] = {{"MakeupView_%d", 30}, {"GajraView_%d", 2}, {"HandMehndi_%d", 3},
-                        {"HandDecoration_%d", 2}, {"LegMehndi_%d", 4}, {"LegDecoration_%d", 2},
-                        {"KamarBandh_%d", 2}, {"DressupView_%d", 4}, {"MenDressup_%d", 10}};
+    const Row rows[] = {{"MakeupView_%d", 30},    {"GajraView_%d", 2},   {"HandMehndi_%d", 3},
+                        {"HandDecoration_%d", 2}, {"LegMehndi_%d", 4},   {"LegDecoration_%d", 2},
+                        {"KamarBandh_%d", 2},     {"DressupView_%d", 4}, {"MenDressup_%d", 10}};
     for (const Row& r : rows) {
         EXPECT_FALSE(s.has(eng::strFormat(r.format, 0))) << r.format;  // slot 0 is never locked
         EXPECT_TRUE(s.getBool(eng::strFormat(r.format, 1))) << r.format;
@@ -243,7 +240,7 @@ TEST_F(AppShell, SecondLaunchWritesNoLockKeyAndKeepsUnlockedSlots) {
         TarvelleApp app;
         launch(app);
     }
-    eng::keyStore().setBool("GajraView_1", false);     // unlocked by a video
+    eng::keyStore().setBool("GajraView_1", false);  // unlocked by a video
     eng::keyStore().setFloat("AdScaleRatio", 0.5f);
     eng::resetKeyStore();
     eng::resetConductor();
@@ -348,8 +345,8 @@ TEST_F(AppShell, BackgroundCopiesLieMirroredAgainstTheEdgesOfTheLongAxis) {
         float copyScaleX, copyScaleY;
     };
     const Case cases[] = {
-        {{768, 1024}, {20, -15}, {20, 45}, 1, -1},   // below and above, mirrored vertically
-        {{1024, 768}, {-20, 15}, {60, 15}, -1, 1},   // left and right, mirrored horizontally
+        {{768, 1024}, {20, -15}, {20, 45}, 1, -1},  // below and above, mirrored vertically
+        {{1024, 768}, {-20, 15}, {60, 15}, -1, 1},  // left and right, mirrored horizontally
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.design.w > c.design.h ? "landscape" : "portrait");
@@ -388,7 +385,7 @@ TEST_F(AppShell, SetParticleDistinguishesAPhaseFromOneItem) {
         EXPECT_EQ(confetti->plist(), "PhaseCompleteParticle.plist");
         EXPECT_EQ(confetti->localZ(), 1000);
         EXPECT_EQ(confetti->scaleY(), -1.0f);
-        EXPECT_EQ(confetti->position().x, landscape ? 512 : 384);   // the position given is not used
+        EXPECT_EQ(confetti->position().x, landscape ? 512 : 384);  // the position given is not used
         EXPECT_EQ(confetti->position().y, landscape ? 888 : 1144);
         EXPECT_EQ(sounds(), std::vector<std::string>{"ViewDone.mp3"});
 
@@ -445,8 +442,7 @@ TEST_F(AppShell, HostCallsReachTheirMethodsOnTheActivityClass) {
     BridgeClass::rateUs();
     BridgeClass::exitGameAdPopup();
     EXPECT_EQ(calls, (std::vector<std::string>{"showBannerAd", "ShowFullScreenAd", "requestFullScreenAd",
-                                               "requestRewardedVideo", "moreApps", "rateUs",
-                                               "exitGameAdPopup"}));
+                                               "requestRewardedVideo", "moreApps", "rateUs", "exitGameAdPopup"}));
     for (bool answer : {true, false}) {
         online = answer;
         EXPECT_EQ(BridgeClass::isConnectedToInternet(), answer);
@@ -472,7 +468,7 @@ TEST_F(AppShell, RewardedVideoFlagIsClearedBeforeTheHostIsAsked) {
     EXPECT_FALSE(BridgeClass::checkRewardedVideoCompleted());  // closed without reward
     BridgeClass::callSetRewardedVideoCompleted();
     eng::resetKeyStore();
-    EXPECT_TRUE(BridgeClass::checkRewardedVideoCompleted());   // on disk at once
+    EXPECT_TRUE(BridgeClass::checkRewardedVideoCompleted());  // on disk at once
 }
 
 TEST_F(AppShell, ScaleMyViewChangesNothing) {
@@ -506,11 +502,10 @@ TEST_F(AppShell, ShareImageCapturesTheScreenAndPassesTheBareFileName) {
         eng::Extent window;
         int width, height;
     };
-    const Case cases[] = {{{768, 1024}, 768, 1024}, {{1080, 1920}, 768, 1024},
-                          {{1024, 768}, 1024, 768}, {{1920, 1080}, 1024, 768}};
+    const Case cases[] = {
+        {{768, 1024}, 768, 1024}, {{1080, 1920}, 768, 1024}, {{1024, 768}, 1024, 768}, {{1920, 1080}, 1024, 768}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" +
-                     std::to_string(static_cast<int>(c.window.h)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" + std::to_string(static_cast<int>(c.window.h)));
         eng::resetConductor();
         TarvelleApp app;
         launch(app, c.window);
@@ -563,7 +558,7 @@ TEST_F(AppShell, BackKeyFollowsKeyBackPopupAction) {
         const char* after;  // the scene two seconds later
     };
     const Case cases[] = {
-        {0, 0, false, "MainScreen"},       // the level map: back to the title, no ad
+        {0, 0, false, "MainScreen"},        // the level map: back to the title, no ad
         {10, 100000, true, "LevelScreen"},  // a level: through an ad to the level map
         {3, 100000, true, "LevelScreen"},
     };

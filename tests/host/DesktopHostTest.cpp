@@ -65,16 +65,19 @@ protected:
 };
 
 TEST_F(DesktopHostTest, VoidLookupMatchesClassMethodAndSignatureExactly) {
-    struct Case { std::string cls, method, signature; bool reaches; };
+    struct Case {
+        std::string cls, method, signature;
+        bool reaches;
+    };
     const Case cases[] = {
         {kHost, "moreApps", kNoArgs, true},
-        {kHost, "moreApps", kOneString, false},                 // wrong signature
+        {kHost, "moreApps", kOneString, false},  // wrong signature
         {kHost, "moreApps", "()Z", false},
-        {kHost, "MoreApps", kNoArgs, false},                    // names are case-sensitive
+        {kHost, "MoreApps", kNoArgs, false},  // names are case-sensitive
         {"com/tarvelle/partial/AppActivity", "moreApps", kNoArgs, false},
         {"com.tarvelle.bridal.AppActivity", "moreApps", kNoArgs, false},
         {kHost, "shareImage", kNoArgs, false},
-        {kNet, "isConnectedToInternet", kBool, false},          // registered as a bool method
+        {kNet, "isConnectedToInternet", kBool, false},  // registered as a bool method
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -114,8 +117,8 @@ TEST_F(DesktopHostTest, ReachedCallsAreReportedWithTheirArgument) {
     EXPECT_FALSE(events[1].flag);
     EXPECT_EQ(events[2].a, "isConnectedToInternet");
     EXPECT_FALSE(events[2].flag);
-    EXPECT_EQ(calls, (std::vector<std::string>{"shareImage(imageNameToSave.png)", "moreApps",
-                                               "isConnectedToInternet"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"shareImage(imageNameToSave.png)", "moreApps", "isConnectedToInternet"}));
 }
 
 TEST_F(DesktopHostTest, MissingMethodReportsNothingButOneLineEach) {

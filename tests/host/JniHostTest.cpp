@@ -4,8 +4,8 @@
 // complaints (a call made with an exception pending, local references
 // piling up) fail the test.
 #include <dlfcn.h>
-#include <jni.h>
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,8 +50,8 @@ public:
         std::string library = std::string("-Dtarvelle.library=") + GAME_LIBRARY;
         std::string checked = "-Xcheck:jni";
         std::string toStderr = "-XX:+DisplayVMOutputToStderr";
-        JavaVMOption options[] = {{&classPath[0], nullptr}, {&library[0], nullptr},
-                                  {&checked[0], nullptr}, {&toStderr[0], nullptr}};
+        JavaVMOption options[] = {
+            {&classPath[0], nullptr}, {&library[0], nullptr}, {&checked[0], nullptr}, {&toStderr[0], nullptr}};
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_6;
         args.nOptions = sizeof options / sizeof options[0];
@@ -104,9 +104,7 @@ protected:
             if (e.kind == eng::EngineEvent::Kind::Host) events.push_back(e);
         });
         eng::setLogLevel(eng::LogLevel::Debug);
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            logs.push_back({level, line});
-        });
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) { logs.push_back({level, line}); });
         // The VM and its stand-ins outlive the tests.
         takeCalls();
         callStatic(kNet, "reset");
@@ -231,7 +229,12 @@ private:
 };
 
 TEST_F(JniHostTest, HostMethodsReachJavaWithTheirArguments) {
-    struct Case { const char* method; std::string signature; const char* arg; const char* recorded; };
+    struct Case {
+        const char* method;
+        std::string signature;
+        const char* arg;
+        const char* recorded;
+    };
     const Case cases[] = {
         {"showBannerAd", "()V", nullptr, "showBannerAd"},
         {"ShowFullScreenAd", "()V", nullptr, "ShowFullScreenAd"},
@@ -257,12 +260,16 @@ TEST_F(JniHostTest, HostMethodsReachJavaWithTheirArguments) {
 }
 
 TEST_F(JniHostTest, MissingClassOrMethodIsSkippedWithNothingPending) {
-    struct Case { const char* cls; const char* method; std::string signature; };
+    struct Case {
+        const char* cls;
+        const char* method;
+        std::string signature;
+    };
     const Case cases[] = {
         {"com/tarvelle/nowhere/AppActivity", "showBannerAd", "()V"},
         {"com.tarvelle.bridal.AppActivity", "showBannerAd", "()V"},  // JNI wants slashes
         {kPartial, "ShowRewardedVideo", "()V"},
-        {kPartial, "shareImage", kOneString},                        // it takes no argument there
+        {kPartial, "shareImage", kOneString},  // it takes no argument there
         {kHost, "showBannerAd", kOneString},
         {kHost, "showbannerad", "()V"},
     };
@@ -366,8 +373,8 @@ TEST_F(JniHostTest, CallsInsideANativeFrameReleaseTheirLocalReferences) {
             host->callVoid(kHost, "moreApps", "()V");
             host->callVoid(kHost, "shareImage", kOneString, &arg);
             host->callBool(kNet, "isConnectedToInternet", "()Z", online);
-            host->callVoid(kPartial, "showBannerAd", "()V");          // throws
-            host->callVoid(kPartial, "moreApps", "()V");              // missing method
+            host->callVoid(kPartial, "showBannerAd", "()V");                 // throws
+            host->callVoid(kPartial, "moreApps", "()V");                     // missing method
             host->callVoid("com/tarvelle/nowhere/Host", "moreApps", "()V");  // missing class
         }
     };
@@ -393,7 +400,8 @@ TEST_F(JniHostTest, OnLoadKeepsTheVmAndRoutesTheProcessBridgeThroughIt) {
 TEST_F(JniHostTest, GivenTheActivityHostClassesComeFromItsClassLoader) {
     jclass isolated = findClass(kIsolated);
     jmethodID make = env->GetStaticMethodID(isolated, "newActivity", "(Ljava/lang/String;)Ljava/lang/Object;");
-    jmethodID take = env->GetStaticMethodID(isolated, "take", "(Ljava/lang/Object;Ljava/lang/String;)Ljava/lang/String;");
+    jmethodID take =
+        env->GetStaticMethodID(isolated, "take", "(Ljava/lang/Object;Ljava/lang/String;)Ljava/lang/String;");
     jstring dir = env->NewStringUTF(ISOLATED_CLASS_DIR);
     jobject activity = env->CallStaticObjectMethod(isolated, make, dir);
     env->DeleteLocalRef(dir);
@@ -520,7 +528,10 @@ TEST_F(GameLibraryTest, RewardedVideoCompletesAtOnceWithTheDebugLogTag) {
 
 TEST_F(GameLibraryTest, GameBridgeCallsReachTheHostClassesThroughTheVm) {
     // The game's own BridgeClass, routed through JNI by the library's JNI_OnLoad.
-    struct Case { const char* symbol; const char* recorded; };
+    struct Case {
+        const char* symbol;
+        const char* recorded;
+    };
     const Case cases[] = {
         {"_ZN11BridgeClass12showBannerAdEv", "showBannerAd"},
         {"_ZN11BridgeClass16showFullScreenAdEv", "ShowFullScreenAd"},
@@ -530,7 +541,7 @@ TEST_F(GameLibraryTest, GameBridgeCallsReachTheHostClassesThroughTheVm) {
         {"_ZN11BridgeClass8moreAppsEv", "moreApps"},
         {"_ZN11BridgeClass6rateUsEv", "rateUs"},
         {"_ZN11BridgeClass15exitGameAdPopupEv", "exitGameAdPopup"},
-        {"_ZN11BridgeClass24requestTrakingPermissionEv", ""},   // nothing on this platform
+        {"_ZN11BridgeClass24requestTrakingPermissionEv", ""},  // nothing on this platform
     };
     for (const Case& c : cases) {
         auto call = gameFunction<void()>(c.symbol);
@@ -562,8 +573,7 @@ TEST_F(GameLibraryDeathTest, BackKeyOnTheTitleScreenEndsTheProcess) {
     ASSERT_TRUE(exported("callBackOnKeyBack"));
     // A forked child would have no VM threads: re-run the binary instead.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(callActivity("callBackOnKeyBack"),
-                ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(callActivity("callBackOnKeyBack"), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

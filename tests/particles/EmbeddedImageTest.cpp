@@ -8,15 +8,16 @@ namespace eng {
 namespace {
 
 TEST(EmbeddedImage, Base64Decodes) {
-    struct Case { const char* in; const char* out; bool ok; };
+    struct Case {
+        const char* in;
+        const char* out;
+        bool ok;
+    };
     const Case cases[] = {
-        {"", "", true},
-        {"TWE=", "Ma", true},
-        {"TWFu", "Man", true},
-        {"TW\nFu\r\n TQ==", "ManM", true},  // editors wrap lines
-        {"TWF*", "", false},
-        {"TQ==TQ==", "", false},            // data after padding
-        {"T", "", false},                   // a lone sextet is no byte
+        {"", "", true},        {"TWE=", "Ma", true},
+        {"TWFu", "Man", true}, {"TW\nFu\r\n TQ==", "ManM", true},  // editors wrap lines
+        {"TWF*", "", false},   {"TQ==TQ==", "", false},            // data after padding
+        {"T", "", false},                                          // a lone sextet is no byte
     };
     for (const Case& c : cases) {
         std::string out;
@@ -42,9 +43,8 @@ TEST(EmbeddedImage, GzipPngInBase64GivesThePixels) {
 TEST(EmbeddedImage, CorruptDataFailsWithAReason) {
     const std::string good = embeddedPng(testImage(), true);
     const std::string cases[] = {
-        "not base64 at all!",
-        good.substr(0, good.size() / 2 / 4 * 4),                 // truncated gzip
-        encodeBase64(gzipBytes("no png inside, just text")),  // inflates, is no PNG
+        "not base64 at all!", good.substr(0, good.size() / 2 / 4 * 4),  // truncated gzip
+        encodeBase64(gzipBytes("no png inside, just text")),            // inflates, is no PNG
     };
     for (const std::string& c : cases) {
         Image out;

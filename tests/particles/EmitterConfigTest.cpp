@@ -90,7 +90,7 @@ TEST(EmitterConfig, ReadsARadiusEmitter) {
     EXPECT_FLOAT_EQ(c.minRadius, 10);
     EXPECT_FLOAT_EQ(c.rotatePerSecond, 45.5f);
     EXPECT_FLOAT_EQ(c.rotatePerSecondVar, 3);
-    EXPECT_FLOAT_EQ(c.duration, 0);       // missing keys are 0
+    EXPECT_FLOAT_EQ(c.duration, 0);             // missing keys are 0
     EXPECT_EQ(c.blend, (BlendFunc{770, 771}));  // missing blend: the normal one
 }
 
@@ -103,7 +103,9 @@ TEST(EmitterConfig, MalformedXmlSaysWhere) {
 }
 
 TEST(EmitterConfig, DrawBlendTreatsSourceAlphaAsPremultiplied) {
-    struct Case { BlendFunc written, drawn; };
+    struct Case {
+        BlendFunc written, drawn;
+    };
     const Case cases[] = {
         {{770, 771}, {1, 771}},  // normal
         {{770, 1}, {1, 1}},      // additive glow

@@ -74,9 +74,7 @@ protected:
         Files::setSearchPaths({});
     }
 
-    void write(const std::string& name, const std::string& text) {
-        testing_support::writeFile(dir_ / name, text);
-    }
+    void write(const std::string& name, const std::string& text) { testing_support::writeFile(dir_ / name, text); }
     EmitterNode* add(const std::string& plist) {
         Ref<EmitterNode> e = make<EmitterNode>(plist);
         stage_->addChild(e);
@@ -135,7 +133,7 @@ TEST_F(EmitterNodeTest, AutoRemoveWaitsForTheLastParticle) {
     EXPECT_GT(watched->particleCount(), 0);
     EXPECT_EQ(stage_->children().size(), 2u);
     frames(20);
-    ASSERT_EQ(stage_->children().size(), 1u);  // removed and gone
+    ASSERT_EQ(stage_->children().size(), 1u);      // removed and gone
     EXPECT_EQ(stage_->children()[0].get(), kept);  // without the switch it stays
     EXPECT_EQ(kept->particleCount(), 0);
 }
@@ -164,7 +162,10 @@ TEST_F(EmitterNodeTest, PropertiesSetFromCodeOverrideTheFile) {
 }
 
 // The centre and side of the one particle's quad.
-struct Quad { Point centre; float side; };
+struct Quad {
+    Point centre;
+    float side;
+};
 Quad quadOf(const DrawCall& call, int index) {
     const Vertex* v = &call.v[static_cast<size_t>(index) * 4];
     const Point centre((v[0].x + v[2].x) / 2, (v[0].y + v[2].y) / 2);
@@ -173,11 +174,15 @@ Quad quadOf(const DrawCall& call, int index) {
 
 TEST_F(EmitterNodeTest, NodeScaleShapesOffsetsAndSizesAndParticlesStayWhereBorn) {
     write("e.plist", plistText(emitterBody("")));
-    struct Case { float sx, sy; Point offset; float side; };
+    struct Case {
+        float sx, sy;
+        Point offset;
+        float side;
+    };
     const Case cases[] = {
-        {1, 1, {0, 10}, 20},         // 1/8 s at 80 up
+        {1, 1, {0, 10}, 20},  // 1/8 s at 80 up
         {0.3f, 0.3f, {0, 3}, 6},
-        {1, -1, {0, -10}, 20},       // mirrored: the plume goes down
+        {1, -1, {0, -10}, 20},  // mirrored: the plume goes down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sy);
@@ -207,15 +212,18 @@ TEST_F(EmitterNodeTest, TextureBesideThePlistThenEmbedded) {
     big.height = 6;
     ASSERT_TRUE(savePng(dir_ / "effects/spark.png", big));
     const std::string named = "<key>textureFileName</key><string>spark.png</string>";
-    const std::string embedded =
-        "<key>textureImageData</key><string>" + embeddedPng(image, true) + "</string>";
+    const std::string embedded = "<key>textureImageData</key><string>" + embeddedPng(image, true) + "</string>";
     write("effects/beside.plist", plistText(emitterBody(named + embedded)));
     write("embedded.plist", plistText(emitterBody(named + embedded)));  // spark.png not beside
-    write("absolute.plist", plistText(emitterBody(
-        "<key>textureFileName</key><string>/Users/someone/spark.png</string>" + embedded)));
+    write("absolute.plist",
+          plistText(emitterBody("<key>textureFileName</key><string>/Users/someone/spark.png</string>" + embedded)));
     write("none.plist", plistText(emitterBody(named)));
 
-    struct Case { const char* plist; int w, h; size_t warnings; };
+    struct Case {
+        const char* plist;
+        int w, h;
+        size_t warnings;
+    };
     const Case cases[] = {
         {"effects/beside.plist", 2, 6, 0},
         {"embedded.plist", 4, 3, 0},
@@ -245,8 +253,7 @@ TEST_F(EmitterNodeTest, TextureBesideThePlistUnderARelativeRoot) {
     big.width = 2;
     big.height = 6;
     ASSERT_TRUE(savePng(dir_ / "effects/spark.png", big));
-    write("effects/beside.plist",
-          plistText(emitterBody("<key>textureFileName</key><string>spark.png</string>")));
+    write("effects/beside.plist", plistText(emitterBody("<key>textureFileName</key><string>spark.png</string>")));
     const std::filesystem::path was = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(dir_.path()).parent_path().parent_path());
     Files::setSearchPaths({std::filesystem::path(dir_.path()).parent_path().filename().string() + "/effects"});
@@ -275,28 +282,33 @@ TEST_F(EmitterNodeTest, OutOfBoundsValuesAreClampedWithOneWarningPerFile) {
         float rate, life, startSize, endSize;
     };
     const Case cases[] = {
-        {"a billion particles", key("maxParticles", "<integer>1000000000</integer>") +
-                                    key("emissionRate", "<real>10</real>") + key("particleLifespan", "<real>1</real>"),
+        {"a billion particles",
+         key("maxParticles", "<integer>1000000000</integer>") + key("emissionRate", "<real>10</real>") +
+             key("particleLifespan", "<real>1</real>"),
          kMaxParticles, 10, 1, 4, 0},
-        {"the largest int", key("maxParticles", "<integer>2147483647</integer>") +
-                                key("emissionRate", "<real>10</real>") + key("particleLifespan", "<real>1</real>"),
+        {"the largest int",
+         key("maxParticles", "<integer>2147483647</integer>") + key("emissionRate", "<real>10</real>") +
+             key("particleLifespan", "<real>1</real>"),
          kMaxParticles, 10, 1, 4, 0},
-        {"beyond any int", key("maxParticles", "<real>1e30</real>") + key("emissionRate", "<real>10</real>") +
-                               key("particleLifespan", "<real>1</real>"),
+        {"beyond any int",
+         key("maxParticles", "<real>1e30</real>") + key("emissionRate", "<real>10</real>") +
+             key("particleLifespan", "<real>1</real>"),
          kMaxParticles, 10, 1, 4, 0},
-        {"a rate of 1e12", key("maxParticles", "<integer>100</integer>") + key("emissionRate", "<real>1e12</real>") +
-                               key("particleLifespan", "<real>1</real>"),
+        {"a rate of 1e12",
+         key("maxParticles", "<integer>100</integer>") + key("emissionRate", "<real>1e12</real>") +
+             key("particleLifespan", "<real>1</real>"),
          100, kMaxEmissionRate, 1, 4, 0},
-        {"a tiny life and no rate", key("maxParticles", "<integer>100</integer>") +
-                                        key("particleLifespan", "<real>1e-30</real>"),
-         100, kMaxEmissionRate, 1e-30f, 4, 0},
-        {"a life of a billion seconds", key("maxParticles", "<integer>100</integer>") +
-                                            key("emissionRate", "<real>10</real>") +
-                                            key("particleLifespan", "<real>1e9</real>"),
+        {"a tiny life and no rate",
+         key("maxParticles", "<integer>100</integer>") + key("particleLifespan", "<real>1e-30</real>"), 100,
+         kMaxEmissionRate, 1e-30f, 4, 0},
+        {"a life of a billion seconds",
+         key("maxParticles", "<integer>100</integer>") + key("emissionRate", "<real>10</real>") +
+             key("particleLifespan", "<real>1e9</real>"),
          100, 10, kMaxParticleLife, 4, 0},
-        {"huge sizes", key("maxParticles", "<integer>10</integer>") + key("emissionRate", "<real>10</real>") +
-                           key("particleLifespan", "<real>1</real>") + key("startParticleSize", "<real>1e9</real>") +
-                           key("finishParticleSize", "<real>-1e9</real>"),
+        {"huge sizes",
+         key("maxParticles", "<integer>10</integer>") + key("emissionRate", "<real>10</real>") +
+             key("particleLifespan", "<real>1</real>") + key("startParticleSize", "<real>1e9</real>") +
+             key("finishParticleSize", "<real>-1e9</real>"),
          10, 10, 1, kMaxParticleSize, -kMaxParticleSize},
     };
     int n = 0;

@@ -33,39 +33,33 @@ eng::Image softDot() {
     return img;
 }
 
-std::string key(const char* name, double v) {
-    return eng::strFormat("<key>%s</key><real>%g</real>", name, v);
-}
+std::string key(const char* name, double v) { return eng::strFormat("<key>%s</key><real>%g</real>", name, v); }
 
 // Additive, from an image file on the asset path.
 std::string fountain() {
-    return eng::plistText(
-        key("maxParticles", 60) + key("emissionRate", 40) + key("duration", -1) +
-        key("particleLifespan", 1) + key("particleLifespanVariance", 0.3) + key("angle", 90) +
-        key("angleVariance", 20) + key("speed", 60) + key("speedVariance", 10) +
-        key("gravityx", 0) + key("gravityy", -60) + key("sourcePositionVariancex", 4) +
-        key("startParticleSize", 10) + key("startParticleSizeVariance", 3) +
-        key("finishParticleSize", 2) + key("startColorRed", 1) + key("startColorGreen", 0.6) +
-        key("startColorBlue", 0.1) + key("startColorAlpha", 1) +
-        key("startColorVarianceGreen", 0.2) + key("finishColorRed", 0.9) +
-        key("finishColorGreen", 0.1) + key("finishColorAlpha", 0) +
-        key("blendFuncSource", 770) + key("blendFuncDestination", 1) +
-        "<key>textureFileName</key><string>dot.png</string>");
+    return eng::plistText(key("maxParticles", 60) + key("emissionRate", 40) + key("duration", -1) +
+                          key("particleLifespan", 1) + key("particleLifespanVariance", 0.3) + key("angle", 90) +
+                          key("angleVariance", 20) + key("speed", 60) + key("speedVariance", 10) + key("gravityx", 0) +
+                          key("gravityy", -60) + key("sourcePositionVariancex", 4) + key("startParticleSize", 10) +
+                          key("startParticleSizeVariance", 3) + key("finishParticleSize", 2) + key("startColorRed", 1) +
+                          key("startColorGreen", 0.6) + key("startColorBlue", 0.1) + key("startColorAlpha", 1) +
+                          key("startColorVarianceGreen", 0.2) + key("finishColorRed", 0.9) +
+                          key("finishColorGreen", 0.1) + key("finishColorAlpha", 0) + key("blendFuncSource", 770) +
+                          key("blendFuncDestination", 1) + "<key>textureFileName</key><string>dot.png</string>");
 }
 
 // Normal blend, spinning inwards, with the image embedded.
 std::string ring() {
     return eng::plistText(
-        "<key>emitterType</key><integer>1</integer>" + key("maxParticles", 40) +
-        key("emissionRate", 30) + key("duration", -1) + key("particleLifespan", 1.2) +
-        key("angle", 0) + key("angleVariance", 180) + key("maxRadius", 40) +
-        key("minRadius", 5) + key("rotatePerSecond", 120) + key("startParticleSize", 8) +
-        key("finishParticleSize", -1) + key("rotationStart", 0) + key("rotationEnd", 90) +
-        key("startColorRed", 0.3) + key("startColorGreen", 0.9) + key("startColorBlue", 1) +
-        key("startColorAlpha", 1) + key("finishColorBlue", 1) + key("finishColorAlpha", 0.3) +
-        key("blendFuncSource", 770) + key("blendFuncDestination", 771) +
+        "<key>emitterType</key><integer>1</integer>" + key("maxParticles", 40) + key("emissionRate", 30) +
+        key("duration", -1) + key("particleLifespan", 1.2) + key("angle", 0) + key("angleVariance", 180) +
+        key("maxRadius", 40) + key("minRadius", 5) + key("rotatePerSecond", 120) + key("startParticleSize", 8) +
+        key("finishParticleSize", -1) + key("rotationStart", 0) + key("rotationEnd", 90) + key("startColorRed", 0.3) +
+        key("startColorGreen", 0.9) + key("startColorBlue", 1) + key("startColorAlpha", 1) + key("finishColorBlue", 1) +
+        key("finishColorAlpha", 0.3) + key("blendFuncSource", 770) + key("blendFuncDestination", 771) +
         "<key>textureFileName</key><string>not-shipped.png</string>"
-        "<key>textureImageData</key><string>" + eng::embeddedPng(softDot(), true) + "</string>");
+        "<key>textureImageData</key><string>" +
+        eng::embeddedPng(softDot(), true) + "</string>");
 }
 
 class ParticleGoldenTest : public testing_support::HeadlessGlTest {};
@@ -95,8 +89,7 @@ TEST_F(ParticleGoldenTest, FountainTrailAndMirroredRingAfterThirtyFrames) {
     EXPECT_GT(jet->particleCount(), 20);
     EXPECT_GT(whirl->particleCount(), 20);
 
-    EXPECT_TRUE(testing_support::compareOrUpdate("two_emitters", frame(), {},
-                                                 "tests/particles/golden"));
+    EXPECT_TRUE(testing_support::compareOrUpdate("two_emitters", frame(), {}, "tests/particles/golden"));
 }
 
 }  // namespace

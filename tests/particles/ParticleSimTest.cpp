@@ -30,9 +30,9 @@ void run(ParticleSim& sim, int frames, Point at = Point()) {
 TEST(ParticleSim, AliveCountIsRateTimesLifeOnceSteady) {
     ParticleSim sim(steady(10, 1, 100));
     run(sim, 4);
-    EXPECT_EQ(sim.count(), 5);    // 0.5 s at 10 a second
+    EXPECT_EQ(sim.count(), 5);  // 0.5 s at 10 a second
     run(sim, 36);
-    EXPECT_EQ(sim.count(), 10);   // births and deaths balance after one life
+    EXPECT_EQ(sim.count(), 10);  // births and deaths balance after one life
     EXPECT_TRUE(sim.emitting());
 }
 
@@ -40,7 +40,7 @@ TEST(ParticleSim, NeverMoreThanMaxParticles) {
     ParticleSim sim(steady(100, 0.5f, 5));
     run(sim, 3);
     EXPECT_EQ(sim.count(), 5);
-    run(sim, 2);                  // the first five died at 0.5 s
+    run(sim, 2);  // the first five died at 0.5 s
     EXPECT_LE(sim.count(), 5);
     EXPECT_GT(sim.count(), 0);
 }
@@ -49,11 +49,11 @@ TEST(ParticleSim, DurationEndsEmissionAndLivingParticlesFinish) {
     ParticleSim sim(steady(8, 1.5f, 100, 1.0f));
     run(sim, 7);
     EXPECT_TRUE(sim.emitting());
-    run(sim, 1);                  // t = 1.0
+    run(sim, 1);  // t = 1.0
     EXPECT_FALSE(sim.emitting());
-    EXPECT_EQ(sim.count(), 8);    // rate x duration, nothing after
-    run(sim, 8);                  // t = 2.0
-    EXPECT_EQ(sim.count(), 4);    // those born in the first half second have died
+    EXPECT_EQ(sim.count(), 8);  // rate x duration, nothing after
+    run(sim, 8);                // t = 2.0
+    EXPECT_EQ(sim.count(), 4);  // those born in the first half second have died
     EXPECT_FALSE(sim.finished());
     run(sim, 4);
     EXPECT_TRUE(sim.finished());
@@ -107,8 +107,7 @@ std::vector<Particle> runSeeded(EmitterConfig::Mode mode, uint64_t seed) {
 }
 
 bool sameState(const std::vector<Particle>& a, const std::vector<Particle>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Particle)) == 0);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Particle)) == 0);
 }
 
 TEST(ParticleSim, SameSeedGivesIdenticalParticles) {
@@ -165,8 +164,7 @@ TEST(ParticleSim, MotionFollowsTheMode) {
     const MotionCase cases[] = {
         {"gravity, 90 degrees is up", EmitterConfig::Mode::Gravity, 90, 100, 0, 0, 0, -1, {0, 50}, 8},
         {"gravity, 180 is left, shrinking", EmitterConfig::Mode::Gravity, 180, 40, 0, 0, 0, 0, {-20, 0}, 4},
-        {"radius from max to min while turning", EmitterConfig::Mode::Radius, 0, 0, 100, 20, 90, 16,
-         {r45, r45}, 12},
+        {"radius from max to min while turning", EmitterConfig::Mode::Radius, 0, 0, 100, 20, 90, 16, {r45, r45}, 12},
     };
     for (const MotionCase& m : cases) {
         SCOPED_TRACE(m.what);

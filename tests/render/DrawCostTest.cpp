@@ -40,11 +40,11 @@ TEST_F(DrawCost, SpritesWhollyOutsideTheViewAreNotSubmitted) {
     ASSERT_TRUE(eng::savePng(assets / "wide.png", solidImage(64, 32, 200, 40, 40, 255)));
     ASSERT_NO_FATAL_FAILURE(openGl(64, 64, eng::Extent(64, 64)));
     auto stage = make<eng::Stage>();
-    sprite("wide.png", Point(32, 32), *stage);            // on screen
-    sprite("wide.png", Point(-32, 32), *stage);           // wholly left of it, edge on edge
+    sprite("wide.png", Point(32, 32), *stage);                      // on screen
+    sprite("wide.png", Point(-32, 32), *stage);                     // wholly left of it, edge on edge
     sprite("wide.png", Point(32 + 64, 32), *stage)->setScaleX(-1);  // a mirrored copy to the right
-    sprite("wide.png", Point(32, 100), *stage);           // above
-    auto partly = sprite("wide.png", Point(-20, 10), *stage);  // 12 pixels still in view
+    sprite("wide.png", Point(32, 100), *stage);                     // above
+    auto partly = sprite("wide.png", Point(-20, 10), *stage);       // 12 pixels still in view
     const eng::FrameStats stats = draw(stage);
     EXPECT_EQ(stats.vertices, 8);
     EXPECT_EQ(testing_support::pixel(last, 5, 60), (std::vector<int>{200, 40, 40, 255}));

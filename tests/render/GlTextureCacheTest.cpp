@@ -24,9 +24,7 @@ protected:
         gl().glTextures().setKeepBudget(0);
     }
     eng::TextureCache& cache() { return platform->renderer().textures(); }
-    void writePng(const std::string& name, const eng::Image& image) {
-        ASSERT_TRUE(eng::savePng(assets / name, image));
-    }
+    void writePng(const std::string& name, const eng::Image& image) { ASSERT_TRUE(eng::savePng(assets / name, image)); }
 };
 
 TEST_F(GlTextureCacheTest, BadImagesGiveTheCheckerAndOneWarningNamingTheFile) {
@@ -38,8 +36,7 @@ TEST_F(GlTextureCacheTest, BadImagesGiveTheCheckerAndOneWarningNamingTheFile) {
     const std::string whole = testing_support::readFile(assets / "cut.png");
     testing_support::writeFile(assets / "cut.png", whole.substr(0, whole.size() / 2));
     // A damaged header claiming far more than the file holds.
-    testing_support::writeFile(assets / "claims.png",
-                               testing_support::withClaimedSize(whole, 30000, 30000));
+    testing_support::writeFile(assets / "claims.png", testing_support::withClaimedSize(whole, 30000, 30000));
 
     for (const char* name : {"missing.png", "corrupt.png", "cut.png", "wide.png", "claims.png"}) {
         LogCapture log;

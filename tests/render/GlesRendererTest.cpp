@@ -58,7 +58,10 @@ TEST_F(GlesRendererTest, WhatIsDrawnReadsBackUprightFromFramesAndTargets) {
     target->draw(eng::treeDrawing(stage.get(), eng::Extent(8, 6)));
     target->end();
 
-    struct Read { const char* what; eng::Image image; };
+    struct Read {
+        const char* what;
+        eng::Image image;
+    };
     const Read reads[] = {{"frame", frame()}, {"target", target->read()}};
     for (const Read& r : reads) {
         ASSERT_GT(r.image.height, 0) << r.what;
@@ -72,9 +75,12 @@ TEST_F(GlesRendererTest, WhatIsDrawnReadsBackUprightFromFramesAndTargets) {
 
 TEST_F(GlesRendererTest, TranslucentColoursAndTexturesReadBackStraight) {
     ASSERT_NO_FATAL_FAILURE(openGl(4, 4, eng::Extent(4, 4)));
-    eng::Ref<eng::Texture> translucent = platform->renderer().textures().fromImage(
-        "translucent", testing_support::solidImage(2, 2, 200, 100, 50, 128));
-    struct Case { const char* what; QuadsNode::Item item; };
+    eng::Ref<eng::Texture> translucent =
+        platform->renderer().textures().fromImage("translucent", testing_support::solidImage(2, 2, 200, 100, 50, 128));
+    struct Case {
+        const char* what;
+        QuadsNode::Item item;
+    };
     const Case cases[] = {
         {"vertex colour", {Rect(0, 0, 4, 4), 200, 100, 50, 128}},
         {"texture", {Rect(0, 0, 4, 4), 255, 255, 255, 255, translucent.get()}},
@@ -101,8 +107,8 @@ TEST_F(GlesRendererTest, TranslucentColoursAndTexturesReadBackStraight) {
 
 TEST_F(GlesRendererTest, AFrameAndACaptureOfTheSameStageAreIdentical) {
     ASSERT_NO_FATAL_FAILURE(openGl(24, 32, eng::Extent(48, 64)));
-    eng::Ref<eng::Texture> t = platform->renderer().textures().fromImage(
-        "half", testing_support::solidImage(3, 3, 10, 200, 90, 160));
+    eng::Ref<eng::Texture> t =
+        platform->renderer().textures().fromImage("half", testing_support::solidImage(3, 3, 10, 200, 90, 160));
     auto stage = stageWith({{Rect(0, 0, 48, 64), 20, 40, 60, 255},
                             {Rect(5, 7, 30, 20), 255, 128, 0, 200},
                             {Rect(11, 13, 25, 37), 255, 255, 255, 255, t.get()}});
@@ -131,25 +137,29 @@ TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     };
     const Case cases[] = {
         {"nothing", {}, 0},
-        {"one texture", {{r, 255, 255, 255, 255, a.get()}, {r, 9, 9, 9, 9, a.get()},
-                         {r, 255, 255, 255, 255, a.get()}}, 1},
-        {"interleaved", {{r, 255, 255, 255, 255, a.get()}, {r, 255, 255, 255, 255, b.get()},
-                         {r, 255, 255, 255, 255, a.get()}}, 3},
-        {"solid quads together", {{r, 1, 2, 3, 255}, {r, 4, 5, 6, 255},
-                                  {r, 255, 255, 255, 255, a.get()}}, 2},
-        {"blend change", {{r, 255, 255, 255, 255, a.get(), normal},
-                          {r, 255, 255, 255, 255, a.get(), additive},
-                          {r, 255, 255, 255, 255, a.get(), normal}}, 3},
+        {"one texture",
+         {{r, 255, 255, 255, 255, a.get()}, {r, 9, 9, 9, 9, a.get()}, {r, 255, 255, 255, 255, a.get()}},
+         1},
+        {"interleaved",
+         {{r, 255, 255, 255, 255, a.get()}, {r, 255, 255, 255, 255, b.get()}, {r, 255, 255, 255, 255, a.get()}},
+         3},
+        {"solid quads together", {{r, 1, 2, 3, 255}, {r, 4, 5, 6, 255}, {r, 255, 255, 255, 255, a.get()}}, 2},
+        {"blend change",
+         {{r, 255, 255, 255, 255, a.get(), normal},
+          {r, 255, 255, 255, 255, a.get(), additive},
+          {r, 255, 255, 255, 255, a.get(), normal}},
+         3},
     };
     for (const Case& c : cases) {
         // The change applies at the end of the frame, before the drawing.
-        if (eng::conductor().runningStage()) eng::conductor().replaceStage(stageWith(c.items));
-        else eng::conductor().runStage(stageWith(c.items));
+        if (eng::conductor().runningStage())
+            eng::conductor().replaceStage(stageWith(c.items));
+        else
+            eng::conductor().runStage(stageWith(c.items));
         eng::conductor().frame(0);
         platform->present();
         EXPECT_EQ(platform->renderer().lastFrame().drawCalls, c.drawCalls) << c.what;
-        EXPECT_EQ(platform->renderer().lastFrame().vertices, static_cast<int>(c.items.size()) * 4)
-            << c.what;
+        EXPECT_EQ(platform->renderer().lastFrame().vertices, static_cast<int>(c.items.size()) * 4) << c.what;
     }
 }
 

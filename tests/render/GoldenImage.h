@@ -31,13 +31,11 @@ inline bool updatingGoldens() {
     return v && std::string(v) == "1";
 }
 
-inline ::testing::AssertionResult compareImages(const eng::Image& expected,
-                                                const eng::Image& actual,
+inline ::testing::AssertionResult compareImages(const eng::Image& expected, const eng::Image& actual,
                                                 GoldenTolerance tolerance = GoldenTolerance()) {
     if (expected.width != actual.width || expected.height != actual.height) {
-        return ::testing::AssertionFailure()
-               << "size " << actual.width << "x" << actual.height << ", expected "
-               << expected.width << "x" << expected.height;
+        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << ", expected "
+                                             << expected.width << "x" << expected.height;
     }
     const size_t pixels = static_cast<size_t>(actual.width) * actual.height;
     if (actual.rgba.size() != pixels * 4 || expected.rgba.size() != pixels * 4) {
@@ -59,9 +57,8 @@ inline ::testing::AssertionResult compareImages(const eng::Image& expected,
     }
     if (static_cast<double>(outliers) > tolerance.outlierFraction * static_cast<double>(pixels)) {
         return ::testing::AssertionFailure()
-               << outliers << " of " << pixels << " pixels differ by more than "
-               << tolerance.perChannel << "; worst " << worst << " at (" << worstX << ", "
-               << worstY << ") from the top left";
+               << outliers << " of " << pixels << " pixels differ by more than " << tolerance.perChannel << "; worst "
+               << worst << " at (" << worstX << ", " << worstY << ") from the top left";
     }
     return ::testing::AssertionSuccess();
 }
@@ -83,8 +80,7 @@ inline ::testing::AssertionResult compareOrUpdate(const std::string& name, const
     std::string error;
     if (!eng::loadPng(path, expected, &error)) {
         return ::testing::AssertionFailure()
-               << "no golden " << path << " (" << error
-               << "); run with TARVELLE_UPDATE_GOLDEN=1 to make it";
+               << "no golden " << path << " (" << error << "); run with TARVELLE_UPDATE_GOLDEN=1 to make it";
     }
     ::testing::AssertionResult result = compareImages(expected, actual, tolerance);
     if (!result) {

@@ -11,9 +11,9 @@
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/PackIndex.h"
-#include "tools/artpack/Atlas.h"
 #include "tests/render/GoldenImage.h"
 #include "tests/render/HeadlessGl.h"
+#include "tools/artpack/Atlas.h"
 
 namespace {
 
@@ -29,21 +29,27 @@ eng::Image arrowImage() {
     eng::Image img = testing_support::solidImage(32, 24, 0, 0, 0, 0);
     auto set = [&img](int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
         uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-        p[0] = r; p[1] = g; p[2] = b; p[3] = a;
+        p[0] = r;
+        p[1] = g;
+        p[2] = b;
+        p[3] = a;
     };
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 32; ++x) {
-            if (x < 6 && y < 6) set(x, y, 255, 230, 0, 255);
-            else if (y >= 20) set(x, y, 40, 80, 255, 128);
-            else if (x < 22 && y >= 9 && y < 15) set(x, y, 230, 30, 30, 255);
-            else if (x >= 22 && std::abs(y - 12) <= 31 - x) set(x, y, 30, 200, 60, 255);
+            if (x < 6 && y < 6)
+                set(x, y, 255, 230, 0, 255);
+            else if (y >= 20)
+                set(x, y, 40, 80, 255, 128);
+            else if (x < 22 && y >= 9 && y < 15)
+                set(x, y, 230, 30, 30, 255);
+            else if (x >= 22 && std::abs(y - 12) <= 31 - x)
+                set(x, y, 30, 200, 60, 255);
         }
     }
     return img;
 }
 
-class GoldenSceneTest : public testing_support::HeadlessGlTest,
-                        public ::testing::WithParamInterface<bool> {
+class GoldenSceneTest : public testing_support::HeadlessGlTest, public ::testing::WithParamInterface<bool> {
 protected:
     void open(int width, int height, eng::Extent design) {
         ASSERT_TRUE(eng::savePng(assets / "arrow.png", arrowImage()));

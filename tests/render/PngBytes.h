@@ -13,8 +13,8 @@ inline void appendBigEndian(std::string& out, uint32_t v) {
 }
 
 inline uint32_t chunkCrc(const std::string& typeAndData) {
-    return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
-                                       static_cast<uInt>(typeAndData.size())));
+    return static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(typeAndData.size())));
 }
 
 inline void appendChunk(std::string& out, const char* type, const std::string& data) {

@@ -17,9 +17,9 @@
 namespace {
 
 using eng::Image;
-using testing_support::TempDir;
 using testing_support::appendBigEndian;
 using testing_support::appendChunk;
+using testing_support::TempDir;
 
 // An 8-bit RGB PNG (colour type 2) written by hand, so decoding is checked
 // against bytes our own encoder did not make. `rows` top first.
@@ -32,8 +32,8 @@ std::string handMadeRgbPng(int width, const std::vector<std::string>& rows) {
     for (const std::string& row : rows) raw += '\0' + row;  // filter type 0
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &size,
-             reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()));
+    compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(raw.data()),
+             static_cast<uLong>(raw.size()));
     packed.resize(size);
     std::string png("\x89PNG\r\n\x1a\n", 8);
     appendChunk(png, "IHDR", ihdr);
@@ -49,8 +49,7 @@ TEST(Png, DecodesTopRowFirstAsRgba) {
     ASSERT_TRUE(eng::decodePng(handMadeRgbPng(2, {red + red, blue + blue}), img, &error)) << error;
     ASSERT_EQ(img.width, 2);
     ASSERT_EQ(img.height, 2);
-    const std::vector<uint8_t> expected = {255, 0, 0, 255, 255, 0, 0, 255,
-                                           0, 0, 255, 255, 0, 0, 255, 255};
+    const std::vector<uint8_t> expected = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
     EXPECT_EQ(img.rgba, expected);
 }
 
@@ -60,8 +59,7 @@ TEST(Png, SaveThenLoadKeepsEveryPixelAndStraightAlpha) {
     img.width = 3;
     img.height = 2;
     // Colours under low alpha would lose precision if anything premultiplied.
-    img.rgba = {200, 100, 50, 1,   10, 20, 30, 0,    255, 255, 255, 255,
-                1, 2, 3, 4,        90, 180, 250, 128, 0, 0, 0, 255};
+    img.rgba = {200, 100, 50, 1, 10, 20, 30, 0, 255, 255, 255, 255, 1, 2, 3, 4, 90, 180, 250, 128, 0, 0, 0, 255};
     ASSERT_TRUE(eng::savePng(dir / "a.png", img));
     Image back;
     std::string error;
@@ -73,7 +71,10 @@ TEST(Png, SaveThenLoadKeepsEveryPixelAndStraightAlpha) {
 
 TEST(Png, BadBytesFailWithAReasonAndLeaveTheImage) {
     const std::string good = handMadeRgbPng(1, {std::string("\x01\x02\x03", 3)});
-    struct Case { const char* what; std::string bytes; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"empty", ""},
         {"not a PNG", "hello, this is text"},
@@ -192,12 +193,9 @@ TEST(Png, SixteenBitAndGammaTaggedImagesDecodeToTheirStoredValues) {
     const Case cases[] = {
         {"16-bit RGB", sixteenBitPng(3, 3, PNG_COLOR_TYPE_RGB, false, 0, rgb), 3, 3, rgbWant},
         {"interlaced 16-bit RGB", sixteenBitPng(3, 3, PNG_COLOR_TYPE_RGB, true, 0, rgb), 3, 3, rgbWant},
-        {"interlaced 16-bit RGB, linear gamma", sixteenBitPng(3, 3, PNG_COLOR_TYPE_RGB, true, 1.0, rgb), 3, 3,
-         rgbWant},
-        {"16-bit grey, gamma 1/2.2", sixteenBitPng(2, 2, PNG_COLOR_TYPE_GRAY, false, 1 / 2.2, grey), 2, 2,
-         greyWant},
-        {"16-bit RGBA, linear gamma", sixteenBitPng(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, false, 1.0, rgba), 1, 1,
-         rgbaWant},
+        {"interlaced 16-bit RGB, linear gamma", sixteenBitPng(3, 3, PNG_COLOR_TYPE_RGB, true, 1.0, rgb), 3, 3, rgbWant},
+        {"16-bit grey, gamma 1/2.2", sixteenBitPng(2, 2, PNG_COLOR_TYPE_GRAY, false, 1 / 2.2, grey), 2, 2, greyWant},
+        {"16-bit RGBA, linear gamma", sixteenBitPng(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, false, 1.0, rgba), 1, 1, rgbaWant},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

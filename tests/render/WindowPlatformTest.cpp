@@ -66,8 +66,7 @@ protected:
 };
 
 // Both context kinds: GL ES 2.0, and the desktop GL 2.1 fallback.
-class WindowFrameTest : public WindowPlatformTest,
-                        public ::testing::WithParamInterface<const char*> {
+class WindowFrameTest : public WindowPlatformTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         WindowPlatformTest::SetUp();
@@ -91,8 +90,7 @@ TEST_P(WindowFrameTest, AFrameMatchesTheHeadlessFrameUpToRounding) {
     platform->close();
 
     ASSERT_NO_FATAL_FAILURE(openWindow());
-    EXPECT_EQ(static_cast<eng::GlesRenderer&>(window->renderer()).desktopGl(),
-              std::string(GetParam()) == "desktop");
+    EXPECT_EQ(static_cast<eng::GlesRenderer&>(window->renderer()).desktopGl(), std::string(GetParam()) == "desktop");
     eng::conductor().runStage(sampleStage());  // textures from the window's cache
     eng::conductor().frame(0);
     window->pumpEvents(eng::conductor());
@@ -110,7 +108,10 @@ TEST_F(WindowPlatformTest, MouseIsTouchZeroEscapeIsBackAndResizesKeepTheLaunchSh
     std::vector<eng::Touch> began, ended;
     std::vector<eng::KeyCode> released;
     auto touch = make<eng::TouchHandler>();
-    touch->onBegan = [&](const eng::Touch& t) { began.push_back(t); return true; };
+    touch->onBegan = [&](const eng::Touch& t) {
+        began.push_back(t);
+        return true;
+    };
     touch->onEnded = [&](const eng::Touch& t) { ended.push_back(t); };
     eng::addTouchHandler(target.get(), touch);
     auto keys = make<eng::KeyHandler>();
@@ -333,7 +334,9 @@ TEST_F(WindowPlatformTest, AndroidBackKeyIsTheScenesBackKeyAndPauseResumeAreRepo
     std::vector<std::string> sceneKeys;
     auto stage = make<eng::Stage>();
     auto keys = make<eng::KeyHandler>();
-    keys->onPressed = [&](eng::KeyCode k) { sceneKeys.push_back(k == eng::KeyCode::Back ? "back down" : "other down"); };
+    keys->onPressed = [&](eng::KeyCode k) {
+        sceneKeys.push_back(k == eng::KeyCode::Back ? "back down" : "other down");
+    };
     keys->onReleased = [&](eng::KeyCode k) { sceneKeys.push_back(k == eng::KeyCode::Back ? "back up" : "other up"); };
     eng::addKeyHandler(stage.get(), keys);
     eng::conductor().runStage(stage);

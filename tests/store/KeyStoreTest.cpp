@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -67,8 +67,13 @@ protected:
 };
 
 TEST_F(KeyStoreTest, ValuesSurviveCloseAndReopen) {
-    const float floats[] = {1.17549435e-38f, -0.0f, 1.0f, 0.1f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::infinity(), fromBits(0x7fc01234u)};
+    const float floats[] = {1.17549435e-38f,
+                            -0.0f,
+                            1.0f,
+                            0.1f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            fromBits(0x7fc01234u)};
     const std::string texts[] = {"", "plain", "it's \"quoted\"", "'); DROP TABLE kv; --", "nul\0inside"s};
     {
         eng::KeyStore s;
@@ -249,8 +254,8 @@ class HeldLock {
 public:
     explicit HeldLock(const std::string& file) {
         sqlite3_open(file.c_str(), &db_);
-        sqlite3_exec(db_, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO kv VALUES ('other', 'int', 1)", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(db_, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO kv VALUES ('other', 'int', 1)", nullptr, nullptr,
+                     nullptr);
     }
     ~HeldLock() {
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
@@ -298,20 +303,31 @@ TEST_F(KeyStoreTest, EveryStoreFaultKeepsThePlayersUnlocks) {
         {"unreadable file", chmodFile(0), {}, chmodFile(0644), false, false, false},
         {"disk full at launch", limitFiles, {}, unlimit, true, false, true},
         {"disk full while playing", {}, limitFiles, unlimit, true, false, true},
-        {"lock held elsewhere", {}, [](Live& f) { f.lock = std::make_unique<HeldLock>(f.file); },
-                      [](Live& f) { f.lock.reset(); }, true, false, true},
+        {"lock held elsewhere",
+         {},
+         [](Live& f) { f.lock = std::make_unique<HeldLock>(f.file); },
+         [](Live& f) { f.lock.reset(); },
+         true,
+         false,
+         true},
         {"journal is a folder",
-                      [](Live& f) { std::filesystem::create_directory(f.file + "-wal"); },
-                      {},
-                      [](Live& f) { std::filesystem::remove(f.file + "-wal"); },
-                      true, false, true},
+         [](Live& f) { std::filesystem::create_directory(f.file + "-wal"); },
+         {},
+         [](Live& f) { std::filesystem::remove(f.file + "-wal"); },
+         true,
+         false,
+         true},
         {"real corruption",
-                      [](Live& f) {
-                          std::string bytes = readFile(f.file);
-                          for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
-                          writeFile(f.file, bytes);
-                      },
-                      {}, {}, false, true, true},
+         [](Live& f) {
+             std::string bytes = readFile(f.file);
+             for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
+             writeFile(f.file, bytes);
+         },
+         {},
+         {},
+         false,
+         true,
+         true},
     };
 
     int n = 0;

@@ -22,9 +22,7 @@ namespace {
 // Keeps every image it is handed, so the test sees the pixels.
 class CapturingCache : public eng::TextureCache {
 public:
-    eng::Ref<eng::Texture> get(const std::string& file) override {
-        return eng::make<eng::Texture>(file, 0, 0);
-    }
+    eng::Ref<eng::Texture> get(const std::string& file) override { return eng::make<eng::Texture>(file, 0, 0); }
     eng::Ref<eng::Texture> fromImage(const std::string& name, const eng::Image& image) override {
         last = image;
         return eng::make<eng::Texture>(name, image.width, image.height);
@@ -42,8 +40,7 @@ protected:
     }
     void TearDown() override { eng::setLogSink(nullptr); }
 
-    const eng::Image& draw(const std::string& text, const std::string& family, float size,
-                           int align = 0) {
+    const eng::Image& draw(const std::string& text, const std::string& family, float size, int align = 0) {
         eng::Ref<eng::Texture> t = text_->render(cache, text, family, size, align);
         EXPECT_EQ(t->width(), cache.last.width);
         EXPECT_EQ(t->height(), cache.last.height);
@@ -55,9 +52,7 @@ protected:
     std::unique_ptr<eng::TextRasterizer> text_ = eng::makeTtfTextRasterizer();
 };
 
-uint8_t alphaAt(const eng::Image& im, int x, int y) {
-    return im.rgba[(static_cast<size_t>(y) * im.width + x) * 4 + 3];
-}
+uint8_t alphaAt(const eng::Image& im, int x, int y) { return im.rgba[(static_cast<size_t>(y) * im.width + x) * 4 + 3]; }
 
 // First column with ink in rows [y0, y1); -1 when there is none.
 int firstInkColumn(const eng::Image& im, int y0, int y1) {
@@ -72,8 +67,10 @@ TEST_F(TtfTextTest, MetricCompatibleAndGenericFamiliesResolveQuietly) {
     const struct {
         const char* asked;
         const char* family;
-    } cases[] = {{"arial", "liberation sans"}, {"Arial", "liberation sans"},
-                 {"Liberation Serif", "liberation serif"}, {"times new roman", "liberation serif"}};
+    } cases[] = {{"arial", "liberation sans"},
+                 {"Arial", "liberation sans"},
+                 {"Liberation Serif", "liberation serif"},
+                 {"times new roman", "liberation serif"}};
     for (const auto& c : cases) {
         const eng::FontFile& f = fonts.find(c.asked);
         EXPECT_EQ(f.family, c.family) << c.asked;
@@ -223,9 +220,10 @@ TEST_F(TtfTextTest, ABrokenFontWarnsOnceAndFallsBackToSans) {
     std::filesystem::create_directories(tmp / "fonts");
     testing_support::writeFile(tmp / "fonts/Broken.ttf", font);
     std::filesystem::copy_file(dejavu, tmp / "fonts/DejaVuSans.ttf");
-    testing_support::writeFile(tmp / "fonts.conf",
-                               "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + tmp / "fonts" + "</dir><cachedir>" +
-                                   tmp / "cache" + "</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>\n");
+    testing_support::writeFile(
+        tmp / "fonts.conf",
+        "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + tmp / "fonts" + "</dir><cachedir>" + tmp / "cache" +
+            "</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>\n");
     ::setenv("FONTCONFIG_FILE", (tmp / "fonts.conf").c_str(), 1);
     FcInitReinitialize();
     text_ = eng::makeTtfTextRasterizer();

@@ -18,10 +18,17 @@ struct AtlasRule {
     const char* atlas;
 };
 constexpr AtlasRule kAtlasRules[] = {
-    {"Loading", "loading"},   {"MS_", "title"},   {"Level", "map"},
-    {"PhotoShoot", "photo"},  {"MDV_", "MD"},     {"ParticleSoft", "shared"},
+    {"Loading", "loading"},
+    {"MS_", "title"},
+    {"Level", "map"},
+    {"PhotoShoot", "photo"},
+    {"MDV_", "MD"},
+    {"ParticleSoft", "shared"},
     // The title screen's own buttons.
-    {"more-app", "title"},    {"RateUs", "title"}, {"Sound-", "title"},  {"share.png", "title"},
+    {"more-app", "title"},
+    {"RateUs", "title"},
+    {"Sound-", "title"},
+    {"share.png", "title"},
 };
 
 // A wholly opaque picture this large (a full-screen background) stays a

@@ -18,7 +18,7 @@
 namespace art {
 namespace {
 
-constexpr int kThumb = 150;   // thumbnails fit a kThumb square
+constexpr int kThumb = 150;  // thumbnails fit a kThumb square
 constexpr int kCellW = 176, kCellH = 196, kColumns = 8;
 
 struct Thumb {
@@ -28,8 +28,8 @@ struct Thumb {
 };
 
 Thumb thumbnailOf(const std::string& name, const Canvas& src) {
-    const double k = std::min(1.0, std::min(static_cast<double>(kThumb) / src.width(),
-                                            static_cast<double>(kThumb) / src.height()));
+    const double k =
+        std::min(1.0, std::min(static_cast<double>(kThumb) / src.width(), static_cast<double>(kThumb) / src.height()));
     const int w = std::max(1, static_cast<int>(src.width() * k + 0.5));
     const int h = std::max(1, static_cast<int>(src.height() * k + 0.5));
     Canvas t(w, h);
@@ -129,8 +129,12 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
                     }
                     break;
                 }
-                case AssetKind::Sound: ok = writeMp3(path, a.makeSound(rng)); break;
-                case AssetKind::Text: ok = writeText(path, a.writeText(rng)); break;
+                case AssetKind::Sound:
+                    ok = writeMp3(path, a.makeSound(rng));
+                    break;
+                case AssetKind::Text:
+                    ok = writeText(path, a.writeText(rng));
+                    break;
             }
             const std::lock_guard<std::mutex> guard(lock);
             if (!ok) {
@@ -138,9 +142,15 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
                 continue;
             }
             switch (a.kind) {
-                case AssetKind::Image: ++report.images; break;
-                case AssetKind::Sound: ++report.sounds; break;
-                case AssetKind::Text: ++report.texts; break;
+                case AssetKind::Image:
+                    ++report.images;
+                    break;
+                case AssetKind::Sound:
+                    ++report.sounds;
+                    break;
+                case AssetKind::Text:
+                    ++report.texts;
+                    break;
             }
         }
     };

@@ -12,10 +12,10 @@ namespace art {
 struct GenerateOptions {
     std::string outDir;
     uint64_t seed = 1;
-    int threads = 0;            // 0: one per core
-    std::string only;           // when set, only names containing it
-    bool contactSheet = true;   // writes contact-sheet.png
-    bool atlases = true;        // writes atlas/ pages and pack-index.txt
+    int threads = 0;           // 0: one per core
+    std::string only;          // when set, only names containing it
+    bool contactSheet = true;  // writes contact-sheet.png
+    bool atlases = true;       // writes atlas/ pages and pack-index.txt
 };
 
 struct GenerateReport {

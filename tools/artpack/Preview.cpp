@@ -27,13 +27,13 @@ struct Sprite {
         return s;
     }
     std::string image;
-    double x = 0, y = 0;             // design position, y up
-    double ax = 0.5, ay = 0.5;       // anchor
+    double x = 0, y = 0;        // design position, y up
+    double ax = 0.5, ay = 0.5;  // anchor
     double scale = 1;
-    double rotation = 0;             // degrees, clockwise as in the game
-    std::string label;               // instead of an image: system text
+    double rotation = 0;  // degrees, clockwise as in the game
+    std::string label;    // instead of an image: system text
     double labelSize = 50;
-    double flipX = 1, flipY = 1;     // -1 mirrors the sprite along that axis
+    double flipX = 1, flipY = 1;  // -1 mirrors the sprite along that axis
 };
 
 class Stage {
@@ -70,8 +70,14 @@ public:
     }
 
     std::vector<std::string> missing() const { return missing_; }
-    int width(const std::string& name) { const Pixels* p = load(name); return p ? p->width : 0; }
-    int height(const std::string& name) { const Pixels* p = load(name); return p ? p->height : 0; }
+    int width(const std::string& name) {
+        const Pixels* p = load(name);
+        return p ? p->width : 0;
+    }
+    int height(const std::string& name) {
+        const Pixels* p = load(name);
+        return p ? p->height : 0;
+    }
 
 private:
     static void drawLabel(cairo_t* cr, const std::string& text, double size) {
@@ -95,12 +101,9 @@ private:
 };
 
 std::vector<Sprite> loadingScene() {
-    return {{"LoadingScreen.png", 384, 512},
-            Sprite::text("Resources are", 384, 401),
-            {"LoadingText.png", 359, 341},
-            {"LoadingTextDot.png", 469, 332},
-            {"LoadingTextDot.png", 484, 332},
-            {"LoadingTextDot.png", 499, 332}};
+    return {{"LoadingScreen.png", 384, 512},  Sprite::text("Resources are", 384, 401),
+            {"LoadingText.png", 359, 341},    {"LoadingTextDot.png", 469, 332},
+            {"LoadingTextDot.png", 484, 332}, {"LoadingTextDot.png", 499, 332}};
 }
 
 std::vector<Sprite> titleScene(Stage& st) {
@@ -115,19 +118,19 @@ std::vector<Sprite> titleScene(Stage& st) {
 
 std::vector<Sprite> levelScene(Stage& st) {
     std::vector<Sprite> s = {{"Levelbg.png", 384, 512}};
-    const double t1[][2] = {{37, 987}, {201, 908}, {522, 907}, {741, 895}, {17, 743}, {200, 751}, {23, 588},
-                            {625, 670}, {529, 562}, {462, 475}, {27, 378}, {174, 342}, {262, 444}, {542, 316},
-                            {731, 338}, {532, 33}, {183, 1}};
-    const double t2[][2] = {{19, 988}, {204, 987}, {271, 982}, {547, 973}, {747, 947}, {175, 748}, {264, 763},
-                            {502, 791}, {583, 628}, {698, 708}, {258, 659}, {60, 343}, {240, 406}, {294, 238},
-                            {58, 34}, {666, 40}, {503, 290}, {499, 447}, {654, 383}, {746, 305}};
-    const double t3[][2] = {{26, 927}, {228, 951}, {472, 950}, {608, 950}, {64, 667}, {244, 688}, {557, 674},
-                            {739, 655}, {33, 272}, {206, 275}, {248, 11}, {544, 375}, {587, 1}, {731, 4}};
+    const double t1[][2] = {{37, 987},  {201, 908}, {522, 907}, {741, 895}, {17, 743}, {200, 751},
+                            {23, 588},  {625, 670}, {529, 562}, {462, 475}, {27, 378}, {174, 342},
+                            {262, 444}, {542, 316}, {731, 338}, {532, 33},  {183, 1}};
+    const double t2[][2] = {{19, 988},  {204, 987}, {271, 982}, {547, 973}, {747, 947}, {175, 748}, {264, 763},
+                            {502, 791}, {583, 628}, {698, 708}, {258, 659}, {60, 343},  {240, 406}, {294, 238},
+                            {58, 34},   {666, 40},  {503, 290}, {499, 447}, {654, 383}, {746, 305}};
+    const double t3[][2] = {{26, 927},  {228, 951}, {472, 950}, {608, 950}, {64, 667},  {244, 688}, {557, 674},
+                            {739, 655}, {33, 272},  {206, 275}, {248, 11},  {544, 375}, {587, 1},   {731, 4}};
     for (const auto& p : t1) s.push_back({"LevelTree1.png", p[0], p[1], 0.8, 0.0});
     for (const auto& p : t2) s.push_back({"LevelTree2.png", p[0], p[1], 0.5, 0.0});
     for (const auto& p : t3) s.push_back({"LevelTree3.png", p[0], p[1], 0.5, 0.1});
-    const double lv[][4] = {{126, 210, 0, -120}, {384, 179, 0, -100}, {655, 258, 0, -90}, {416, 448, 0, -100},
-                            {134, 562, 0, -90},  {359, 677, 0, -100}, {657, 536, 0, -110}, {642, 845, 0, -120},
+    const double lv[][4] = {{126, 210, 0, -120},  {384, 179, 0, -100}, {655, 258, 0, -90},  {416, 448, 0, -100},
+                            {134, 562, 0, -90},   {359, 677, 0, -100}, {657, 536, 0, -110}, {642, 845, 0, -120},
                             {395, 905, 10, -115}, {120, 901, 0, -90}};
     for (int i = 0; i < 10; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -164,7 +167,6 @@ std::vector<Sprite> gajraScene(const int design[4], bool withFrame) {
     return s;
 }
 
-
 // ---- groom dress-up and photo shoot (levels 9 and 10) ----------------------
 
 // Sprites placed with the transforms of the layers that hold them: a layer's
@@ -197,7 +199,9 @@ void paintPlaced(Stage& st, const std::string& path, const Shape& shape, const s
     Canvas out(shape.w, shape.h);
     cairo_t* cr = out.cr();
     const double k = shape.k, top = shape.top >= 0 ? shape.top : shape.h / k - shape.band;
-    const auto toPx = [&](double x, double y) { return std::pair<double, double>((x - shape.left) * k, (top - y) * k); };
+    const auto toPx = [&](double x, double y) {
+        return std::pair<double, double>((x - shape.left) * k, (top - y) * k);
+    };
     const auto draw = [&](const std::string& name, double x, double y, double sx, double sy, double deg, double ax,
                           double ay, double alpha) {
         const Pixels* px = st.load(name);
@@ -260,7 +264,8 @@ std::vector<Placed> groomDressup(const int wear[3], int category, int page, doub
     const double scale = category == 3 ? 0.23 : 0.8;
     for (int i = first; i <= last; ++i) {
         const double y = iy[(i - 1) % 3];
-        s.push_back({"MDV_Panel" + std::to_string(category) + "_UI" + std::to_string(i) + ".png", 693, y, scale, scale});
+        s.push_back(
+            {"MDV_Panel" + std::to_string(category) + "_UI" + std::to_string(i) + ".png", 693, y, scale, scale});
         // the badge is the item's child, so it takes the item's scale (and 3.5 on category 3)
         const double k = category == 3 ? 0.23 * 3.5 : 0.8;
         const std::vector<int>& l = locked[category - 1];
@@ -314,7 +319,8 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
     // the buttons of both scenes at twice their size
     {
         std::vector<Placed> buttons;
-        for (int c = 1; c <= 3; ++c) buttons.push_back({"MDV_Panel_item_" + std::to_string(c) + ".png", 80.0 + (c - 1) * 140, 80});
+        for (int c = 1; c <= 3; ++c)
+            buttons.push_back({"MDV_Panel_item_" + std::to_string(c) + ".png", 80.0 + (c - 1) * 140, 80});
         buttons.push_back({"PhotoShoot Next.png", 500, 80});
         buttons.push_back({"Setting_Camera.png", 620, 80});
         paintPlaced(st, outDir + "/preview-groom-buttons.png", Shape{1400, 320, 0, 2, 0, 160}, "", buttons);
@@ -356,9 +362,10 @@ void writeGroomPreviews(Stage& st, const std::string& outDir) {
         const int look[3] = {b * 2 - 1, b * 2, 11 - b};
         // where the bride stands, while her pictures are not in the pack yet
         std::vector<std::array<double, 4>> brideArea;
-        if (!st.load("DV_BodyLower.png")) brideArea.push_back({90 + 374 - 75, 571 - 50 - 300, 90 + 374 + 75, 571 - 50 + 300});
-        paintPlaced(st, outDir + "/preview-photo" + std::to_string(b) + ".png", kTablet, bg,
-                    photoShoot(look, 0, 1, 1), brideArea);
+        if (!st.load("DV_BodyLower.png"))
+            brideArea.push_back({90 + 374 - 75, 571 - 50 - 300, 90 + 374 + 75, 571 - 50 + 300});
+        paintPlaced(st, outDir + "/preview-photo" + std::to_string(b) + ".png", kTablet, bg, photoShoot(look, 0, 1, 1),
+                    brideArea);
     }
     // the tall phone, both figures mirrored, with the mirror areas drawn in
     const int look[3] = {3, 9, 4};
@@ -383,7 +390,7 @@ struct Node {
     double sx = 1, sy = 1;
     double rotation = 0;  // degrees, clockwise
     double opacity = 1;
-    double green = 1;     // the selected tint keeps this share of green
+    double green = 1;  // the selected tint keeps this share of green
     int z = 0;
     std::vector<Node> kids;
 };
@@ -547,8 +554,8 @@ std::vector<Node> mehndiScene(Stage& st, bool hands, int design, int page, doubl
     s.push_back(next);
     const std::vector<int> locked = hands ? std::vector<int>{2, 6, 9} : std::vector<int>{3, 8, 9, 10};
     for (int n = 3 * page - 2; n <= std::min(10, 3 * page); ++n) {
-        Node t = node(num(hands ? "HM_MehandiThumb%d.png" : "LM_MehandiThumb%d.png", n), 184 + 200 * ((n - 1) % 3),
-                      190, 5);
+        Node t =
+            node(num(hands ? "HM_MehandiThumb%d.png" : "LM_MehandiThumb%d.png", n), 184 + 200 * ((n - 1) % 3), 190, 5);
         if (n == design) t.green = 100 / 255.0;
         s.push_back(t);
         if (std::find(locked.begin(), locked.end(), n) != locked.end()) s.push_back(node("VideoLock.png", t.x, t.y, 5));
@@ -569,7 +576,8 @@ std::vector<Node> handDecorationScene(Stage& st, int red, const int variant[4], 
     }
     const double at[4][2] = {{228, 710}, {676, 365}, {448, 509}, {252, 592}};
     for (int p = 0; p < 4; ++p)
-        if (variant[p]) s.push_back(node(num("HD_Panel%d_UI%d.png", p + 1, variant[p]), at[p][0], at[p][1], p == 1 ? 5 : 4));
+        if (variant[p])
+            s.push_back(node(num("HD_Panel%d_UI%d.png", p + 1, variant[p]), at[p][0], at[p][1], p == 1 ? 5 : 4));
     const double d = ppc / 3;
     s.push_back(bottomPanel(st, -d, 7));
     const double tool[4][2] = {{498, 210}, {270, 182}, {77, 255}, {675, 202}};
@@ -588,7 +596,9 @@ std::vector<Node> legDecorationScene(Stage& st, const int design[4], double ppc)
     s.push_back(leg);
     const double at[4][2] = {{496, 405}, {134, 924}, {501, 515}, {289, 719}};
     for (int i = 0; i < 4; ++i)
-        if (design[i]) s.push_back(node(num("LD_Panel%d_UI%d.png", i + 1, design[i]), at[i][0], at[i][1], i == 1 || i == 2 ? 5 : 4));
+        if (design[i])
+            s.push_back(
+                node(num("LD_Panel%d_UI%d.png", i + 1, design[i]), at[i][0], at[i][1], i == 1 || i == 2 ? 5 : 4));
     const double p = ppc / 3;
     s.push_back(bottomPanel(st, -p, 7));
     const double tool[4][2] = {{74, 183}, {258, 158}, {432, 157}, {647, 168}};
@@ -619,7 +629,8 @@ void writeHennaPreviews(Stage& st, const std::string& dir) {
     writeBoth(st, dir + "/preview-mehndi-legs", [&](double ppc) { return mehndiScene(st, false, 4, 2, ppc); });
     const int shown[4] = {3, 5, 7, 2}, none[4] = {0, 0, 0, 0};
     writeBoth(st, dir + "/preview-hand-decoration", [&](double ppc) { return handDecorationScene(st, 5, shown, ppc); });
-    writeBoth(st, dir + "/preview-hand-decoration-bare", [&](double ppc) { return handDecorationScene(st, 0, none, ppc); });
+    writeBoth(st, dir + "/preview-hand-decoration-bare",
+              [&](double ppc) { return handDecorationScene(st, 0, none, ppc); });
     writeBoth(st, dir + "/preview-leg-decoration", [&](double ppc) { return legDecorationScene(st, shown, ppc); });
     const int belt[3] = {4, 1, 9};
     writeBoth(st, dir + "/preview-kamarbandh", [&](double ppc) { return kamarBandhScene(st, belt, ppc); });

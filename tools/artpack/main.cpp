@@ -13,7 +13,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--preview DIR]\n");
+    std::fprintf(
+        stderr,
+        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--preview DIR]\n");
     return 2;
 }
 
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     }
     const art::GenerateReport r = art::generatePack(art::allAssets(), opt);
     for (const std::string& f : r.failed) std::fprintf(stderr, "artpack: %s\n", f.c_str());
-    std::printf("artpack: %d images, %d sounds, %d particle files, %d atlas pages in %s\n", r.images,
-                r.sounds, r.texts, r.atlasPages, opt.outDir.c_str());
+    std::printf("artpack: %d images, %d sounds, %d particle files, %d atlas pages in %s\n", r.images, r.sounds, r.texts,
+                r.atlasPages, opt.outDir.c_str());
     return r.failed.empty() ? 0 : 1;
 }

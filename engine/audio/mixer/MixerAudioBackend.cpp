@@ -75,8 +75,8 @@ public:
         if (!down_) Mix_VolumeMusic(mixerLevel(v));
     }
 
-    int playEffect(const std::string& path, bool loop, float /*pitch: the mixer has none*/,
-                   float pan, float gain) override {
+    int playEffect(const std::string& path, bool loop, float /*pitch: the mixer has none*/, float pan,
+                   float gain) override {
         if (down_) return -1;
         Mix_Chunk* chunk = chunkFor(path);
         if (!chunk) return -1;
@@ -104,8 +104,7 @@ public:
     void setEffectsVolume(float v) override {
         effectsVolume_ = v;
         if (down_) return;
-        for (size_t ch = 0; ch < gains_.size(); ++ch)
-            Mix_Volume(static_cast<int>(ch), mixerLevel(v * gains_[ch]));
+        for (size_t ch = 0; ch < gains_.size(); ++ch) Mix_Volume(static_cast<int>(ch), mixerLevel(v * gains_[ch]));
     }
 
     void shutdown() override {
@@ -181,8 +180,7 @@ std::unique_ptr<AudioBackend> makeMixerAudioBackend() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return makeNullAudioBackend();
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
-        logWarn("MP3 decoding unavailable: %s", Mix_GetError());
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) logWarn("MP3 decoding unavailable: %s", Mix_GetError());
     // The mixer marks a paused channel with SDL's tick count, and a mark of
     // 0 means "not paused": a pause within the first millisecond after SDL
     // started would not hold. Start past it.

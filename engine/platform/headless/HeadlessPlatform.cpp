@@ -35,8 +35,8 @@ void pinGlDriverModules() {
 EGLDisplay sharedDisplay(const char*& failure) {
     static EGLDisplay display = EGL_NO_DISPLAY;
     if (display != EGL_NO_DISPLAY) return display;
-    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
         failure = "no eglGetPlatformDisplayEXT";
         return EGL_NO_DISPLAY;
@@ -54,7 +54,6 @@ EGLDisplay sharedDisplay(const char*& failure) {
     display = d;
     return display;
 }
-
 
 }  // namespace
 
@@ -111,9 +110,7 @@ void HeadlessPlatform::close() {
     width_ = height_ = 0;
 }
 
-Extent HeadlessPlatform::pixelSize() const {
-    return Extent(static_cast<float>(width_), static_cast<float>(height_));
-}
+Extent HeadlessPlatform::pixelSize() const { return Extent(static_cast<float>(width_), static_cast<float>(height_)); }
 
 bool HeadlessPlatform::pumpEvents(Conductor& conductor) {
     (void)conductor;

@@ -33,12 +33,10 @@ void HostBridge::reportCall(const std::string& method, const std::string* arg) {
     Events::report(std::move(e));
 }
 
-void HostBridge::reportMissing(const std::string& cls, const std::string& method,
-                               const std::string& signature) {
+void HostBridge::reportMissing(const std::string& cls, const std::string& method, const std::string& signature) {
     // A host without the method is normal (no advertisements on this build).
     if (!missingReported_.insert(cls + "." + method + " " + signature).second) return;
-    logInfo("host: no method %s.%s %s; calls to it are skipped", cls.c_str(), method.c_str(),
-            signature.c_str());
+    logInfo("host: no method %s.%s %s; calls to it are skipped", cls.c_str(), method.c_str(), signature.c_str());
 }
 
 }  // namespace eng

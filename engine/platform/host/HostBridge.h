@@ -16,12 +16,12 @@ class HostBridge {
 public:
     virtual ~HostBridge() = default;
     // "()V" methods, and "(Ljava/lang/String;)V" with `arg`.
-    virtual bool callVoid(const std::string& cls, const std::string& method,
-                          const std::string& signature, const std::string* arg = nullptr) = 0;
+    virtual bool callVoid(const std::string& cls, const std::string& method, const std::string& signature,
+                          const std::string* arg = nullptr) = 0;
     // "()Z" methods; `result` is set only when the method exists (and, on
     // JNI, returned without throwing); the call returns whether it was set.
-    virtual bool callBool(const std::string& cls, const std::string& method,
-                          const std::string& signature, bool& result) = 0;
+    virtual bool callBool(const std::string& cls, const std::string& method, const std::string& signature,
+                          bool& result) = 0;
 
 protected:
     // For back-ends: a call that found its method (reported as a Host event)
@@ -29,8 +29,7 @@ protected:
     // miss of each class, method and signature, as the game asks again and
     // again for what this host lacks).
     static void reportCall(const std::string& method, const std::string* arg);
-    void reportMissing(const std::string& cls, const std::string& method,
-                       const std::string& signature);
+    void reportMissing(const std::string& cls, const std::string& method, const std::string& signature);
 
 private:
     std::set<std::string> missingReported_;

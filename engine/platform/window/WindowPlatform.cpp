@@ -39,8 +39,8 @@ bool WindowPlatform::createWindow(const PlatformConfig& config, bool gles) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         logInfo("window: no %s context: %s", gles ? "GL ES 2.0" : "GL 2.1", SDL_GetError());
@@ -115,69 +115,66 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
     SDL_Event e;
     while (window_ && SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            closed_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                conductor.viewport().resizeWindow(
-                    Extent(static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)));
-            } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            case SDL_QUIT:
                 closed_ = true;
-            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    conductor.viewport().resizeWindow(
+                        Extent(static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)));
+                } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    closed_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    toBackground();
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    toForeground();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touching_) {
+                    touching_ = false;
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    conductor.touchCancel(0, Point(static_cast<float>(x), static_cast<float>(y)));
+                }
+                break;
+            // Android's pause and resume (a window is minimised there too: the
+            // two together are reported once).
+            case SDL_APP_WILLENTERBACKGROUND:
                 toBackground();
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
                 toForeground();
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && touching_) {
-                touching_ = false;
-                int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
-                conductor.touchCancel(0, Point(static_cast<float>(x), static_cast<float>(y)));
-            }
-            break;
-        // Android's pause and resume (a window is minimised there too: the
-        // two together are reported once).
-        case SDL_APP_WILLENTERBACKGROUND:
-            toBackground();
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            toForeground();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
-                touching_ = true;
-                conductor.touchDown(0, Point(static_cast<float>(e.button.x),
-                                             static_cast<float>(e.button.y)));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (touching_) {
-                conductor.touchMove(0, Point(static_cast<float>(e.motion.x),
-                                             static_cast<float>(e.motion.y)));
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && touching_) {
-                touching_ = false;
-                conductor.touchUp(0, Point(static_cast<float>(e.button.x),
-                                           static_cast<float>(e.button.y)));
-            }
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (isBackKey(e.key.keysym.sym)) conductor.keyPressed(KeyCode::Back);
-            if (Application* app = application()) {
-                app->anyKeyPressed();
-                // Escape reaches the scene's key listeners; Backspace stands
-                // for the host activity's own back handling.
-                if (e.key.keysym.sym == SDLK_BACKSPACE) app->hostBackKey();
-            }
-            break;
-        case SDL_KEYUP:
-            if (isBackKey(e.key.keysym.sym)) conductor.keyReleased(KeyCode::Back);
-            break;
-        default:
-            break;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
+                    touching_ = true;
+                    conductor.touchDown(0, Point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (touching_) {
+                    conductor.touchMove(0, Point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && touching_) {
+                    touching_ = false;
+                    conductor.touchUp(0, Point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (isBackKey(e.key.keysym.sym)) conductor.keyPressed(KeyCode::Back);
+                if (Application* app = application()) {
+                    app->anyKeyPressed();
+                    // Escape reaches the scene's key listeners; Backspace stands
+                    // for the host activity's own back handling.
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) app->hostBackKey();
+                }
+                break;
+            case SDL_KEYUP:
+                if (isBackKey(e.key.keysym.sym)) conductor.keyReleased(KeyCode::Back);
+                break;
+            default:
+                break;
         }
     }
     return !closed_;

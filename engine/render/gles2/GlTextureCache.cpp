@@ -8,8 +8,6 @@
 namespace eng {
 namespace {
 
-
-
 // Placeholders share the cache's checker texture, which stays; a region's
 // name is its page's, which the page itself gives back.
 void dropGlName(Texture* texture) {
@@ -49,8 +47,7 @@ GLuint makeGlTexture(int width, int height, const uint8_t* premultipliedRgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultipliedRgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
     glBindTexture(GL_TEXTURE_2D, 0);
     return name;
 }
@@ -77,9 +74,7 @@ GlTextureCache::~GlTextureCache() {
     if (checker_) glDeleteTextures(1, &checker_);
 }
 
-void GlTextureCache::setMaxTextureSize(int size) {
-    maxSize_ = size > 0 ? size : deviceMax_;
-}
+void GlTextureCache::setMaxTextureSize(int size) { maxSize_ = size > 0 ? size : deviceMax_; }
 
 const PackIndex& GlTextureCache::index() {
     if (!indexLoaded_) {
@@ -190,8 +185,8 @@ void GlTextureCache::pump(int most) {
     }
 }
 
-Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::string& path,
-                                         const std::string& key, bool premultiplied) {
+Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::string& path, const std::string& key,
+                                         bool premultiplied) {
     Ref<Texture> texture;
     if (Texture* known = registry_.find(key)) {
         return touch(known);
@@ -201,8 +196,10 @@ Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::str
         Image image;
         std::string error;
         ahead_.erase(key);
-        if (decoder_->take(key, image, error)) texture = upload(file, image, key, true);
-        else texture = fromFile(file, path, key, premultiplied);
+        if (decoder_->take(key, image, error))
+            texture = upload(file, image, key, true);
+        else
+            texture = fromFile(file, path, key, premultiplied);
     } else {
         texture = fromFile(file, path, key, premultiplied);
     }
@@ -250,8 +247,8 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     return texture;
 }
 
-Ref<Texture> GlTextureCache::fromFile(const std::string& file, const std::string& path,
-                                      const std::string& key, bool premultiplied) {
+Ref<Texture> GlTextureCache::fromFile(const std::string& file, const std::string& path, const std::string& key,
+                                      bool premultiplied) {
     Image image;
     std::string error;
     if (!loadPng(path, image, &error)) {
@@ -268,8 +265,7 @@ Ref<Texture> GlTextureCache::fromImage(const std::string& name, const Image& ima
     return upload(name, copy, std::string(), false);
 }
 
-Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const std::string& key,
-                                    bool premultiplied) {
+Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const std::string& key, bool premultiplied) {
     if (tooLarge(name, image.width, image.height)) return placeholder(name, key);
     auto* texture = new Texture(name, image.width, image.height);
     if (image.width > 0 && image.height > 0 &&
@@ -285,8 +281,7 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const
 bool GlTextureCache::tooLarge(const std::string& name, int width, int height) {
     if (width <= maxSize_ && height <= maxSize_) return false;
     if (warned_.insert(name).second) {
-        logWarn("image %s is %d x %d, larger than the device's %d limit", name.c_str(), width,
-                height, maxSize_);
+        logWarn("image %s is %d x %d, larger than the device's %d limit", name.c_str(), width, height, maxSize_);
     }
     return true;
 }

@@ -64,10 +64,8 @@ public:
 
 private:
     // Straight-alpha pixels are premultiplied in place, without a copy.
-    Ref<Texture> upload(const std::string& name, Image& image, const std::string& key,
-                        bool premultiplied);
-    Ref<Texture> fromFile(const std::string& file, const std::string& path, const std::string& key,
-                          bool premultiplied);
+    Ref<Texture> upload(const std::string& name, Image& image, const std::string& key, bool premultiplied);
+    Ref<Texture> fromFile(const std::string& file, const std::string& path, const std::string& key, bool premultiplied);
     // A file's texture: live, decoded ahead, or read now; kept as recent.
     Ref<Texture> fileTexture(const std::string& file, const std::string& path, const std::string& key,
                              bool premultiplied);
@@ -94,7 +92,7 @@ private:
     std::vector<Ref<Texture>> waiting_;
     int64_t keptBytes_ = 0, keepBudget_ = int64_t{48} << 20;
     struct Ahead {
-        std::string name;     // the texture's
+        std::string name;      // the texture's
         uint64_t askedAt = 0;  // pumps_ when it was asked for
     };
     std::unordered_map<std::string, Ahead> ahead_;  // by key

@@ -66,8 +66,10 @@ GlesRenderer::~GlesRenderer() {
 void GlesRenderer::drawMapped(const Drawing& drawing) {
     batcher_->setView(Rect(0, 0, drawing.designSize.w, drawing.designSize.h));
     if (drawing.draw) drawing.draw(*batcher_);
-    if (ready_) batcher_->flush(ClipMapping::exactFit(drawing.designSize));
-    else batcher_->discard();
+    if (ready_)
+        batcher_->flush(ClipMapping::exactFit(drawing.designSize));
+    else
+        batcher_->discard();
 }
 
 void GlesRenderer::drawFrame(Extent windowPixels, Rgba clear) {
@@ -97,8 +99,7 @@ Image GlesRenderer::readFrame() {
         drawFrame(framePixels_, frameClear_);
         frameValid_ = true;
     }
-    return readFramebuffer(defaultFramebuffer_, static_cast<int>(framePixels_.w),
-                           static_cast<int>(framePixels_.h));
+    return readFramebuffer(defaultFramebuffer_, static_cast<int>(framePixels_.w), static_cast<int>(framePixels_.h));
 }
 
 std::unique_ptr<OffscreenTarget> GlesRenderer::createTarget(int width, int height) {

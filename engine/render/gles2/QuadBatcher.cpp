@@ -13,15 +13,10 @@ constexpr int kMaxQuadsPerDraw = 65536 / 4;
 
 void setVertexLayout(int firstVertex) {
     const auto base = static_cast<uintptr_t>(firstVertex) * sizeof(Vertex);
-    const auto at = [base](size_t offset) {
-        return reinterpret_cast<const void*>(base + offset);
-    };
-    glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          at(offsetof(Vertex, x)));
-    glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          at(offsetof(Vertex, u)));
-    glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          at(offsetof(Vertex, r)));
+    const auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
 }
 
 }  // namespace
@@ -35,8 +30,7 @@ ClipMapping ClipMapping::exactFit(Extent design) {
     return m;
 }
 
-QuadBatcher::QuadBatcher(ShaderProgram& program, Texture* white)
-    : program_(program), white_(white) {
+QuadBatcher::QuadBatcher(ShaderProgram& program, Texture* white) : program_(program), white_(white) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     // Every quad is two triangles over the same four-vertex pattern.
@@ -44,12 +38,16 @@ QuadBatcher::QuadBatcher(ShaderProgram& program, Texture* white)
     for (int q = 0; q < kMaxQuadsPerDraw; ++q) {
         const auto v = static_cast<GLushort>(q * 4);
         GLushort* i = &indices[static_cast<size_t>(q) * 6];
-        i[0] = v; i[1] = static_cast<GLushort>(v + 1); i[2] = static_cast<GLushort>(v + 2);
-        i[3] = v; i[4] = static_cast<GLushort>(v + 2); i[5] = static_cast<GLushort>(v + 3);
+        i[0] = v;
+        i[1] = static_cast<GLushort>(v + 1);
+        i[2] = static_cast<GLushort>(v + 2);
+        i[3] = v;
+        i[4] = static_cast<GLushort>(v + 2);
+        i[5] = static_cast<GLushort>(v + 3);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     mapUniform_ = program_.uniform("uMap");
     samplerUniform_ = program_.uniform("uTexture");
@@ -68,15 +66,13 @@ void QuadBatcher::quads(Texture* texture, const Vertex* v, int count, BlendFunc 
     if (!batches_.empty()) {
         Batch& last = batches_.back();
         // Regions of one atlas page share the page's handle and so a batch.
-        if (last.texture->handle() == t->handle() && last.program == &program_ &&
-            last.blend == blend) {
+        if (last.texture->handle() == t->handle() && last.program == &program_ && last.blend == blend) {
             last.count += count;
             vertices_.insert(vertices_.end(), v, v + count);
             return;
         }
     }
-    batches_.push_back(Batch{Ref<Texture>(t), &program_, blend,
-                             static_cast<int>(vertices_.size()), count});
+    batches_.push_back(Batch{Ref<Texture>(t), &program_, blend, static_cast<int>(vertices_.size()), count});
     vertices_.insert(vertices_.end(), v, v + count);
 }
 
@@ -89,8 +85,8 @@ void QuadBatcher::flush(const ClipMapping& mapping) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
@@ -106,8 +102,7 @@ void QuadBatcher::flush(const ClipMapping& mapping) {
         if (b.program != boundProgram) {
             boundProgram = b.program;
             glUseProgram(boundProgram->id());
-            glUniform4f(mapUniform_, mapping.scaleX, mapping.scaleY, mapping.offsetX,
-                        mapping.offsetY);
+            glUniform4f(mapUniform_, mapping.scaleX, mapping.scaleY, mapping.offsetX, mapping.offsetY);
             glUniform1i(samplerUniform_, 0);
         }
         if (!textureSet || b.texture->handle() != boundTexture) {

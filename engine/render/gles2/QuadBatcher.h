@@ -37,7 +37,10 @@ public:
     // and empties the queue. Sets every piece of GL state it relies on, so
     // other GL code may run between flushes.
     void flush(const ClipMapping& mapping);
-    void discard() { batches_.clear(); vertices_.clear(); }
+    void discard() {
+        batches_.clear();
+        vertices_.clear();
+    }
     bool empty() const { return batches_.empty(); }
 
     // Draw calls and vertices sent since the last resetStats().
@@ -49,7 +52,7 @@ private:
         Ref<Texture> texture;  // held so a texture replaced mid-frame stays valid
         const ShaderProgram* program;
         BlendFunc blend;
-        int first, count;      // in vertices
+        int first, count;  // in vertices
     };
     ShaderProgram& program_;
     Ref<Texture> white_;

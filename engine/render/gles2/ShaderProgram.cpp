@@ -16,12 +16,16 @@ const char* const kDesktopPrelude = "#version 120\n";
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (isProgram)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     if (length <= 1) return "no log";
     std::vector<char> log(static_cast<size_t>(length));
-    if (isProgram) glGetProgramInfoLog(object, length, nullptr, log.data());
-    else glGetShaderInfoLog(object, length, nullptr, log.data());
+    if (isProgram)
+        glGetProgramInfoLog(object, length, nullptr, log.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, log.data());
     return std::string(log.data());
 }
 
@@ -46,8 +50,7 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::build(const char* vertexBody, const char* fragmentBody, bool desktopGl,
-                          std::string* error) {
+bool ShaderProgram::build(const char* vertexBody, const char* fragmentBody, bool desktopGl, std::string* error) {
     const char* prelude = desktopGl ? kDesktopPrelude : kEsPrelude;
     GLuint vs = compile(GL_VERTEX_SHADER, prelude, vertexBody, error);
     if (!vs) return false;

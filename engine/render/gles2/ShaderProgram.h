@@ -19,8 +19,7 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // Attribute names: aPosition, aTexCoord, aColor.
-    bool build(const char* vertexBody, const char* fragmentBody, bool desktopGl,
-               std::string* error);
+    bool build(const char* vertexBody, const char* fragmentBody, bool desktopGl, std::string* error);
     GLuint id() const { return program_; }
     GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 

@@ -14,9 +14,7 @@ void NullRenderer::renderFrame(const Drawing& frame, Extent windowPixels, Rgba c
     frame_ = windowPixels;
 }
 
-Image NullRenderer::readFrame() {
-    return transparentImage(static_cast<int>(frame_.w), static_cast<int>(frame_.h));
-}
+Image NullRenderer::readFrame() { return transparentImage(static_cast<int>(frame_.w), static_cast<int>(frame_.h)); }
 
 std::unique_ptr<OffscreenTarget> NullRenderer::createTarget(int width, int height) {
     return std::make_unique<NullOffscreenTarget>(width, height);

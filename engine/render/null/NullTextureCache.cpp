@@ -16,8 +16,10 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
         if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
         const std::string pagePath = Files::resolve(packed->page);
         Ref<Texture> page;
-        if (Texture* known = registry_.find(pagePath)) page = Ref<Texture>(known);
-        else if (!pagePath.empty()) page = fromFile(packed->page, pagePath, pagePath);
+        if (Texture* known = registry_.find(pagePath))
+            page = Ref<Texture>(known);
+        else if (!pagePath.empty())
+            page = fromFile(packed->page, pagePath, pagePath);
         if (page && !page->placeholder()) {
             return registry_.track(makeRegion(file, *packed, *index_.page(packed->page), page).get(), key);
         }
@@ -30,14 +32,15 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
     return texture;
 }
 
-Ref<Texture> NullTextureCache::fromFile(const std::string& file, const std::string& path,
-                                        const std::string& key) {
+Ref<Texture> NullTextureCache::fromFile(const std::string& file, const std::string& path, const std::string& key) {
     int w = 0, h = 0;
     const bool readable = !path.empty() && pngSize(path, w, h);
     if (!readable) {
         if (warned_.insert(file).second) {
-            if (path.empty()) logWarn("image not found: %s", file.c_str());
-            else logWarn("cannot read image %s: not a PNG", file.c_str());
+            if (path.empty())
+                logWarn("image not found: %s", file.c_str());
+            else
+                logWarn("cannot read image %s: not a PNG", file.c_str());
         }
         auto* texture = new Texture(file, kPlaceholderSize, kPlaceholderSize);
         texture->markPlaceholder();

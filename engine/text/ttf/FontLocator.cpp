@@ -16,8 +16,7 @@ namespace eng {
 namespace {
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -28,14 +27,21 @@ struct MetricAlias {
     const char* standIn;
 };
 const MetricAlias kMetricAliases[] = {
-    {"arial", "liberation sans"},        {"arial", "arimo"},
-    {"helvetica", "liberation sans"},    {"helvetica", "arimo"},
-    {"helvetica", "nimbus sans"},        {"helvetica", "nimbus sans l"},
+    {"arial", "liberation sans"},
+    {"arial", "arimo"},
+    {"helvetica", "liberation sans"},
+    {"helvetica", "arimo"},
+    {"helvetica", "nimbus sans"},
+    {"helvetica", "nimbus sans l"},
     {"arial narrow", "liberation sans narrow"},
-    {"times new roman", "liberation serif"}, {"times new roman", "tinos"},
-    {"times", "liberation serif"},       {"times", "nimbus roman"},
-    {"courier new", "liberation mono"},  {"courier new", "cousine"},
-    {"courier", "liberation mono"},      {"courier", "nimbus mono ps"},
+    {"times new roman", "liberation serif"},
+    {"times new roman", "tinos"},
+    {"times", "liberation serif"},
+    {"times", "nimbus roman"},
+    {"courier new", "liberation mono"},
+    {"courier new", "cousine"},
+    {"courier", "liberation mono"},
+    {"courier", "nimbus mono ps"},
 };
 
 // Names that ask for a kind of font rather than one family.
@@ -129,19 +135,17 @@ const FontFile& FontLocator::find(const std::string& family) {
     FontFile file;
     std::vector<std::string> families;
     bool found = systemFonts_ && match(family, file, families);
-    bool fits = found && std::any_of(families.begin(), families.end(),
-                                     [&](const std::string& f) { return acceptable(key, f); });
+    bool fits = found &&
+                std::any_of(families.begin(), families.end(), [&](const std::string& f) { return acceptable(key, f); });
     if (!fits) fits = fromPack(key, file);
     if (!fits) {
         FontFile fallback;
         std::vector<std::string> unused;
         if ((systemFonts_ && match("sans-serif", fallback, unused)) || fromPack(kPackSans, fallback)) {
-            logWarn("font family \"%s\" not installed: using %s", family.c_str(),
-                    fallback.family.c_str());
+            logWarn("font family \"%s\" not installed: using %s", family.c_str(), fallback.family.c_str());
             file = fallback;
         } else {
-            logWarn("font family \"%s\" not installed and no sans font found: text is not drawn",
-                    family.c_str());
+            logWarn("font family \"%s\" not installed and no sans font found: text is not drawn", family.c_str());
             file = FontFile{};
         }
     }

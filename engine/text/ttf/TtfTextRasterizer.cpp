@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -72,8 +72,8 @@ public:
         if (ready_) TTF_Quit();
     }
 
-    Ref<Texture> render(TextureCache& cache, const std::string& text, const std::string& family,
-                        float size, int hAlign) override {
+    Ref<Texture> render(TextureCache& cache, const std::string& text, const std::string& family, float size,
+                        int hAlign) override {
         int px = std::max(1, static_cast<int>(std::lround(size)));
         TTF_Font* font = ready_ ? open(locator_.find(family), px) : nullptr;
         if (!font) return nullTextRasterizer().render(cache, text, family, size, hAlign);
@@ -91,8 +91,7 @@ public:
         image.height = TTF_FontHeight(font) + skip * static_cast<int>(lines.size() - 1);
         // transparent white, so filtering at the glyph edges does not darken them
         image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
-        for (size_t i = 0; i < image.rgba.size(); i += 4)
-            std::memset(&image.rgba[i], 255, 3);
+        for (size_t i = 0; i < image.rgba.size(); i += 4) std::memset(&image.rgba[i], 255, 3);
         for (size_t i = 0; i < drawn.size(); ++i) {
             if (!drawn[i]) continue;
             int slack = width - drawn[i]->w;
@@ -160,8 +159,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextRasterizer> makeTtfTextRasterizer() {
-    return std::make_unique<TtfTextRasterizer>();
-}
+std::unique_ptr<TextRasterizer> makeTtfTextRasterizer() { return std::make_unique<TtfTextRasterizer>(); }
 
 }  // namespace eng

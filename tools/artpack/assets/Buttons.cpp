@@ -26,7 +26,8 @@ std::unique_ptr<Canvas> roundButton(int size, Rgba face, const Icon& icon) {
 void gridIcon(cairo_t* cr, double cx, double cy, double s) {
     const double cell = s * 0.36, gap = s * 0.12, step = cell + gap;
     for (int j = -1; j <= 1; ++j)
-        for (int i = -1; i <= 1; ++i) roundRect(cr, cx + i * step - cell / 2, cy + j * step - cell / 2, cell, cell, cell * 0.28);
+        for (int i = -1; i <= 1; ++i)
+            roundRect(cr, cx + i * step - cell / 2, cy + j * step - cell / 2, cell, cell, cell * 0.28);
     iconFill(cr);
 }
 
@@ -174,7 +175,8 @@ std::unique_ptr<Canvas> videoLock() {
     };
     const auto body = [&](cairo_t* k) { roundRect(k, cx - 20, 24, 40, 29, 8); };
     // a pale halo keeps the badge legible on dark and bright items alike
-    softShadow(cr, [&](cairo_t* k) { circle(k, cx, 32, 24); }, 0, 0, 5, hex(0xFFFFFF, 0.75));
+    softShadow(
+        cr, [&](cairo_t* k) { circle(k, cx, 32, 24); }, 0, 0, 5, hex(0xFFFFFF, 0.75));
     shackle(cr);
     strokeWith(cr, hex(0x4A1E10), 10);
     shackle(cr);

@@ -95,8 +95,7 @@ void arm(cairo_t* cr, int side) {
     const double sx = 322 + side * 168;
     cairo_new_path(cr);
     cairo_move_to(cr, sx - side * 20, kShoulderY + 6);
-    cairo_curve_to(cr, sx + side * 40, kShoulderY + 10, sx + side * 46, kShoulderY + 120, sx + side * 40,
-                   downY(280));
+    cairo_curve_to(cr, sx + side * 40, kShoulderY + 10, sx + side * 46, kShoulderY + 120, sx + side * 40, downY(280));
     cairo_curve_to(cr, sx + side * 36, downY(230), sx + side * 8, downY(225), sx + side * 2, downY(280));
     cairo_curve_to(cr, sx - side * 4, kShoulderY + 150, sx - side * 14, kShoulderY + 60, sx - side * 30,
                    kShoulderY + 40);
@@ -223,8 +222,10 @@ void braid(cairo_t* cr) {
         const double t = i / 40.0;
         const Pt c = braidAt(t);
         const double w = braidHalfWidth(t) * 0.8;
-        if (i == 0) cairo_move_to(cr, c.x - w, c.y);
-        else cairo_line_to(cr, c.x - w, c.y);
+        if (i == 0)
+            cairo_move_to(cr, c.x - w, c.y);
+        else
+            cairo_line_to(cr, c.x - w, c.y);
     }
     for (int i = 40; i >= 0; --i) {
         const double t = i / 40.0;
@@ -285,8 +286,7 @@ void drawHairBack(cairo_t* cr) {
         if (i == 0) continue;
         cairo_new_path(cr);
         cairo_move_to(cr, kHeadX + i * 20, kHeadY - kHeadRy + 10 + std::abs(i) * 6);
-        cairo_curve_to(cr, kHeadX + i * 27, kHeadY - 40, kHeadX + i * 20, kHeadY + 30, kHeadX + i * 7,
-                       kBraidTop);
+        cairo_curve_to(cr, kHeadX + i * 27, kHeadY - 40, kHeadX + i * 20, kHeadY + 30, kHeadX + i * 7, kBraidTop);
         strokeWith(cr, withAlpha(hex(0x7A4A2C), 0.45), 2);
     }
     gloss(cr, kHeadX - 28, kHeadY - 70, 40, 18, 0.22);
@@ -327,7 +327,7 @@ struct Look {
     Rgba mainColor;
     Bloom accent;  // every third flower
     Rgba accentColor;
-    int petals;    // for blossoms
+    int petals;  // for blossoms
     bool leaves;
 };
 
@@ -348,18 +348,29 @@ const Look kLooks[10] = {
 
 void bloom(cairo_t* cr, Bloom kind, Rgba c, int petals, double x, double y, double r, double angle) {
     switch (kind) {
-        case Bloom::Jasmine: jasmine(cr, x, y, r, angle); break;
-        case Bloom::Bud: jasmineBud(cr, x - std::cos(angle) * r * 0.7, y - std::sin(angle) * r * 0.7, r * 1.5, angle); break;
-        case Bloom::Marigold: marigold(cr, x, y, r, c); break;
-        case Bloom::Rose: rose(cr, x, y, r, c); break;
-        case Bloom::Blossom: blossom(cr, x, y, r, petals, c, pal::gold, angle); break;
-        case Bloom::Pearl: pearl(cr, x, y, r * 0.62, c); break;
+        case Bloom::Jasmine:
+            jasmine(cr, x, y, r, angle);
+            break;
+        case Bloom::Bud:
+            jasmineBud(cr, x - std::cos(angle) * r * 0.7, y - std::sin(angle) * r * 0.7, r * 1.5, angle);
+            break;
+        case Bloom::Marigold:
+            marigold(cr, x, y, r, c);
+            break;
+        case Bloom::Rose:
+            rose(cr, x, y, r, c);
+            break;
+        case Bloom::Blossom:
+            blossom(cr, x, y, r, petals, c, pal::gold, angle);
+            break;
+        case Bloom::Pearl:
+            pearl(cr, x, y, r * 0.62, c);
+            break;
     }
 }
 
 // Flowers along a line, the accent every third, leaves tucked between.
-void garlandAlong(cairo_t* cr, const std::vector<Pt>& line, const Look& look, double r, double spacing,
-                  int phase = 0) {
+void garlandAlong(cairo_t* cr, const std::vector<Pt>& line, const Look& look, double r, double spacing, int phase = 0) {
     const std::vector<Station> st = stationsAlong(sampleSmooth(line, false), spacing);
     if (look.leaves) {
         for (size_t i = 0; i < st.size(); i += 2) {
@@ -369,8 +380,10 @@ void garlandAlong(cairo_t* cr, const std::vector<Pt>& line, const Look& look, do
     }
     cairo_new_path(cr);
     for (size_t i = 0; i < st.size(); ++i) {
-        if (i == 0) cairo_move_to(cr, st[i].at.x, st[i].at.y);
-        else cairo_line_to(cr, st[i].at.x, st[i].at.y);
+        if (i == 0)
+            cairo_move_to(cr, st[i].at.x, st[i].at.y);
+        else
+            cairo_line_to(cr, st[i].at.x, st[i].at.y);
     }
     strokeWith(cr, hex(0x3E7A30, 0.8), 2);
     for (size_t i = 0; i < st.size(); ++i) {
@@ -398,15 +411,15 @@ void drawCrown(cairo_t* cr, int d) {
     const double cy = kHeadY + 6;
     garlandAlong(cr, arcPoints(kHeadX, cy, kHeadRx + 34, kHeadRy + 30, kPi * 0.92, kPi * 2.08, 16), look, 17, 26);
     if (form == 1)  // a second, outer row
-        garlandAlong(cr, arcPoints(kHeadX, cy, kHeadRx + 66, kHeadRy + 60, kPi * 1.0, kPi * 2.0, 16), look, 13,
-                     22, 1);
+        garlandAlong(cr, arcPoints(kHeadX, cy, kHeadRx + 66, kHeadRy + 60, kPi * 1.0, kPi * 2.0, 16), look, 13, 22, 1);
     if (form == 2) {  // rays of buds between the flowers and a jewel at the top
         for (int i = 0; i <= 8; ++i) {
             const double a = kPi * (1.1 + 0.8 * i / 8.0);
             const double x = kHeadX + (kHeadRx + 48) * std::cos(a), y = cy + (kHeadRy + 44) * std::sin(a);
             jasmineBud(cr, x, y, 26, a);
         }
-        gem(cr, kHeadX, cy - kHeadRy - 58, 12, look.accentColor.r > 0.9 && look.accentColor.g > 0.9 ? pal::rani : look.accentColor);
+        gem(cr, kHeadX, cy - kHeadRy - 58, 12,
+            look.accentColor.r > 0.9 && look.accentColor.g > 0.9 ? pal::rani : look.accentColor);
     }
     // strings hanging at both sides
     for (int side = -1; side <= 1; side += 2) {
@@ -524,7 +537,8 @@ std::unique_ptr<Canvas> background(Rng& rng) {
     // the arched window behind the bride, evening sky and the palace beyond;
     // its apex, shadow and all, under the toran
     const double ax = 322, base = kDesignH - kMirroredRows - 18, w = 470;
-    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 40, 400, 240); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
+    softShadow(
+        cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 40, 400, 240); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
     ogeeArch(cr, ax, base, w + 40, 400, 240);
     litFill(cr, hex(0xE2B25C), 4);
     ogeeArch(cr, ax, base, w, 380, 220);
@@ -566,8 +580,8 @@ std::unique_ptr<Canvas> background(Rng& rng) {
         litFill(cr, pal::gold, 2.5);
     }
     // the panel column on the right: a soft carved board behind the buttons
-    softShadow(cr, [](cairo_t* k) { cairo_rectangle(k, 588, -20, 160, kDesignH + 40); }, 0, 0, 10,
-               hex(0x5A2A1A, 0.35));
+    softShadow(
+        cr, [](cairo_t* k) { cairo_rectangle(k, 588, -20, 160, kDesignH + 40); }, 0, 0, 10, hex(0x5A2A1A, 0.35));
     cairo_rectangle(cr, 588, -20, 160, kDesignH + 40);
     verticalFill(cr, hex(0xFFF3DE, 0.92), hex(0xF6DDBE, 0.92));
     for (double x : {590.0, 746.0}) {
@@ -617,7 +631,8 @@ void panelIcon(cairo_t* cr, int panel, double cx, double cy, double s) {
                 const double y = cy - s * 0.62 + i * s * 0.28;
                 plaitSegment(cr, {cx + (i % 2 ? s * 0.06 : -s * 0.06), y}, s * 0.3, i % 2 ? 1 : -1);
             }
-            garlandAlong(cr, {{cx, cy - s * 0.7}, {cx + s * 0.04, cy}, {cx, cy + s * 0.6}}, kLooks[0], s * 0.14, s * 0.24);
+            garlandAlong(cr, {{cx, cy - s * 0.7}, {cx + s * 0.04, cy}, {cx, cy + s * 0.6}}, kLooks[0], s * 0.14,
+                         s * 0.24);
             tassel(cr, cx, cy + s * 0.62, s * 0.3, pal::gold);
             break;
         }
@@ -630,8 +645,7 @@ const Rgba kPanelFace[4] = {pal::rani, pal::saffron, pal::emerald, pal::royal};
 std::unique_ptr<Canvas> panelButton(int panel) {
     auto c = std::make_unique<Canvas>(kPanelButton, kPanelButton);
     const double r = kPanelButton / 2.0 - 5, cx = kPanelButton / 2.0, cy = kPanelButton / 2.0 - 1;
-    glossyDisc(c->cr(), cx, cy, r, kPanelFace[panel - 1],
-               [&](cairo_t* cr) { panelIcon(cr, panel, cx, cy, r * 0.62); });
+    glossyDisc(c->cr(), cx, cy, r, kPanelFace[panel - 1], [&](cairo_t* cr) { panelIcon(cr, panel, cx, cy, r * 0.62); });
     return c;
 }
 
@@ -645,15 +659,12 @@ std::string numbered(const char* format, int a, int b = 0) {
 
 void addGajraScene(AssetList& out) {
     out.push_back(imageAsset("GV_bg.png", background));
-    out.push_back(imageAsset("GV_Girl.png", [](Rng&) {
-        return cropOfDesign(604, 834, kGirlAt.x, kGirlAt.y, drawGirl);
-    }));
-    out.push_back(imageAsset("GV_hair1.png", [](Rng&) {
-        return cropOfDesign(240, 300, kHairAt.x, kHairAt.y, drawHairBack);
-    }));
-    out.push_back(imageAsset("GV_hair2.png", [](Rng&) {
-        return cropOfDesign(160, 160, kHairAt.x, kHairAt.y, drawHairFront);
-    }));
+    out.push_back(
+        imageAsset("GV_Girl.png", [](Rng&) { return cropOfDesign(604, 834, kGirlAt.x, kGirlAt.y, drawGirl); }));
+    out.push_back(
+        imageAsset("GV_hair1.png", [](Rng&) { return cropOfDesign(240, 300, kHairAt.x, kHairAt.y, drawHairBack); }));
+    out.push_back(
+        imageAsset("GV_hair2.png", [](Rng&) { return cropOfDesign(160, 160, kHairAt.x, kHairAt.y, drawHairFront); }));
     for (int p = 1; p <= 4; ++p)
         out.push_back(imageAsset(numbered("GV_PanelButton%d.png", p), [p](Rng&) { return panelButton(p); }));
     for (int p = 1; p <= 4; ++p) {

@@ -109,7 +109,8 @@ std::unique_ptr<Canvas> roomBackground(Rng& rng) {
     verticalFill(cr, hex(0xEBD7B4), hex(0xC9A77E));
     // the great arch behind him, its lattice glowing warm
     const double w = 420, base = floorY - 10, side = 318;
-    softShadow(cr, [&](cairo_t* k) { cuspedArch(k, kRoomX, base, w + 56, side, 9); }, 0, 8, 14, hex(0x1E4A44, 0.35));
+    softShadow(
+        cr, [&](cairo_t* k) { cuspedArch(k, kRoomX, base, w + 56, side, 9); }, 0, 8, 14, hex(0x1E4A44, 0.35));
     cuspedArch(cr, kRoomX, base, w + 56, side, 9);
     litFill(cr, hex(0xF4E6CC), 4, 0.6);
     cuspedArch(cr, kRoomX, base, w, side, 9);
@@ -199,7 +200,8 @@ void addGroomScene(AssetList& out) {
     for (int c = 1; c <= 3; ++c) {
         out.push_back(imageAsset(numbered("MDV_Panel_item_%d.png", c), [c](Rng&) { return categoryButton(c); }));
         for (int d = 1; d <= 10; ++d)
-            out.push_back(imageAsset(numbered("MDV_Panel%d_UI%d.png", c, d), [c, d](Rng&) { return wearAsset(c, d - 1); }));
+            out.push_back(
+                imageAsset(numbered("MDV_Panel%d_UI%d.png", c, d), [c, d](Rng&) { return wearAsset(c, d - 1); }));
     }
 }
 

@@ -25,8 +25,14 @@ const Rgba kLip = hex(0x9A4A3A);
 
 // Offset from the axis and height (y up) to image space.
 Pt at(double dx, double yUp) { return {kAxis + dx, downY(yUp)}; }
-void moveTo(cairo_t* cr, double dx, double y) { const Pt p = at(dx, y); cairo_move_to(cr, p.x, p.y); }
-void lineTo(cairo_t* cr, double dx, double y) { const Pt p = at(dx, y); cairo_line_to(cr, p.x, p.y); }
+void moveTo(cairo_t* cr, double dx, double y) {
+    const Pt p = at(dx, y);
+    cairo_move_to(cr, p.x, p.y);
+}
+void lineTo(cairo_t* cr, double dx, double y) {
+    const Pt p = at(dx, y);
+    cairo_line_to(cr, p.x, p.y);
+}
 void curveTo(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, double y3) {
     const Pt a = at(x1, y1), b = at(x2, y2), c = at(x3, y3);
     cairo_curve_to(cr, a.x, a.y, b.x, b.y, c.x, c.y);
@@ -168,7 +174,8 @@ void hairLoose(cairo_t* cr) {
     for (int i = 0; i < 4; ++i) {
         cairo_new_path(cr);
         moveTo(cr, kHeadX - 34 + i * 8, 884 + i * 2);
-        curveTo(cr, kHeadX - 20 + i * 10, 912 + i * 3, kHeadX + 10 + i * 8, 920 + i * 2, kHeadX + 40 + i * 4, 900 + i * 4);
+        curveTo(cr, kHeadX - 20 + i * 10, 912 + i * 3, kHeadX + 10 + i * 8, 920 + i * 2, kHeadX + 40 + i * 4,
+                900 + i * 4);
         strokeWith(cr, withAlpha(hex(0x5A3A2A), 0.6), 1.8);
     }
     const Pt g = at(kHeadX - 18, 920);
@@ -288,7 +295,8 @@ void leg(cairo_t* cr, const BodyLook& b, int s) {
             curveTo(cr, s * 4, 200, s * -6, 300, s * 2, 380);
             break;
         }
-        case Legs::Dhoti: break;  // drawn as one piece
+        case Legs::Dhoti:
+            break;  // drawn as one piece
     }
     cairo_close_path(cr);
     litFill(cr, b.legColor, 2.5, 0.8);
@@ -324,7 +332,8 @@ void leg(cairo_t* cr, const BodyLook& b, int s) {
         case Legs::Pyjama:
             line(cr, x, 400, x + s * 2, kAnkleY + 6, withAlpha(shade(b.legColor, -0.25), 0.6), 1.8);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -352,7 +361,8 @@ void dhoti(cairo_t* cr, const BodyLook& b) {
     curveTo(cr, 12, 300, 14, 400, 10, kHipY - 10);
     cairo_close_path(cr);
     litFill(cr, shade(b.legColor, -0.04), 2);
-    for (int i = 0; i < 3; ++i) line(cr, -10 + i * 7, kHipY - 20, -18 + i * 9, 176, withAlpha(shade(b.legColor, -0.3), 0.7), 1.6);
+    for (int i = 0; i < 3; ++i)
+        line(cr, -10 + i * 7, kHipY - 20, -18 + i * 9, 176, withAlpha(shade(b.legColor, -0.3), 0.7), 1.6);
     cairo_new_path(cr);
     moveTo(cr, 8, 160);
     curveTo(cr, 12, 300, 14, 400, 10, kHipY - 10);
@@ -453,30 +463,32 @@ void kurta(cairo_t* cr, const BodyLook& b) {
     kurtaShape(cr, b);
     litFill(cr, b.kurta, 2.8, 0.8);
     const double hemW = 70 + (kHipY - b.hemY) * 0.06;
-    inside(cr, [&] { kurtaShape(cr, b); }, [&] {
-        // a border along the hem and up the side slits
-        cairo_new_path(cr);
-        moveTo(cr, -hemW, b.hemY + 4);
-        curveTo(cr, -30, b.hemY - 4, -10, b.hemY - 2, 0, b.hemY - 2);
-        curveTo(cr, 10, b.hemY - 2, 30, b.hemY - 4, hemW, b.hemY + 4);
-        strokeWith(cr, b.kurtaTrim, 9);
-        // the placket down from the collar with its buttons
-        cairo_new_path(cr);
-        moveTo(cr, 0, kCollarY - 4);
-        lineTo(cr, 0, 650);
-        strokeWith(cr, withAlpha(b.kurtaTrim, 0.85), 4);
-        for (int i = 0; i < 4; ++i) {
-            circleAt(cr, 0, 740 - i * 24, 3.4);
-            litBall(cr, pal::gold, 1);
-        }
-        // folds
-        for (int s = -1; s <= 1; s += 2) {
+    inside(
+        cr, [&] { kurtaShape(cr, b); },
+        [&] {
+            // a border along the hem and up the side slits
             cairo_new_path(cr);
-            moveTo(cr, s * 36, 520);
-            curveTo(cr, s * 40, 470, s * 44, 420, s * 48, b.hemY + 10);
-            strokeWith(cr, withAlpha(shade(b.kurta, -0.25), 0.5), 2);
-        }
-    });
+            moveTo(cr, -hemW, b.hemY + 4);
+            curveTo(cr, -30, b.hemY - 4, -10, b.hemY - 2, 0, b.hemY - 2);
+            curveTo(cr, 10, b.hemY - 2, 30, b.hemY - 4, hemW, b.hemY + 4);
+            strokeWith(cr, b.kurtaTrim, 9);
+            // the placket down from the collar with its buttons
+            cairo_new_path(cr);
+            moveTo(cr, 0, kCollarY - 4);
+            lineTo(cr, 0, 650);
+            strokeWith(cr, withAlpha(b.kurtaTrim, 0.85), 4);
+            for (int i = 0; i < 4; ++i) {
+                circleAt(cr, 0, 740 - i * 24, 3.4);
+                litBall(cr, pal::gold, 1);
+            }
+            // folds
+            for (int s = -1; s <= 1; s += 2) {
+                cairo_new_path(cr);
+                moveTo(cr, s * 36, 520);
+                curveTo(cr, s * 40, 470, s * 44, 420, s * 48, b.hemY + 10);
+                strokeWith(cr, withAlpha(shade(b.kurta, -0.25), 0.5), 2);
+            }
+        });
     if (b.kurtaSlits) {
         for (int s = -1; s <= 1; s += 2) {
             cairo_new_path(cr);
@@ -663,7 +675,8 @@ void motif(cairo_t* cr, const TopLook& t) {
                 leaf(cr, p.x, p.y, 10, a + kPi / 2, t.trim);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -737,7 +750,8 @@ void drawTop(cairo_t* cr, int d) {
     }
     topShape(cr, t);
     litFill(cr, t.base, 2.8, 0.9);
-    inside(cr, [&] { topShape(cr, t); }, [&] { motif(cr, t); });
+    inside(
+        cr, [&] { topShape(cr, t); }, [&] { motif(cr, t); });
     // borders: the hem, and on sherwanis the front and the cuffs
     cairo_new_path(cr);
     const double flare = t.cut == Cut::Angrakha ? 14 : 4;
@@ -793,7 +807,8 @@ void drawTop(cairo_t* cr, int d) {
     if (t.stole) stole(cr, t);
     if (t.mala) {
         for (int k = 0; k < 3; ++k) {
-            const std::vector<Pt> strand = swag(at(-24 - k * 6, kCollarY - 6), at(24 + k * 6, kCollarY - 6), 44 + k * 20, 18 + k * 4);
+            const std::vector<Pt> strand =
+                swag(at(-24 - k * 6, kCollarY - 6), at(24 + k * 6, kCollarY - 6), 44 + k * 20, 18 + k * 4);
             for (const Pt& p : strand) pearl(cr, p.x, p.y, 3.4, k == 1 ? pal::emerald : pal::ivory);
         }
         const Pt pendant = at(0, kCollarY - 6 - 92);
@@ -886,8 +901,10 @@ void safaCloth(cairo_t* cr, const SafaLook& l) {
                 cairo_new_path(cr);
                 for (int k = 0; k <= 16; ++k) {
                     const double t = k / 16.0, x = -90 + t * 180, y = 840 + i * 16 + t * 80 + std::sin(t * 12) * 3;
-                    if (k == 0) moveTo(cr, x, y);
-                    else lineTo(cr, x, y);
+                    if (k == 0)
+                        moveTo(cr, x, y);
+                    else
+                        lineTo(cr, x, y);
                 }
                 strokeWith(cr, withAlpha(l.accent, 0.85), 5);
             }
@@ -908,7 +925,8 @@ void safaCloth(cairo_t* cr, const SafaLook& l) {
                 strokeWith(cr, withAlpha(i % 2 ? l.accent : pal::rani, 0.75), 4);
             }
             break;
-        case Cloth::Plain: break;
+        case Cloth::Plain:
+            break;
     }
 }
 
@@ -973,7 +991,9 @@ void plume(cairo_t* cr, double dx, double y) {
 
 void safaJewel(cairo_t* cr, const SafaLook& l) {
     switch (l.jewel) {
-        case Jewel::Sarpech: sarpech(cr, -3, 902, pal::emerald); break;
+        case Jewel::Sarpech:
+            sarpech(cr, -3, 902, pal::emerald);
+            break;
         case Jewel::Plume:
             plume(cr, 22, 900);
             break;
@@ -981,7 +1001,8 @@ void safaJewel(cairo_t* cr, const SafaLook& l) {
             // strings of pearls swagged across the front
             for (int k = 0; k < 3; ++k) {
                 const std::vector<Pt> sw = swag(at(-58, 880 + k * 10), at(52, 880 + k * 10), 14 + k * 4, 16);
-                for (size_t i = 0; i < sw.size(); ++i) pearl(cr, sw[i].x, sw[i].y, 3.6, k == 1 ? pal::rani : pal::ivory);
+                for (size_t i = 0; i < sw.size(); ++i)
+                    pearl(cr, sw[i].x, sw[i].y, 3.6, k == 1 ? pal::rani : pal::ivory);
             }
             sarpech(cr, -3, 922, pal::rani);
             break;
@@ -1017,11 +1038,13 @@ void drawSafa(cairo_t* cr, int d) {
     cairo_save(cr);
     headSpace(cr);
     // the safa's soft shadow on the brow seats it on his head
-    softShadow(cr, [&](cairo_t* k) { safaShape(k, l.crown); }, 0, 5, 4, hex(0x3A1A0A, 0.3));
+    softShadow(
+        cr, [&](cairo_t* k) { safaShape(k, l.crown); }, 0, 5, 4, hex(0x3A1A0A, 0.3));
     if (l.fan) fan(cr, l);
     safaShape(cr, l.crown);
     litFill(cr, l.base, 3, 0.9);
-    inside(cr, [&] { safaShape(cr, l.crown); }, [&] { safaCloth(cr, l); });
+    inside(
+        cr, [&] { safaShape(cr, l.crown); }, [&] { safaCloth(cr, l); });
     // the band across the brow: a gold-edged fold of the cloth
     cairo_new_path(cr);
     moveTo(cr, -66, 862);
@@ -1063,9 +1086,15 @@ void drawHead(cairo_t* cr, bool underSafa) {
 
 void drawWear(cairo_t* cr, int category, int design) {
     switch (category) {
-        case 1: drawSafa(cr, design); break;
-        case 2: drawTop(cr, design); break;
-        default: drawBody(cr, design); break;
+        case 1:
+            drawSafa(cr, design);
+            break;
+        case 2:
+            drawTop(cr, design);
+            break;
+        default:
+            drawBody(cr, design);
+            break;
     }
 }
 

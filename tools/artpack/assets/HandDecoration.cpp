@@ -30,16 +30,16 @@ constexpr double kRedRotation = -55, kRedScale = 0.85;
 // and the ring on the ring finger.
 constexpr double kHandPx = 2.6;
 const double kAxis = 145 * kPi / 180;
-const Pt kAlong{std::cos(kAxis), -std::sin(kAxis)};   // towards the fingers (y down)
-const Pt kAcross{std::sin(kAxis), std::cos(kAxis)};   // towards the thumb
-const Pose kHand{{458.6, downY(501.5)}, {kHandPx * kAcross.x, kHandPx * kAcross.y}, {kHandPx * kAlong.x, kHandPx * kAlong.y}};
+const Pt kAlong{std::cos(kAxis), -std::sin(kAxis)};  // towards the fingers (y down)
+const Pt kAcross{std::sin(kAxis), std::cos(kAxis)};  // towards the thumb
+const Pose kHand{
+    {458.6, downY(501.5)}, {kHandPx * kAcross.x, kHandPx* kAcross.y}, {kHandPx * kAlong.x, kHandPx* kAlong.y}};
 
 std::unique_ptr<Canvas> hand() {
-    return cropOfDesign(808, 800, kHandAt.x, kHandAt.y,
-                        [](cairo_t* cr) {
-                            henna::drawShadow(cr, henna::hand(), kHand, {8, 12});
-                            henna::drawSkin(cr, henna::hand(), kHand, kHandPx);
-                        });
+    return cropOfDesign(808, 800, kHandAt.x, kHandAt.y, [](cairo_t* cr) {
+        henna::drawShadow(cr, henna::hand(), kHand, {8, 12});
+        henna::drawSkin(cr, henna::hand(), kHand, kHandPx);
+    });
 }
 
 // The red design is shown turned and scaled about its centre: its picture is
@@ -140,10 +140,18 @@ std::unique_ptr<Canvas> toolButton(int tool) {
     glossyDisc(c->cr(), cx, cy, r, kToolFace[tool - 1], [&](cairo_t* cr) {
         const double s = r * 0.62;
         switch (tool) {
-            case 1: fingerRingIcon(cr, cx, cy, s); break;
-            case 2: bangleIcon(cr, cx, cy, s); break;
-            case 3: medallionIcon(cr, cx, cy, s); break;
-            default: ringIcon(cr, cx, cy, s); break;
+            case 1:
+                fingerRingIcon(cr, cx, cy, s);
+                break;
+            case 2:
+                bangleIcon(cr, cx, cy, s);
+                break;
+            case 3:
+                medallionIcon(cr, cx, cy, s);
+                break;
+            default:
+                ringIcon(cr, cx, cy, s);
+                break;
         }
     });
     return c;

@@ -24,9 +24,8 @@ Limb makeHand() {
         {{-12, 53}, -0.07, 96, 21},  // ring
         {{-32, 44}, -0.2, 76, 18},   // little
     };
-    h.body = {{-42, -520}, {-42, -170}, {-39, -100}, {-40, -55}, {-45, -10}, {-47, 30}, {-42, 50},
-              {-24, 60},   {0, 64},     {22, 62},    {40, 55},   {48, 28},   {50, -8}, {45, -45},
-              {39, -80},   {42, -170},  {42, -520}};
+    h.body = {{-42, -520}, {-42, -170}, {-39, -100}, {-40, -55}, {-45, -10}, {-47, 30}, {-42, 50},  {-24, 60}, {0, 64},
+              {22, 62},    {40, 55},    {48, 28},    {50, -8},   {45, -45},  {39, -80}, {42, -170}, {42, -520}};
     h.centre = {2, 2};
     h.centreR = 36;
     h.bandY = -72;
@@ -44,7 +43,7 @@ Limb makeFoot(double length) {
     Limb f;
     f.kind = LimbKind::Foot;
     const Digit toes[5] = {
-        {{31, 62}, 0.08, 40, 27}, {{10, 70}, 0.02, 34, 18}, {{-6, 69}, -0.05, 30, 17},
+        {{31, 62}, 0.08, 40, 27},   {{10, 70}, 0.02, 34, 18},  {{-6, 69}, -0.05, 30, 17},
         {{-21, 66}, -0.12, 26, 15}, {{-35, 60}, -0.2, 21, 13},
     };
     for (Digit d : toes) {
@@ -365,7 +364,8 @@ void band(const Pen& p, const Limb& limb, double y, Band kind) {
             for (double x = x0; x < x1; x += gap * 0.9) p.dot(x, y, 1.5);
             p.line({x0, y + gap}, {x1, y + gap}, 0.9);
             break;
-        case Band::None: break;
+        case Band::None:
+            break;
     }
 }
 
@@ -401,7 +401,8 @@ void digit(const Pen& p, const Digit& d, Tip tip, Stem stem, bool thumb) {
             case Tip::Hatch:
                 for (double v = L * 0.78; v < L; v += 2.6) p.line({-w, v}, {w, v}, 0.8);
                 break;
-            case Tip::None: break;
+            case Tip::None:
+                break;
         }
         const double top = tip == Tip::None ? L - 4 : L * 0.7;
         switch (stem) {
@@ -449,7 +450,8 @@ void digit(const Pen& p, const Digit& d, Tip tip, Stem stem, bool thumb) {
                     p.leafOutline(0, v, w * 0.3, w * 0.16, kPi / 2 - 0.9, 0.7, false);
                 }
                 break;
-            case Stem::None: break;
+            case Stem::None:
+                break;
         }
         cairo_restore(p.cr);
     });
@@ -484,10 +486,15 @@ void trail(const Pen& p, const Limb& limb, double from, int kind) {
 void arabicVine(const Pen& p, const Limb& limb) {
     // from the outer edge of the wrist across the back to the index finger or big toe
     const Digit& lead = limb.digits[limb.kind == LimbKind::Hand ? 1 : 0];
-    const Pt tip{lead.base.x + std::sin(lead.lean) * lead.length * 0.8, lead.base.y + std::cos(lead.lean) * lead.length * 0.8};
+    const Pt tip{lead.base.x + std::sin(lead.lean) * lead.length * 0.8,
+                 lead.base.y + std::cos(lead.lean) * lead.length * 0.8};
     const Pt a{-34, limb.bandY + 6};
-    const std::vector<Pt> path = {a, {-20, limb.centre.y - 28}, {6, limb.centre.y}, {lead.base.x - 2, lead.base.y - 6},
-                                  {lead.base.x + std::sin(lead.lean) * 30, lead.base.y + 30}, tip};
+    const std::vector<Pt> path = {a,
+                                  {-20, limb.centre.y - 28},
+                                  {6, limb.centre.y},
+                                  {lead.base.x - 2, lead.base.y - 6},
+                                  {lead.base.x + std::sin(lead.lean) * 30, lead.base.y + 30},
+                                  tip};
     p.curve(path, 2.0);
     const std::vector<Pt> dense = sampleSmooth(path, false);
     const std::vector<Station> st = stationsAlong(dense, 11);
@@ -682,7 +689,8 @@ void drawDesign(cairo_t* cr, const Limb& limb, const Pose& pose, int design, Rgb
             band(p, limb, limb.bandY, Band::Wave);
             break;
         case 6: {  // three blossoms climbing on a vine
-            const Pt a{c.x - r * 0.55, c.y - r * 0.7}, b{c.x + r * 0.1, c.y + r * 0.05}, d{c.x + r * 0.6, c.y + r * 0.8};
+            const Pt a{c.x - r * 0.55, c.y - r * 0.7}, b{c.x + r * 0.1, c.y + r * 0.05},
+                d{c.x + r * 0.6, c.y + r * 0.8};
             p.curve({{-36, limb.bandY}, a, b, d, {c.x + r * 0.9, c.y + r * 1.35}}, 1.1);
             flower(p, a, r * 0.45, 8, 0.2);
             flower(p, b, r * 0.55, 8, 0.0);
@@ -702,8 +710,10 @@ void drawDesign(cairo_t* cr, const Limb& limb, const Pose& pose, int design, Rgb
             for (double y = limb.bandY + 6; y < lead.base.y; y += 13) {
                 p.ring(lead.base.x * (y - limb.bandY) / (lead.base.y - limb.bandY), y, 4.2, 1.1);
                 p.dot(lead.base.x * (y - limb.bandY) / (lead.base.y - limb.bandY), y, 1.4);
-                p.leafOutline(lead.base.x * (y - limb.bandY) / (lead.base.y - limb.bandY) + 5, y + 6, 9, 4, 0.5, 0.8, false);
-                p.leafOutline(lead.base.x * (y - limb.bandY) / (lead.base.y - limb.bandY) - 5, y + 6, 9, 4, kPi - 0.5, 0.8, false);
+                p.leafOutline(lead.base.x * (y - limb.bandY) / (lead.base.y - limb.bandY) + 5, y + 6, 9, 4, 0.5, 0.8,
+                              false);
+                p.leafOutline(lead.base.x * (y - limb.bandY) / (lead.base.y - limb.bandY) - 5, y + 6, 9, 4, kPi - 0.5,
+                              0.8, false);
             }
             digit(p, lead, Tip::Cap, Stem::Spine, false);
             for (const Digit& d : limb.digits)

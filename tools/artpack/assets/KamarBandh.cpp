@@ -48,8 +48,10 @@ void waist(cairo_t* cr) {
         cairo_new_path(cr);
         for (double y = top; y >= bottom; y -= 10) {
             const Pt p = side(-1, y);
-            if (y == top) cairo_move_to(cr, p.x, p.y);
-            else cairo_line_to(cr, p.x, p.y);
+            if (y == top)
+                cairo_move_to(cr, p.x, p.y);
+            else
+                cairo_line_to(cr, p.x, p.y);
         }
         for (double y = bottom; y <= top; y += 10) {
             const Pt p = side(1, y);
@@ -57,7 +59,8 @@ void waist(cairo_t* cr) {
         }
         cairo_close_path(cr);
     };
-    softShadow(cr, [&](cairo_t*) { band(900, 330); }, 0, 6, 12, hex(0x5A2A1A, 0.25));
+    softShadow(
+        cr, [&](cairo_t*) { band(900, 330); }, 0, 6, 12, hex(0x5A2A1A, 0.25));
     band(900, 330);
     litFill(cr, pal::skin, 3);
     // the navel and the soft shade of the waist
@@ -83,8 +86,10 @@ void waist(cairo_t* cr) {
     cairo_new_path(cr);
     for (double x = kBeltX - kBeltHalf - 12; x <= kBeltX + kBeltHalf + 12; x += 8) {
         const double y = downY(beltY(std::clamp(x, kBeltX - kBeltHalf, kBeltX + kBeltHalf)) + 4);
-        if (x == kBeltX - kBeltHalf - 12) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (x == kBeltX - kBeltHalf - 12)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_line_to(cr, side(1, 330).x + 20, downY(320));
     cairo_line_to(cr, side(-1, 330).x - 20, downY(320));
@@ -118,7 +123,8 @@ std::unique_ptr<Canvas> background(Rng& rng) {
     litFill(cr, hex(0xE2B25C), 2);
     // the niche behind the waist: a carved arch, lit from within
     const double ax = kWaistX, base = floorY - 4, w = 420;
-    softShadow(cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 316, 190); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
+    softShadow(
+        cr, [&](cairo_t* k) { ogeeArch(k, ax, base, w + 36, 316, 190); }, 0, 6, 12, hex(0x5A2A1A, 0.3));
     ogeeArch(cr, ax, base, w + 36, 316, 190);
     litFill(cr, hex(0xE2B25C), 4);
     ogeeArch(cr, ax, base, w, 300, 176);
@@ -178,9 +184,7 @@ void waistStrip(cairo_t* cr, double cx, double cy, double w) {
 }
 
 void beltPart(cairo_t* cr, int part, double cx, double cy, double w) {
-    const auto bow = [&](double y, double sag) {
-        return swag({cx - w / 2, y}, {cx + w / 2, y}, sag, 24);
-    };
+    const auto bow = [&](double y, double sag) { return swag({cx - w / 2, y}, {cx + w / 2, y}, sag, 24); };
     switch (part) {
         case 1: {  // the medallion at the middle of the belt
             const std::vector<Pt> line = bow(cy + 14, 10);
@@ -230,7 +234,8 @@ std::unique_ptr<Canvas> thumbnail(int part) {
     cairo_t* cr = c->cr();
     const double cx = kThumb / 2.0, r = kThumb / 2.0 - 6;
     // a round medallion frame: it stands on the floor without a panel
-    softShadow(cr, [&](cairo_t* k) { circle(k, cx, cx, r); }, 0, 4, 6, hex(0x3A1408, 0.45));
+    softShadow(
+        cr, [&](cairo_t* k) { circle(k, cx, cx, r); }, 0, 4, 6, hex(0x3A1408, 0.45));
     circle(cr, cx, cx, r);
     litBall(cr, pal::gold, kOutline);
     for (int i = 0; i < 24; ++i) {

@@ -26,17 +26,17 @@ constexpr int kItemSize[4][2] = {{240, 220}, {340, 320}, {620, 540}, {300, 280}}
 
 // The foot model laid along the diagonal, toes towards the lower right.
 constexpr double kPx = 2.234;
-const Pt kAlong{0.55, 0.835};     // towards the toes (y down)
-const Pt kAcross{-0.835, 0.55};   // towards the big toe
-const Pose kFoot{{393.4, 463.6}, {kPx * kAcross.x, kPx * kAcross.y}, {kPx * kAlong.x, kPx * kAlong.y}};
+const Pt kAlong{0.55, 0.835};    // towards the toes (y down)
+const Pt kAcross{-0.835, 0.55};  // towards the big toe
+const Pose kFoot{{393.4, 463.6}, {kPx * kAcross.x, kPx* kAcross.y}, {kPx * kAlong.x, kPx* kAlong.y}};
 
 // ---- the leg and the skirt it comes from ----------------------------------
 
 // The lehenga's hem, from the left edge over the shin to past the top edge,
 // upright where it leaves the top so that the mirror above continues it.
 std::vector<Pt> hem() {
-    return {{-40, downY(850)}, {60, downY(918)}, {150, downY(995)}, {240, downY(1030)}, {285, downY(1070)},
-            {295, downY(1120)}};
+    return {{-40, downY(850)},  {60, downY(918)},   {150, downY(995)},
+            {240, downY(1030)}, {285, downY(1070)}, {295, downY(1120)}};
 }
 
 void skirt(cairo_t* cr) {
@@ -93,7 +93,7 @@ struct Style {
 
 const Rgba kSilver = hex(0xD9DDE3);
 const Style kStyles[10] = {
-    {pal::gold, pal::rani, pal::ivory, 0},      {kSilver, pal::royal, kSilver, 1},
+    {pal::gold, pal::rani, pal::ivory, 0},       {kSilver, pal::royal, kSilver, 1},
     {pal::gold, pal::emerald, hex(0xD0103A), 2}, {kSilver, hex(0xD0103A), pal::ivory, 3},
     {pal::gold, hex(0x1FB5B0), pal::gold, 4},    {kSilver, pal::rani, pal::emerald, 0},
     {pal::gold, hex(0xD0103A), pal::emerald, 1}, {kSilver, pal::emerald, pal::ivory, 2},
@@ -179,7 +179,9 @@ void toeRings(cairo_t* cr, const Style& s, int d) {
                 }
                 gem(cr, top.x, top.y, 5, s.stone);
                 break;
-            case 1: gem(cr, top.x, top.y, 7, s.stone); break;
+            case 1:
+                gem(cr, top.x, top.y, 7, s.stone);
+                break;
             case 2:
                 leafShape(cr, top.x, top.y, 14, 9, -0.6);
                 litFill(cr, s.stone, 1.4);
@@ -198,8 +200,8 @@ void toeRings(cairo_t* cr, const Style& s, int d) {
     if (d >= 6) {  // a fine chain linking the rings
         const henna::Digit& a = f.digits[first];
         const henna::Digit& b = f.digits[last];
-        const std::vector<Pt> link = swag(onFoot(a.base.x, a.base.y + a.length * 0.38),
-                                          onFoot(b.base.x, b.base.y + b.length * 0.38), -10, 16);
+        const std::vector<Pt> link =
+            swag(onFoot(a.base.x, a.base.y + a.length * 0.38), onFoot(b.base.x, b.base.y + b.length * 0.38), -10, 16);
         chainAlong(cr, link, s.metal, 1.8, 5);
     }
 }
@@ -306,9 +308,13 @@ void payal(cairo_t* cr, const Style& s, int d) {
         const Pt at = {st[i].at.x, st[i].at.y + 5};
         switch ((s.form + static_cast<int>(i)) % 3 + (d % 2) * 3) {
             case 0:
-            case 3: drop(cr, at, 4.6, s.stone, kPi / 2 + 0.6); break;
+            case 3:
+                drop(cr, at, 4.6, s.stone, kPi / 2 + 0.6);
+                break;
             case 1:
-            case 4: bell(cr, {at.x + 4, at.y + 7}, 5.5, s.metal); break;
+            case 4:
+                bell(cr, {at.x + 4, at.y + 7}, 5.5, s.metal);
+                break;
             default:
                 leafShape(cr, at.x, at.y, 15, 8, kPi / 2 + 0.6);
                 litFill(cr, s.accent, 1.2);
@@ -401,8 +407,7 @@ void toolIcon(cairo_t* cr, int tool, double cx, double cy, double s) {
 std::unique_ptr<Canvas> toolButton(int tool) {
     auto c = std::make_unique<Canvas>(kTool, kTool);
     const double r = kTool / 2.0 - 5, cx = kTool / 2.0, cy = kTool / 2.0 - 1;
-    glossyDisc(c->cr(), cx, cy, r, kToolFace[tool - 1],
-               [&](cairo_t* cr) { toolIcon(cr, tool, cx, cy, r * 0.62); });
+    glossyDisc(c->cr(), cx, cy, r, kToolFace[tool - 1], [&](cairo_t* cr) { toolIcon(cr, tool, cx, cy, r * 0.62); });
     return c;
 }
 

@@ -28,11 +28,11 @@ struct Level {
 };
 
 const Level kLevels[10] = {
-    {"Makeup", {126, 210}, pal::rani},          {"Gajra", {384, 179}, pal::marigold},
-    {"Hand Mehndi", {655, 258}, pal::henna},    {"Hand Jewels", {416, 448}, pal::royal},
-    {"Leg Mehndi", {134, 562}, hex(0xB5562A)},  {"Anklets", {359, 677}, pal::teal},
-    {"Kamarbandh", {657, 536}, pal::magenta},   {"Bride Dress", {642, 845}, pal::rose},
-    {"Groom Dress", {395, 905}, pal::emerald},  {"Photo Shoot", {120, 901}, pal::plum},
+    {"Makeup", {126, 210}, pal::rani},         {"Gajra", {384, 179}, pal::marigold},
+    {"Hand Mehndi", {655, 258}, pal::henna},   {"Hand Jewels", {416, 448}, pal::royal},
+    {"Leg Mehndi", {134, 562}, hex(0xB5562A)}, {"Anklets", {359, 677}, pal::teal},
+    {"Kamarbandh", {657, 536}, pal::magenta},  {"Bride Dress", {642, 845}, pal::rose},
+    {"Groom Dress", {395, 905}, pal::emerald}, {"Photo Shoot", {120, 901}, pal::plum},
 };
 
 // 136 x 136 at the game's 0.9 scale: 122 units, so neighbouring buttons
@@ -48,7 +48,8 @@ std::unique_ptr<Canvas> levelButton(int level) {
     auto c = std::make_unique<Canvas>(kButton, kButton);
     cairo_t* cr = c->cr();
     const double cx = kButton / 2.0, cy = kButton / 2.0 - 2, r = kButton / 2.0 - 6;
-    softShadow(cr, [&](cairo_t* k) { circle(k, cx, cy, r); }, 0, 4, 4, hex(0x1A3010, 0.45));
+    softShadow(
+        cr, [&](cairo_t* k) { circle(k, cx, cy, r); }, 0, 4, 4, hex(0x1A3010, 0.45));
     scallop(cr, cx, cy, r, 16, 0.09);
     litBall(cr, pal::gold, kOutline);
     for (int i = 0; i < 16; ++i) {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "tools/artpack/AssetTable.h"
+#include "tools/artpack/assets/Scenery.h"
 #include "tools/artpack/kit/Design.h"
 #include "tools/artpack/kit/Motifs.h"
 #include "tools/artpack/kit/Paint.h"
 #include "tools/artpack/kit/Shapes.h"
 #include "tools/artpack/kit/Text.h"
 #include "tools/artpack/kit/Widgets.h"
-#include "tools/artpack/assets/Scenery.h"
 
 namespace art {
 namespace {
@@ -30,8 +30,8 @@ std::unique_ptr<Canvas> loadingBackground(Rng& rng) {
     mandala(cr, kDesignW / 2.0, kTextCentreY, 196, hex(0xF3C770, 0.2), 5);
     brocade(cr, rng, hex(0xF3C770, 0.07), 96);
     // a soft panel behind the two lines keeps white and gold text readable
-    softShadow(cr, [](cairo_t* k) { roundRect(k, 104, kTextCentreY - 96, 560, 192, 60); }, 0, 6, 14,
-               hex(0x2A0716, 0.45));
+    softShadow(
+        cr, [](cairo_t* k) { roundRect(k, 104, kTextCentreY - 96, 560, 192, 60); }, 0, 6, 14, hex(0x2A0716, 0.45));
     roundRect(cr, 104, kTextCentreY - 96, 560, 192, 60);
     verticalFill(cr, hex(0x5C1C3C, 0.82), hex(0x431230, 0.82));
     roundRect(cr, 104, kTextCentreY - 96, 560, 192, 60);

@@ -73,8 +73,10 @@ void skirtHem(cairo_t* cr) {
     verticalFill(cr, hex(0xF7D46A), pal::gold);
     cairo_new_path(cr);
     for (double x = x0; x <= x1; x += 4) {
-        if (x == x0) cairo_move_to(cr, x, hemY(x));
-        else cairo_line_to(cr, x, hemY(x));
+        if (x == x0)
+            cairo_move_to(cr, x, hemY(x));
+        else
+            cairo_line_to(cr, x, hemY(x));
     }
     strokeWith(cr, inkOf(pal::gold), 3);
     edge(24);
@@ -147,7 +149,8 @@ std::unique_ptr<Canvas> legGuide(int design) {
 constexpr int kThumb = 168;  // thumbnails stand 200 apart
 
 void card(cairo_t* cr, double size) {
-    softShadow(cr, [&](cairo_t* k) { roundRect(k, 6, 6, size - 12, size - 12, 26); }, 0, 3, 5, hex(0x3A1408, 0.4));
+    softShadow(
+        cr, [&](cairo_t* k) { roundRect(k, 6, 6, size - 12, size - 12, 26); }, 0, 3, 5, hex(0x3A1408, 0.4));
     roundRect(cr, 6, 6, size - 12, size - 12, 26);
     litFill(cr, pal::gold, kOutline);
     roundRect(cr, 13, 13, size - 26, size - 26, 20);
@@ -166,9 +169,8 @@ std::unique_ptr<Canvas> thumbnail(const henna::Limb& limb, int design) {
     // the limb fitted to the card: the hand from the wrist, the foot from the lower shin
     const double px = isHand ? 0.54 : 0.56;
     const Pt mid = isHand ? Pt{16, 44} : Pt{1, -66};
-    const Pose pose{{kThumb / 2.0 - mid.x * px * (isHand ? 1 : -1), kThumb / 2.0 - mid.y * px},
-                    {isHand ? px : -px, 0},
-                    {0, px}};
+    const Pose pose{
+        {kThumb / 2.0 - mid.x * px * (isHand ? 1 : -1), kThumb / 2.0 - mid.y * px}, {isHand ? px : -px, 0}, {0, px}};
     henna::drawSkin(cr, limb, pose, px);
     henna::drawDesign(cr, limb, pose, design, henna::kBlackHenna, 1.9);
     gloss(cr, kThumb / 2.0, 30, 56, 14, 0.25);
@@ -203,7 +205,8 @@ std::unique_ptr<Canvas> panel() {
         cairo_line_to(k, kPanelW + 10, kPanelH + 10);
         cairo_close_path(k);
     };
-    softShadow(cr, [&](cairo_t* k) { shape(k, 0); }, 0, -4, 10, hex(0x3A1408, 0.45));
+    softShadow(
+        cr, [&](cairo_t* k) { shape(k, 0); }, 0, -4, 10, hex(0x3A1408, 0.45));
     shape(cr, 0);
     verticalFill(cr, pal::gold, hex(0xC98F2C));
     shape(cr, 0);
@@ -254,7 +257,8 @@ std::unique_ptr<Canvas> panelArrow() {
         cairo_curve_to(k, 6 + inset, h - 16, 6 + inset, 16, 14 + inset, 12 + inset * 1.6);
         cairo_close_path(k);
     };
-    softShadow(cr, [&](cairo_t* k) { arrow(k, 0); }, 1, 3, 4, hex(0x3A1408, 0.45));
+    softShadow(
+        cr, [&](cairo_t* k) { arrow(k, 0); }, 1, 3, 4, hex(0x3A1408, 0.45));
     arrow(cr, 0);
     litFill(cr, pal::gold, kOutline);
     arrow(cr, 7);
@@ -282,8 +286,8 @@ std::unique_ptr<Canvas> handBackground(Rng& rng) {
         cairo_fill(cr);
     }
     // scattered rose petals and a few jasmine buds between the hands
-    const Pt petals[] = {{372, 330}, {404, 372}, {350, 420}, {300, 610}, {470, 650}, {392, 760}, {250, 800},
-                         {520, 820}, {420, 520}, {340, 540}};
+    const Pt petals[] = {{372, 330}, {404, 372}, {350, 420}, {300, 610}, {470, 650},
+                         {392, 760}, {250, 800}, {520, 820}, {420, 520}, {340, 540}};
     for (int i = 0; i < 10; ++i) {
         leafShape(cr, petals[i].x, petals[i].y, 22, 16, rng.range(0, 2 * kPi));
         litFill(cr, i % 3 ? hex(0xD8405E) : hex(0xE97A95), 1.5);
@@ -305,10 +309,10 @@ void addMehndiScene(AssetList& out) {
     for (int d = 1; d <= 10; ++d) {
         out.push_back(imageAsset(henna::numbered("HM_BlackMehndi_%d.png", d), [d](Rng&) { return handGuide(d); }));
         out.push_back(imageAsset(henna::numbered("LM_BlackMehandi_%d.png", d), [d](Rng&) { return legGuide(d); }));
-        out.push_back(imageAsset(henna::numbered("HM_MehandiThumb%d.png", d),
-                                 [d](Rng&) { return thumbnail(henna::hand(), d); }));
-        out.push_back(imageAsset(henna::numbered("LM_MehandiThumb%d.png", d),
-                                 [d](Rng&) { return thumbnail(henna::foot(), d); }));
+        out.push_back(
+            imageAsset(henna::numbered("HM_MehandiThumb%d.png", d), [d](Rng&) { return thumbnail(henna::hand(), d); }));
+        out.push_back(
+            imageAsset(henna::numbered("LM_MehandiThumb%d.png", d), [d](Rng&) { return thumbnail(henna::foot(), d); }));
     }
 }
 

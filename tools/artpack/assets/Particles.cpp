@@ -21,8 +21,9 @@ std::unique_ptr<Canvas> softTexture() {
     cairo_t* cr = c->cr();
     const double r = kTextureSize / 2.0;
     cairo_rectangle(cr, 0, 0, kTextureSize, kTextureSize);
-    radialFill(cr, r, r, r,
-               {{0, hex(0xFFFFFF, 1.0)}, {0.25, hex(0xFFFFFF, 0.9)}, {0.6, hex(0xFFFFFF, 0.35)}, {1, hex(0xFFFFFF, 0)}});
+    radialFill(
+        cr, r, r, r,
+        {{0, hex(0xFFFFFF, 1.0)}, {0.25, hex(0xFFFFFF, 0.9)}, {0.6, hex(0xFFFFFF, 0.35)}, {1, hex(0xFFFFFF, 0)}});
     return c;
 }
 

@@ -149,8 +149,10 @@ std::unique_ptr<Canvas> mandap(Rng& rng) {
         strokeWith(cr, hex(0x6E9A50), 1.5);
         for (int k = 0; k < 18; ++k) {
             const double y = 356 + k * 19;
-            if ((k + i) % 3 == 0) marigold(cr, x, y, 5.5, i % 2 ? pal::marigold : pal::saffron);
-            else jasmine(cr, x, y, 5.5, k * 0.6);
+            if ((k + i) % 3 == 0)
+                marigold(cr, x, y, 5.5, i % 2 ? pal::marigold : pal::saffron);
+            else
+                jasmine(cr, x, y, 5.5, k * 0.6);
         }
         teardrop(cr, x, 700, 3, 10);
         litFill(cr, pal::rani, 1);
@@ -345,11 +347,14 @@ std::unique_ptr<Canvas> garden(Rng& rng) {
     }
     for (int i = 1; i <= 10; ++i) archLine.push_back({cx + r, spring + i * (baseY - 10 - spring) / 10.0});
     const auto st = stationsAlong(archLine, 16);
-    for (size_t i = 0; i < st.size(); ++i) leaf(cr, st[i].at.x, st[i].at.y, 26, st[i].angle + (i % 2 ? 1.2 : -1.9), hex(0x4E9A48));
+    for (size_t i = 0; i < st.size(); ++i)
+        leaf(cr, st[i].at.x, st[i].at.y, 26, st[i].angle + (i % 2 ? 1.2 : -1.9), hex(0x4E9A48));
     for (size_t i = 0; i < st.size(); i += 2) {
         const Rgba col = i % 6 == 0 ? pal::white : i % 6 == 2 ? hex(0xF49AB8) : hex(0xE8507A);
-        if (i % 6 == 0) blossom(cr, st[i].at.x, st[i].at.y, 10, 5, col, pal::gold, i * 0.7);
-        else rose(cr, st[i].at.x, st[i].at.y, 10, col);
+        if (i % 6 == 0)
+            blossom(cr, st[i].at.x, st[i].at.y, 10, 5, col, pal::gold, i * 0.7);
+        else
+            rose(cr, st[i].at.x, st[i].at.y, 10, col);
     }
     // bushes of flowers at its feet and a garland drooping from its crown
     for (int s = -1; s <= 1; s += 2) {
@@ -372,13 +377,15 @@ std::unique_ptr<Canvas> nightTerrace(Rng& rng) {
         circle(cr, x, y, r);
         flatFill(cr, hex(0xFFF6D8, rng.range(0.4, 0.9)), 0);
     }
-    for (int i = 0; i < 8; ++i) twinkle(cr, rng.range(kInnerL, kInnerR), rng.range(kInnerT, 420), rng.range(5, 9), hex(0xFFF6D8, 0.9));
+    for (int i = 0; i < 8; ++i)
+        twinkle(cr, rng.range(kInnerL, kInnerR), rng.range(kInnerT, 420), rng.range(5, 9), hex(0xFFF6D8, 0.9));
     // the moon
     glow(cr, 540, 240, 110, hex(0xFFF2C8, 0.35));
     circle(cr, 540, 240, 42);
     litBall(cr, hex(0xFFF4D6), 0, 0.4);
     // sky lanterns rising over the city
-    const double lanterns[][3] = {{220, 260, 12}, {300, 200, 9}, {470, 330, 11}, {600, 420, 8}, {180, 420, 8}, {420, 220, 7}};
+    const double lanterns[][3] = {{220, 260, 12}, {300, 200, 9}, {470, 330, 11},
+                                  {600, 420, 8},  {180, 420, 8}, {420, 220, 7}};
     for (const auto& l : lanterns) skyLantern(cr, l[0], l[1], l[2]);
     // far city roofs in silhouette
     cairo_new_path(cr);
@@ -496,8 +503,10 @@ std::unique_ptr<Canvas> beach(Rng& rng) {
         litFill(cr, hex(0xFFFDF6, 0.9), 2);
         for (int k = 0; k < 5; ++k) {
             const double fx = x + in * (k * 12 - 8), fy = top - 6 + (k % 2) * 10;
-            if (k % 2) rose(cr, fx, fy, 12, hex(0xF07A96));
-            else blossom(cr, fx, fy, 12, 5, pal::white, pal::gold, k);
+            if (k % 2)
+                rose(cr, fx, fy, 12, hex(0xF07A96));
+            else
+                blossom(cr, fx, fy, 12, 5, pal::white, pal::gold, k);
         }
         leaf(cr, x + in * 10, top + 12, 30, in > 0 ? 0.9 : 2.2, pal::leaf);
         // a lantern on the sand inside the pole

@@ -43,8 +43,7 @@ Samples tapButton(Rng& rng) {
 // Bell arpeggios; each sparkle climbs a different pentatonic figure.
 Samples sparkle(const std::vector<double>& steps, double step) {
     Samples s(at(0.2 + step * steps.size() + 0.6), 0.0f);
-    for (size_t i = 0; i < steps.size(); ++i)
-        mixInto(s, bell(note(steps[i]), 0.7, 1.2), at(step * i), 0.8 - 0.08 * i);
+    for (size_t i = 0; i < steps.size(); ++i) mixInto(s, bell(note(steps[i]), 0.7, 1.2), at(step * i), 0.8 - 0.08 * i);
     reverb(s, 0.25, 0.8);
     envelope(s, 0.001, 0.12);
     normalise(s, kEffectPeak);
@@ -82,7 +81,8 @@ Samples shutter(Rng& rng) {
     for (double when : {0.0, 0.11}) {
         Samples hit = noise(0.05, rng);
         bandpass(hit, when == 0.0 ? 2400 : 3600, 1.2);
-        for (size_t i = 0; i < hit.size(); ++i) hit[i] = static_cast<float>(hit[i] * std::exp(-static_cast<double>(i) / 260.0));
+        for (size_t i = 0; i < hit.size(); ++i)
+            hit[i] = static_cast<float>(hit[i] * std::exp(-static_cast<double>(i) / 260.0));
         mixInto(s, hit, at(when), when == 0.0 ? 1.0 : 0.7);
         mixInto(s, sweep(900, 300, 0.03, 80), at(when), 0.3);
     }

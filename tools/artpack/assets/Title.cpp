@@ -163,7 +163,8 @@ std::unique_ptr<Canvas> titlePlate(Rng& rng) {
         cairo_close_path(cr);
         litFill(cr, shade(pal::emerald, -0.25), 3);
     }
-    softShadow(cr, [&](cairo_t* k) { roundRect(k, rx, ry, rw, rh, 12); }, 0, 3, 4, hex(0x0A2A1A, 0.4));
+    softShadow(
+        cr, [&](cairo_t* k) { roundRect(k, rx, ry, rw, rh, 12); }, 0, 3, 4, hex(0x0A2A1A, 0.4));
     roundRect(cr, rx, ry, rw, rh, 12);
     litFill(cr, pal::emerald, 3);
     TextStyle sub;

@@ -2,8 +2,7 @@
 
 namespace art {
 
-std::unique_ptr<Canvas> cropOfDesign(int w, int h, double cx, double cyUp,
-                                     const std::function<void(cairo_t*)>& draw) {
+std::unique_ptr<Canvas> cropOfDesign(int w, int h, double cx, double cyUp, const std::function<void(cairo_t*)>& draw) {
     auto canvas = std::make_unique<Canvas>(w, h);
     cairo_t* cr = canvas->cr();
     cairo_save(cr);

@@ -27,7 +27,6 @@ constexpr double kMirroredRows = 172;
 // A w x h canvas showing `draw` (which draws in design image space, y down)
 // centred on the design point (cx, cyUp). w and h should be even so that the
 // sprite's centre falls on a pixel corner.
-std::unique_ptr<Canvas> cropOfDesign(int w, int h, double cx, double cyUp,
-                                     const std::function<void(cairo_t*)>& draw);
+std::unique_ptr<Canvas> cropOfDesign(int w, int h, double cx, double cyUp, const std::function<void(cairo_t*)>& draw);
 
 }  // namespace art

@@ -186,8 +186,8 @@ void mandala(cairo_t* cr, double cx, double cy, double r, Rgba c, int rings) {
         cairo_new_path(cr);
         for (int i = 0; i < petals; ++i) {
             const double a = i * 2 * kPi / petals + ring * 0.2;
-            leafShape(cr, cx + std::cos(a) * rr * 0.55, cy + std::sin(a) * rr * 0.55, rr * 0.45,
-                      rr * 0.28 * 6 / petals, a);
+            leafShape(cr, cx + std::cos(a) * rr * 0.55, cy + std::sin(a) * rr * 0.55, rr * 0.45, rr * 0.28 * 6 / petals,
+                      a);
         }
         cairo_stroke(cr);
         cairo_new_path(cr);

@@ -37,7 +37,6 @@ struct GradientStop {
 };
 void radialFill(cairo_t* cr, double cx, double cy, double r, std::initializer_list<GradientStop> stops);
 // A blurred shadow of whatever path `shape` builds, offset by (dx, dy).
-void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double dx, double dy, double blur,
-                Rgba color);
+void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double dx, double dy, double blur, Rgba color);
 
 }  // namespace art

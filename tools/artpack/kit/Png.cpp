@@ -35,8 +35,7 @@ bool writeWith(const Pixels& px, FILE* file, std::vector<uint8_t>* bytes) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(px.width), static_cast<png_uint_32>(px.height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < px.height; ++y)
-        png_write_row(png, px.rgba.data() + static_cast<size_t>(y) * px.width * 4);
+    for (int y = 0; y < px.height; ++y) png_write_row(png, px.rgba.data() + static_cast<size_t>(y) * px.width * 4);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;

@@ -13,9 +13,9 @@ public:
     static Rng forAsset(uint64_t packSeed, const std::string& name);
 
     uint32_t next();
-    double unit();                            // [0, 1)
-    double range(double lo, double hi);       // [lo, hi)
-    int below(int n);                         // 0..n-1
+    double unit();                       // [0, 1)
+    double range(double lo, double hi);  // [lo, hi)
+    int below(int n);                    // 0..n-1
     double signedUnit() { return unit() * 2.0 - 1.0; }
 
 private:

@@ -135,7 +135,8 @@ void smoothCurve(cairo_t* cr, const std::vector<Pt>& p, bool closed) {
     const size_t n = p.size();
     if (n < 2) return;
     const auto at = [&](long i) -> const Pt& {
-        if (closed) return p[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+        if (closed)
+            return p[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
         if (i < 0) return p[0];
         if (i >= static_cast<long>(n)) return p[n - 1];
         return p[static_cast<size_t>(i)];

@@ -7,9 +7,10 @@
 
 namespace art {
 
-void glossyDisc(cairo_t* cr, double cx, double cy, double r, Rgba face,
-                const std::function<void(cairo_t*)>& icon, Rgba rim) {
-    softShadow(cr, [&](cairo_t* c) { circle(c, cx, cy, r - 1); }, 0, r * 0.06, r * 0.07, hex(0x2A0E05, 0.45));
+void glossyDisc(cairo_t* cr, double cx, double cy, double r, Rgba face, const std::function<void(cairo_t*)>& icon,
+                Rgba rim) {
+    softShadow(
+        cr, [&](cairo_t* c) { circle(c, cx, cy, r - 1); }, 0, r * 0.06, r * 0.07, hex(0x2A0E05, 0.45));
     circle(cr, cx, cy, r - 2);
     litBall(cr, rim, kOutline);
     const double inner = r * 0.80;
@@ -52,7 +53,8 @@ void iconFill(cairo_t* cr, Rgba fill, Rgba ink) {
 
 void plate(cairo_t* cr, double x, double y, double w, double h, Rgba face, Rgba border) {
     const double r = h * 0.42;
-    softShadow(cr, [&](cairo_t* c) { roundRect(c, x, y, w, h, r); }, 0, 3, 4, hex(0x2A0E05, 0.4));
+    softShadow(
+        cr, [&](cairo_t* c) { roundRect(c, x, y, w, h, r); }, 0, 3, 4, hex(0x2A0E05, 0.4));
     roundRect(cr, x, y, w, h, r);
     litFill(cr, border, kOutline);
     roundRect(cr, x + 5, y + 5, w - 10, h - 10, r - 4);

@@ -26,13 +26,13 @@ typename Map::mapped_type lookup(const Map& map, const Key& key) {
 
 }  // namespace
 
-void DesktopHost::registerVoid(const std::string& cls, const std::string& method,
-                               const std::string& signature, VoidFn fn) {
+void DesktopHost::registerVoid(const std::string& cls, const std::string& method, const std::string& signature,
+                               VoidFn fn) {
     voids_[Key(cls, method, signature)] = std::move(fn);
 }
 
-void DesktopHost::registerBool(const std::string& cls, const std::string& method,
-                               const std::string& signature, BoolFn fn) {
+void DesktopHost::registerBool(const std::string& cls, const std::string& method, const std::string& signature,
+                               BoolFn fn) {
     bools_[Key(cls, method, signature)] = std::move(fn);
 }
 
@@ -41,8 +41,8 @@ void DesktopHost::unregister(const std::string& cls, const std::string& method) 
     eraseMethod(bools_, cls, method);
 }
 
-bool DesktopHost::callVoid(const std::string& cls, const std::string& method,
-                           const std::string& signature, const std::string* arg) {
+bool DesktopHost::callVoid(const std::string& cls, const std::string& method, const std::string& signature,
+                           const std::string* arg) {
     VoidFn fn = lookup(voids_, Key(cls, method, signature));
     if (!fn) {
         reportMissing(cls, method, signature);
@@ -53,8 +53,8 @@ bool DesktopHost::callVoid(const std::string& cls, const std::string& method,
     return true;
 }
 
-bool DesktopHost::callBool(const std::string& cls, const std::string& method,
-                           const std::string& signature, bool& result) {
+bool DesktopHost::callBool(const std::string& cls, const std::string& method, const std::string& signature,
+                           bool& result) {
     BoolFn fn = lookup(bools_, Key(cls, method, signature));
     if (!fn) {
         reportMissing(cls, method, signature);

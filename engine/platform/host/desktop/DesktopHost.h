@@ -14,10 +14,8 @@ class DesktopHost : public HostBridge {
 public:
     using VoidFn = std::function<void(const std::string* arg)>;
     using BoolFn = std::function<bool()>;
-    void registerVoid(const std::string& cls, const std::string& method,
-                      const std::string& signature, VoidFn fn);
-    void registerBool(const std::string& cls, const std::string& method,
-                      const std::string& signature, BoolFn fn);
+    void registerVoid(const std::string& cls, const std::string& method, const std::string& signature, VoidFn fn);
+    void registerBool(const std::string& cls, const std::string& method, const std::string& signature, BoolFn fn);
     void unregister(const std::string& cls, const std::string& method);
 
     bool callVoid(const std::string& cls, const std::string& method, const std::string& signature,

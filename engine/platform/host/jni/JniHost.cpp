@@ -71,8 +71,7 @@ std::string takeException(JNIEnv* env, bool describe) {
     std::string text = "an exception";
     LocalRef<jclass> objectClass(env, env->FindClass("java/lang/Object"));
     jmethodID toString =
-        objectClass ? env->GetMethodID(objectClass.get(), "toString", "()Ljava/lang/String;")
-                    : nullptr;
+        objectClass ? env->GetMethodID(objectClass.get(), "toString", "()Ljava/lang/String;") : nullptr;
     if (toString) {
         LocalRef<jstring> s(env, static_cast<jstring>(env->CallObjectMethod(thrown.get(), toString)));
         if (s && !env->ExceptionCheck()) {
@@ -91,7 +90,11 @@ enum class Shape { NoArgs, OneString, Bool, Unsupported };
 
 // The signatures this bridge knows how to pass arguments for.
 Shape shapeOf(const std::string& signature, bool wantBool) {
-    struct Known { const char* signature; Shape shape; bool isBool; };
+    struct Known {
+        const char* signature;
+        Shape shape;
+        bool isBool;
+    };
     static const Known known[] = {
         {"()V", Shape::NoArgs, false},
         {"(Ljava/lang/String;)V", Shape::OneString, false},
@@ -133,12 +136,11 @@ public:
     }
 
 private:
-    bool call(const std::string& cls, const std::string& method, const std::string& signature,
-              bool wantBool, const std::string* arg, bool* result) {
+    bool call(const std::string& cls, const std::string& method, const std::string& signature, bool wantBool,
+              const std::string* arg, bool* result) {
         Shape shape = shapeOf(signature, wantBool);
         if (shape == Shape::Unsupported) {
-            logWarn("host: cannot call %s.%s with signature %s", cls.c_str(), method.c_str(),
-                    signature.c_str());
+            logWarn("host: cannot call %s.%s with signature %s", cls.c_str(), method.c_str(), signature.c_str());
             return false;
         }
         ThreadEnv threadEnv(vm_);
@@ -146,8 +148,7 @@ private:
         if (!env) return false;
 
         LocalRef<jclass> clazz(env, findClass(env, cls));
-        jmethodID id = clazz ? env->GetStaticMethodID(clazz.get(), method.c_str(), signature.c_str())
-                             : nullptr;
+        jmethodID id = clazz ? env->GetStaticMethodID(clazz.get(), method.c_str(), signature.c_str()) : nullptr;
         if (!id) {
             takeException(env, false);  // NoClassDefFoundError / NoSuchMethodError
             reportMissing(cls, method, signature);
@@ -155,22 +156,22 @@ private:
         }
         reportCall(method, arg);
         switch (shape) {
-        case Shape::NoArgs:
-            env->CallStaticVoidMethod(clazz.get(), id);
-            break;
-        case Shape::OneString: {
-            LocalRef<jstring> text(env, arg ? env->NewStringUTF(arg->c_str()) : nullptr);
-            if (arg && !text) break;  // out of memory: the error is pending
-            env->CallStaticVoidMethod(clazz.get(), id, text.get());
-            break;
-        }
-        case Shape::Bool: {
-            jboolean value = env->CallStaticBooleanMethod(clazz.get(), id);
-            if (!env->ExceptionCheck()) *result = value == JNI_TRUE;
-            break;
-        }
-        case Shape::Unsupported:
-            break;
+            case Shape::NoArgs:
+                env->CallStaticVoidMethod(clazz.get(), id);
+                break;
+            case Shape::OneString: {
+                LocalRef<jstring> text(env, arg ? env->NewStringUTF(arg->c_str()) : nullptr);
+                if (arg && !text) break;  // out of memory: the error is pending
+                env->CallStaticVoidMethod(clazz.get(), id, text.get());
+                break;
+            }
+            case Shape::Bool: {
+                jboolean value = env->CallStaticBooleanMethod(clazz.get(), id);
+                if (!env->ExceptionCheck()) *result = value == JNI_TRUE;
+                break;
+            }
+            case Shape::Unsupported:
+                break;
         }
         std::string thrown = takeException(env, true);
         if (thrown.empty()) return true;
@@ -187,20 +188,20 @@ private:
         if (!env) return;
         LocalRef<jclass> activityClass(env, env->GetObjectClass(activity));
         LocalRef<jclass> classClass(env, env->FindClass("java/lang/Class"));
-        jmethodID getLoader = classClass ? env->GetMethodID(classClass.get(), "getClassLoader",
-                                                            "()Ljava/lang/ClassLoader;")
-                                         : nullptr;
-        LocalRef<jobject> loader(env, getLoader ? env->CallObjectMethod(activityClass.get(), getLoader)
-                                                : nullptr);
+        jmethodID getLoader =
+            classClass ? env->GetMethodID(classClass.get(), "getClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
+        LocalRef<jobject> loader(env, getLoader ? env->CallObjectMethod(activityClass.get(), getLoader) : nullptr);
         std::string thrown = takeException(env, true);
         LocalRef<jclass> loaderClass(env, thrown.empty() ? env->FindClass("java/lang/ClassLoader") : nullptr);
-        loadClass_ = loaderClass ? env->GetMethodID(loaderClass.get(), "loadClass",
-                                                    "(Ljava/lang/String;)Ljava/lang/Class;")
-                                 : nullptr;
+        loadClass_ = loaderClass
+                         ? env->GetMethodID(loaderClass.get(), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;")
+                         : nullptr;
         if (thrown.empty()) thrown = takeException(env, true);
         if (!loader || !loadClass_ || !thrown.empty()) {
-            logWarn("host: the activity's class loader is out of reach (%s); host classes are "
-                    "looked up by name only", thrown.empty() ? "none" : thrown.c_str());
+            logWarn(
+                "host: the activity's class loader is out of reach (%s); host classes are "
+                "looked up by name only",
+                thrown.empty() ? "none" : thrown.c_str());
             loadClass_ = nullptr;
             return;
         }
