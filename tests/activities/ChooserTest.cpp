@@ -13,12 +13,11 @@
 #include "game/activities/ItemChooser.h"
 #include "game/activities/MakeupView.h"
 #include "game/app/Globals.h"
+#include "tests/activities/LevelFixture.h"
 
 namespace {
 
 using eng::Point;
-
-constexpr double kFrame = 1.0 / 60;
 
 // The makeup level's chooser without its used-category flags and without a
 // completion signal, as a scene may be written; it records what it put on.
@@ -43,33 +42,13 @@ protected:
     void putOnFigure(int category, int item) override { putOn = category * 100 + item; }
 };
 
-class Chooser : public ::testing::Test {
+class Chooser : public LevelFixture {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tarvelle-chooser-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        eng::Files::setWritableDir(dir_);
-        eng::resetKeyStore();
-        eng::resetConductor();
-        eng::conductor().viewport().setWindowSize(eng::Extent(768, 1024));
-        isPhone = false;
-        phoneScale = 1.0f;
-        phonePosChange = 0.0f;
-    }
-    void TearDown() override {
-        eng::resetConductor();
-        eng::resetKeyStore();
-        std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) eng::conductor().frame(kFrame);
-    }
     void tap(const eng::SceneNode* node) {
         const Point at = eng::conductor().viewport().designToView(node->worldBox().centre());
         eng::conductor().touchDown(0, at);
         eng::conductor().touchUp(0, at);
     }
-    std::string dir_;
 };
 
 // Each category marks itself used even when the table counts no flags (the

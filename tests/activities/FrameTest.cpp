@@ -12,12 +12,11 @@
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityScene.h"
 #include "game/app/Globals.h"
+#include "tests/activities/LevelFixture.h"
 
 namespace {
 
 using eng::Point;
-
-constexpr double kFrame = 1.0 / 60;
 
 // Level 4's frame (listeners after 2 s) with a tool in a moved and scaled
 // holder, and a count of the touches that reach the scene's items.
@@ -48,25 +47,8 @@ protected:
     }
 };
 
-class Frame : public ::testing::Test {
+class Frame : public LevelFixture {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tarvelle-frame-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        eng::Files::setWritableDir(dir_);
-        eng::resetKeyStore();
-        eng::resetConductor();
-        eng::conductor().viewport().setWindowSize(eng::Extent(768, 1024));
-        isPhone = false;
-        phoneScale = 1.0f;
-        phonePosChange = 0.0f;
-    }
-    void TearDown() override {
-        eng::resetConductor();
-        eng::resetKeyStore();
-        std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-
     // Runs the probe until its listeners are registered.
     void start() {
         auto stage = makeActivityScene<ProbeScene>(activityFacts(4));
@@ -74,9 +56,6 @@ protected:
         eng::conductor().runStage(stage);
         run(2.05);
         ASSERT_NE(scene->touchListener(), nullptr);
-    }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) eng::conductor().frame(kFrame);
     }
     static Point view(Point design) { return eng::conductor().viewport().designToView(design); }
     // A tap on the middle of the screen, away from the settings cluster.

@@ -13,30 +13,16 @@
 #include "engine/store/KeyStore.h"
 #include "game/activities/HandBackMehndi.h"
 #include "game/app/Globals.h"
+#include "tests/activities/LevelFixture.h"
 
 namespace {
 
-class HennaMode : public ::testing::Test {
+class HennaMode : public LevelFixture {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tarvelle-mehndi-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        eng::Files::setWritableDir(dir_);
-        eng::resetKeyStore();
-        eng::resetConductor();
-        eng::conductor().viewport().setWindowSize(eng::Extent(768, 1024));
-        isPhone = false;
-        phoneScale = 1.0f;
-        phonePosChange = 0.0f;
-    }
     void TearDown() override {
         whichLevel = 1;
-        eng::resetConductor();
-        eng::resetKeyStore();
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        LevelFixture::TearDown();
     }
-
-    std::string dir_;
 };
 
 bool holdsImage(const eng::SceneNode* node, const std::string& image) {
