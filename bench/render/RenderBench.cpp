@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/RawGlFrame.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/conductor/Conductor.h"
@@ -155,22 +156,6 @@ void EngineFrame(benchmark::State& state) {
     world->platform->close();
 }
 
-// Raw GL: clip-space positions and premultiplied colours computed up front.
-const char* const kBaselineVertex = R"(
-attribute vec2 aPosition;
-attribute vec2 aTexCoord;
-attribute vec4 aColor;
-varying vec2 vUv;
-varying vec4 vTint;
-void main() { gl_Position = vec4(aPosition, 0.0, 1.0); vUv = aTexCoord; vTint = aColor; }
-)";
-const char* const kBaselineFragment = R"(
-uniform sampler2D uTexture;
-varying vec2 vUv;
-varying vec4 vTint;
-void main() { gl_FragColor = vTint * texture2D(uTexture, vUv); }
-)";
-
 void RawGlBaseline(benchmark::State& state) {
     eng::resetConductor();
     eng::PlatformConfig config;
@@ -184,43 +169,10 @@ void RawGlBaseline(benchmark::State& state) {
     CaptureList capture;
     eng::conductor().render(capture);
 
-    struct Run {
-        GLuint texture;
-        eng::BlendFunc blend;
-        int firstQuad, quads;
-    };
-    std::vector<Run> runs;
-    std::vector<eng::Vertex> vertices;
-    for (const Quad& q : capture.captured) {
-        const GLuint t = q.texture ? q.texture->handle() : 0;
-        if (runs.empty() || runs.back().texture != t || runs.back().blend != q.blend) {
-            runs.push_back(Run{t, q.blend, static_cast<int>(vertices.size() / 4), 0});
-        }
-        ++runs.back().quads;
-        for (eng::Vertex v : q.v) {
-            v.x = v.x * 2.f / kWidth - 1.f;
-            v.y = v.y * 2.f / kHeight - 1.f;
-            v.r = static_cast<uint8_t>(v.r * v.a / 255);
-            v.g = static_cast<uint8_t>(v.g * v.a / 255);
-            v.b = static_cast<uint8_t>(v.b * v.a / 255);
-            vertices.push_back(v);
-        }
-    }
-    std::vector<GLushort> indices;
-    for (size_t q = 0; q < vertices.size() / 4; ++q) {
-        const auto b = static_cast<GLushort>(q * 4);
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(b + k));
-    }
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(eng::Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
-    eng::ShaderProgram program;
+    bench::RawGlFrame raw(kWidth, kHeight);
+    for (const Quad& q : capture.captured) raw.addQuad(q.texture ? q.texture->handle() : 0, q.blend, q.v);
     std::string error;
-    if (!program.build(kBaselineVertex, kBaselineFragment, false, &error)) {
+    if (!raw.upload(&error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -232,38 +184,10 @@ void RawGlBaseline(benchmark::State& state) {
     const eng::Image engineImage = renderer.readFrame();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    const GLsizei stride = sizeof(eng::Vertex);
-    for (auto _ : state) {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glUseProgram(program.id());
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(2);
-        for (const Run& run : runs) {
-            const auto base = static_cast<uintptr_t>(run.firstQuad) * 4 * stride;
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base));
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 8));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(base + 16));
-            if (run.blend.replaces()) {
-                glDisable(GL_BLEND);
-            } else {
-                glEnable(GL_BLEND);
-                glBlendFunc(run.blend.src, run.blend.dst);
-            }
-            glBindTexture(GL_TEXTURE_2D, run.texture);
-            glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
-        }
-        glFinish();
-    }
-    state.counters["draw_calls"] = static_cast<double>(runs.size());
+    for (auto _ : state) raw.draw(static_cast<GLuint>(framebuffer), kWidth, kHeight);
+    state.counters["draw_calls"] = static_cast<double>(raw.drawCalls());
     state.counters["max_diff"] =
         maxDifference(engineImage, eng::readFramebuffer(static_cast<GLuint>(framebuffer), kWidth, kHeight));
-    glDeleteBuffers(2, buffers);
     eng::resetConductor();
     world->platform->close();
 }

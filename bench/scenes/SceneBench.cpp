@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/RawGlFrame.h"
 #include "desktop/Options.h"
 #include "desktop/Session.h"
 #include "engine/conductor/Conductor.h"
@@ -106,50 +107,17 @@ Change travel(nav::Destination to, bool draw) {
 
 // ---- the atlas baseline: the steady frame's quads from a static buffer ----
 
+// Captures the steady frame's quads into the raw-GL drawing.
 class CaptureList : public eng::DrawList {
 public:
     void quads(eng::Texture* texture, const eng::Vertex* v, int count, eng::BlendFunc blend) override {
         for (int i = 0; i + 3 < count; i += 4) {
-            const GLuint t = texture && texture->handle() ? texture->handle() : white;
-            if (runs.empty() || runs.back().texture != t || runs.back().blend != blend) {
-                runs.push_back(Run{t, blend, static_cast<int>(vertices.size() / 4), 0});
-            }
-            ++runs.back().quads;
-            for (int k = 0; k < 4; ++k) {
-                eng::Vertex q = v[i + k];
-                q.x = q.x * 2.f / kWidth - 1.f;
-                q.y = q.y * 2.f / kHeight - 1.f;
-                q.r = static_cast<uint8_t>(q.r * q.a / 255);
-                q.g = static_cast<uint8_t>(q.g * q.a / 255);
-                q.b = static_cast<uint8_t>(q.b * q.a / 255);
-                vertices.push_back(q);
-            }
+            frame.addQuad(texture && texture->handle() ? texture->handle() : white, blend, v + i);
         }
     }
-    struct Run {
-        GLuint texture;
-        eng::BlendFunc blend;
-        int firstQuad, quads;
-    };
     GLuint white = 0;
-    std::vector<Run> runs;
-    std::vector<eng::Vertex> vertices;
+    bench::RawGlFrame frame{kWidth, kHeight};
 };
-
-const char* const kBaselineVertex = R"(
-attribute vec2 aPosition;
-attribute vec2 aTexCoord;
-attribute vec4 aColor;
-varying vec2 vUv;
-varying vec4 vTint;
-void main() { gl_Position = vec4(aPosition, 0.0, 1.0); vUv = aTexCoord; vTint = aColor; }
-)";
-const char* const kBaselineFragment = R"(
-uniform sampler2D uTexture;
-varying vec2 vUv;
-varying vec4 vTint;
-void main() { gl_FragColor = vTint * texture2D(uTexture, vUv); }
-)";
 
 // Main-thread CPU ms of one baseline frame, over `frames` frames.
 double atlasBaseline(int frames) {
@@ -161,58 +129,21 @@ double atlasBaseline(int frames) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     capture.white = white;
     eng::conductor().render(capture);
-    std::vector<GLushort> indices;
-    for (size_t q = 0; q < capture.vertices.size() / 4; ++q) {
-        const auto b = static_cast<GLushort>(q * 4);
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(b + k));
-    }
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capture.vertices.size() * sizeof(eng::Vertex)),
-                 capture.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
-    eng::ShaderProgram program;
     std::string error;
-    program.build(kBaselineVertex, kBaselineFragment, false, &error);
+    capture.frame.upload(&error);
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    const GLsizei stride = sizeof(eng::Vertex);
     double sum = 0;
     // The first frames of a new program and state compile the driver's
     // shader variants: they are left out.
     constexpr int kWarmUp = 5;
     for (int f = -kWarmUp; f < frames; ++f) {
         const double start = threadCpuMs();
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glUseProgram(program.id());
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
-        for (const CaptureList::Run& run : capture.runs) {
-            const auto base = static_cast<uintptr_t>(run.firstQuad) * 4 * stride;
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base));
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 8));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(base + 16));
-            if (run.blend.replaces()) {
-                glDisable(GL_BLEND);
-            } else {
-                glEnable(GL_BLEND);
-                glBlendFunc(run.blend.src, run.blend.dst);
-            }
-            glBindTexture(GL_TEXTURE_2D, run.texture);
-            glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_SHORT, nullptr);
-        }
-        glFinish();
+        capture.frame.draw(static_cast<GLuint>(framebuffer), kWidth, kHeight);
         if (f >= 0) sum += threadCpuMs() - start;
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glDeleteBuffers(2, buffers);
     glDeleteTextures(1, &white);
     return sum / frames;
 }
