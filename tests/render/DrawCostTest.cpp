@@ -211,6 +211,29 @@ TEST_F(AheadTest, ImagesAskedForAheadAreUpWithinTheirFramesAndLookTheSame) {
     EXPECT_TRUE(testing_support::compareImages(sync, frame()));
 }
 
+TEST_F(AheadTest, ImagesKeptFromAnEarlierSceneStayUpWhenTheNextSceneNeedsMoreThanTheBudget) {
+    // 64 x 64 x 4 = 16 KiB each; the budget keeps two.
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    cache().setKeepBudget(2 * 16384);
+    const auto show = [](std::initializer_list<const char*> images) {
+        auto stage = make<eng::Stage>();
+        for (const char* image : images) stage->addChild(make<eng::ImageNode>(image));
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+    };
+    show({"a.png", "b.png"});
+    show({});  // a and b are only kept now
+    const uint64_t before = cache().uploads();
+    cache().preload({"a.png", "b.png", "c.png", "d.png"});
+    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    EXPECT_EQ(cache().uploads(), before + 2);
+    // Taking c and d first must not push a and b out before they are taken.
+    show({"c.png", "d.png", "a.png", "b.png"});
+    EXPECT_EQ(cache().uploads(), before + 2);
+}
+
 TEST_F(AheadTest, AMissingOrBrokenImageAskedForAheadStillWarnsOnceWithAPlaceholder) {
     ASSERT_TRUE(eng::savePng(assets / "good.png", solidImage(8, 8, 0, 255, 0, 255)));
     {

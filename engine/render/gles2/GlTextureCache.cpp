@@ -1,5 +1,6 @@
 #include "engine/render/gles2/GlTextureCache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -84,6 +85,12 @@ const PackIndex& GlTextureCache::index() {
     return index_;
 }
 
+const std::string& GlTextureCache::pagePathOf(const std::string& page) {
+    auto found = pagePaths_.find(page);
+    if (found == pagePaths_.end()) found = pagePaths_.emplace(page, Files::resolve(page)).first;
+    return found->second;
+}
+
 void GlTextureCache::setKeepBudget(int64_t bytes) {
     keepBudget_ = bytes < 0 ? 0 : bytes;
     while (keptBytes_ > keepBudget_ && !kept_.empty()) {
@@ -149,12 +156,17 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
         if (packed && !packed->page.empty() && atlases_) {
             name = packed->page;
             premultiply = !index_.page(packed->page)->premultiplied;
+            path = pagePathOf(name);
+        } else {
+            path = Files::resolve(name);
         }
-        path = Files::resolve(name);
         if (path.empty()) continue;  // get() warns about it
         if (Texture* live = registry_.find(path)) {
-            // Shown now and wanted next: kept through the change.
-            remember(Ref<Texture>(live));
+            // Shown now and wanted next: held like an image uploaded ahead,
+            // so the budget cannot drop it while the next scene takes the
+            // others.
+            Ref<Texture> held(live);
+            if (std::find(waiting_.begin(), waiting_.end(), held) == waiting_.end()) waiting_.push_back(held);
             continue;
         }
         int w = 0, h = 0;
@@ -217,7 +229,7 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
             return Ref<Texture>(known);
         }
         const PackPage* info = index_.page(packed->page);
-        const std::string pagePath = Files::resolve(packed->page);
+        const std::string& pagePath = pagePathOf(packed->page);
         Ref<Texture> page;
         if (!pagePath.empty()) page = fileTexture(packed->page, pagePath, pagePath, info->premultiplied);
         if (page && !page->placeholder() && page->handle()) {

@@ -73,6 +73,9 @@ private:
     // A live texture asked for again: no longer waiting, the most recent.
     Ref<Texture> touch(Texture* known);
     const PackIndex& index();
+    // Where an atlas page lies; looked up once, as the pack does not move
+    // while the game runs (a scene asks for hundreds of its regions).
+    const std::string& pagePathOf(const std::string& page);
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
     // True when the device cannot take the image (warned about once).
     bool tooLarge(const std::string& name, int width, int height);
@@ -85,6 +88,7 @@ private:
     std::set<std::string> warned_;  // names already warned about: one line each, not per scene
     PackIndex index_;
     bool indexLoaded_ = false, atlases_ = true;
+    std::unordered_map<std::string, std::string> pagePaths_;
     std::list<Ref<Texture>> kept_;  // most recently used first
     std::vector<Ref<Texture>> resident_;
     // Uploaded ahead and not yet asked for: held outside the budget until
