@@ -3,8 +3,9 @@
 //
 // SceneChange/<route>: goes to the scene through its loading screen and
 // measures, in main-thread CPU time (update + render + glFinish), the frame
-// that makes the scene and the mean steady frame after its fade, with the
-// scene's draw calls and vertices; and the same steady quads drawn by raw
+// that makes the scene (and its update part alone) and the mean steady
+// frame after its fade, with the scene's draw calls and vertices; and the
+// same steady quads drawn by raw
 // GL from one prebuilt buffer, one call per texture run (the atlas
 // baseline). Ratios, each against its target:
 //   change_vs_steady   <= 1.5     steady_vs_atlas_baseline <= 1.3
@@ -63,10 +64,14 @@ std::string sceneName() {
     return c.runningStage() ? c.runningStage()->className() : std::string();
 }
 
+// The update part of the last frame(), in main-thread CPU ms.
+double lastUpdateMs = 0;
+
 // One frame, drawn or not; its main-thread CPU time in ms.
 double frame(bool draw) {
     const double start = threadCpuMs();
     eng::conductor().frame(kStep);
+    lastUpdateMs = threadCpuMs() - start;
     if (draw) {
         session->platform().present();
         glFinish();
@@ -75,7 +80,7 @@ double frame(bool draw) {
 }
 
 struct Change {
-    double changeMs = 0, steadyMs = 0;
+    double changeMs = 0, changeUpdateMs = 0, steadyMs = 0;
     eng::FrameStats steady;
     std::string scene;
 };
@@ -92,6 +97,7 @@ Change travel(nav::Destination to, bool draw) {
         const double ms = frame(draw);
         if (wasLoading && c.inTransition()) {
             out.changeMs = ms;  // the frame that made the scene
+            out.changeUpdateMs = lastUpdateMs;
             break;
         }
     }
@@ -166,6 +172,7 @@ void SceneChange(benchmark::State& state) {
         travel(away, false);
         const Change c = travel(destinationOf(route), true);
         sum.changeMs += c.changeMs;
+        sum.changeUpdateMs += c.changeUpdateMs;
         sum.steadyMs += c.steadyMs;
         sum.steady = c.steady;
         sum.scene = c.scene;
@@ -175,6 +182,7 @@ void SceneChange(benchmark::State& state) {
     const double change = sum.changeMs / n, steady = sum.steadyMs / n, base = baseline / n;
     state.SetLabel(sum.scene);
     state.counters["change_cpu_ms"] = change;
+    state.counters["change_update_cpu_ms"] = sum.changeUpdateMs / n;
     state.counters["steady_cpu_ms"] = steady;
     state.counters["atlas_baseline_cpu_ms"] = base;
     state.counters["change_vs_steady"] = steady > 0 ? change / steady : 0;
