@@ -176,6 +176,14 @@ class LayoutChecks:
         self.assertGreater(overlap(decoration.rest_box, part), 0.0, "%s %s does not lie on %s %s" % (
             decoration.name, [round(v) for v in decoration.rest_box], what, [round(v) for v in part]))
 
+    def assertCentredOn(self, decoration, part, what=""):
+        """The middle of the decoration lies on the part's box: it is worn on
+        the part, not beside it with an edge overlapping."""
+        self.assertTrue(inside((*centre(decoration.rest_box), 0, 0), part, slack=0),
+                        "the middle of %s %s lies off %s %s" % (
+                            decoration.name, [round(v) for v in decoration.rest_box], what,
+                            [round(v) for v in part]))
+
 
 # The portrait window shapes the game is laid out for: a tablet, a tall
 # phone (phone adaptation on) and a tablet of twice the pixels.

@@ -102,6 +102,24 @@ def known_point(dump, image, index=0, fx=0.5, fy=0.5):
     return at, colour, "%s texel (%d, %d)" % (image, tx, ty)
 
 
+def drawn_at(placed_node, point, radius=2):
+    """Whether the node's own picture is drawn (opaque) at a design point:
+    some texel within `radius` of the point's texel is at least half opaque
+    (None when the point lies outside the picture)."""
+    a, b, c, d, ox, oy = placed_node.matrix
+    det = a * d - b * c
+    x, y = point[0] - ox, point[1] - oy
+    lx, ly = (d * x - c * y) / det, (a * y - b * x) / det
+    pic = _image(placed_node.node["image"])
+    w, h = placed_node.node["size"]
+    tx, ty = int(lx * pic.width / w), int((h - ly) * pic.height / h)
+    if not (0 <= tx < pic.width and 0 <= ty < pic.height):
+        return None
+    return any(pic.rgba(i, j)[3] >= 128
+               for j in range(max(ty - radius, 0), min(ty + radius + 1, pic.height))
+               for i in range(max(tx - radius, 0), min(tx + radius + 1, pic.width)))
+
+
 class PixelChecks:
     def assertShows(self, frame, dump, image, index=0, fx=0.5, fy=0.5):
         """The frame (a Picture) shows the sprite's own colour at a known point."""
