@@ -7,6 +7,7 @@ the sprite's transform from the dump to the window. In a frame taken at the
 same moment as the dump, the window shows that texel's colour there unless
 something is drawn over it or the sprite is not drawn at all.
 """
+import math
 import os
 
 from layout import placed
@@ -118,6 +119,19 @@ def drawn_at(placed_node, point, radius=2):
     return any(pic.rgba(i, j)[3] >= 128
                for j in range(max(ty - radius, 0), min(ty + radius + 1, pic.height))
                for i in range(max(tx - radius, 0), min(tx + radius + 1, pic.width)))
+
+
+def drawn_points(placed_node, box):
+    """The whole design points within `box` at which the node's picture is at
+    least half opaque: where a player sees it (one grid for every node, so
+    the points of two nodes can be compared)."""
+    x0, y0, w, h = box
+    out = []
+    for y in range(math.ceil(y0), math.floor(y0 + h) + 1):
+        for x in range(math.ceil(x0), math.floor(x0 + w) + 1):
+            if drawn_at(placed_node, (x, y), radius=0):
+                out.append((x, y))
+    return out
 
 
 class PixelChecks:

@@ -2,7 +2,8 @@
 choosing a level, the home button, and taps that lead nowhere."""
 import math
 
-from layout import PORTRAITS, LayoutChecks, centre, inside, one, screen
+from layout import PORTRAITS, LayoutChecks, centre, inside, one, overlap, screen
+from pixels import drawn_points
 from run_script import ScriptTest, main
 
 from journeys import FRAME, MAP, TITLE, entered, host_methods, layer, level, sounds, sprite
@@ -82,10 +83,23 @@ class PlayerLayout(ScriptTest, LayoutChecks):
                 home = one(d, "home.png")
                 self.assertReachable(d, buttons + [home])
                 self.assertApart(buttons)
-                # Home (60, 964) and level 10 (120, 901) stand nearer than
-                # their sizes on a tablet, and home is tried first: only their
-                # corners may meet.
                 self.assertCentresFree(buttons + [home])
+                # On a tablet home (60, 964) and level 10 (120, 901) stand 87
+                # apart, less than any two finger-sized boxes need: their
+                # boxes share a corner (the only boxes that do), and as home
+                # is tried first a tap there goes home.
+                # What a player sees stays apart: no point is drawn by both,
+                # and of level 10's picture only a sliver of its upper-left
+                # rim (under a sixth) lies in home's box.
+                self.assertLessEqual({b.name for b in buttons if overlap(b.rest_box, home.rest_box)}, {"Level10.png"})
+                ten = buttons[9]
+                home_drawn = set(drawn_points(home, home.rest_box))
+                ten_drawn = drawn_points(ten, ten.rest_box)
+                self.assertEqual([p for p in ten_drawn if p in home_drawn], [], "home is drawn over level 10")
+                mid_x, mid_y = centre(ten.rest_box)
+                in_home = [p for p in ten_drawn if inside((*p, 0, 0), home.rest_box, slack=0)]
+                self.assertTrue(all(x < mid_x and y > mid_y for x, y in in_home), "beyond its upper-left rim")
+                self.assertLess(len(in_home), len(ten_drawn) / 6)
                 for number, button in enumerate(buttons, start=1):
                     plate = one(d, "LevelName%d.png" % number)
                     self.assertTrue(inside(plate.rest_box, screen(d)), "plate %d is cut off" % number)

@@ -12,7 +12,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRowButton = 96;     // title row: 105 apart, so under 100
 constexpr int kFrameButton = 100;  // menu, next, camera: the camera stands 100 below the menu
-constexpr int kHomeButton = 100;   // the map's home: level 10 sits 87 units away
+constexpr int kHomeButton = 96;    // the map's home: level 10's medallion sits 87 units away
 
 using Icon = std::function<void(cairo_t*, double cx, double cy, double s)>;
 

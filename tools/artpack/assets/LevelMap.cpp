@@ -35,10 +35,10 @@ const Level kLevels[10] = {
     {"Groom Dress", {395, 905}, pal::emerald}, {"Photo Shoot", {120, 901}, pal::plum},
 };
 
-// 136 x 136 at the game's 0.9 scale: 122 units, so neighbouring buttons
-// (the closest pair is 225 apart) keep their boxes apart, and level 10
-// stays mostly clear of the home button 87 units away.
-constexpr int kButton = 136;
+// 98 x 98 at the game's 0.9 scale: 88 units, a finger's size. Level 10
+// stands 87 units from the home button (96 px), so both discs must stay
+// under that together: the medallion's drawn radius is 40 units, home's 44.
+constexpr int kButton = 98;
 // Plates sit 90-120 below the centre; at 0.9 the widest may not reach the
 // next plate (levels 8, 9, 10 are 228 apart) or leave the screen.
 constexpr int kPlateMaxW = 230, kPlateH = 54;
@@ -67,7 +67,7 @@ std::unique_ptr<Canvas> levelButton(int level) {
     s.outline = inkOf(lv.color);
     s.outlineWidth = 7;
     s.shadow = 3;
-    s.size = level == 10 ? 52 : 60;
+    s.size = kButton * (level == 10 ? 0.38 : 0.44);
     drawTextCentred(cr, std::to_string(level), cx, cy + 1, s);
     gloss(cr, cx - 6, cy - r * 0.42, r * 0.5, r * 0.26, 0.45);
     return c;
