@@ -13,6 +13,44 @@ def at(node):
     return (node["x"], node["y"])
 
 
+def control(dump, name):
+    """The shown sprite a control names: "IMAGE" (the only one shown) or
+    "IMAGE#N" (the N-th shown, in tree order, as `tap @IMAGE#N` counts)."""
+    image, _, index = name.partition("#")
+    found = find(dump, image)
+    if len(found) != (int(index) + 1 if index else 1) and not (index and len(found) > int(index)):
+        raise AssertionError("%d shown sprites with %s in %s" % (len(found), image, dump.get("scene")))
+    return found[int(index) if index else 0]
+
+
+ARROWS = ["Panel_Next.png#%d" % i for i in range(4)]
+# Per level: the taps that open its panels, then its panels' controls as
+# a player is shown them (the settings cluster is one panel).
+CONTROLS = {
+    1: (["tap @MV_panel_tools_1.png", "wait 1.1"],
+        [["MV_panel_tools_1.png", "MV_panel_tools_2.png"] + ARROWS[:2],
+         ["MV_panelItem_1_1.png", "MV_panelItem_1_2.png"] + ARROWS[2:],
+         ["setting_Menu.png", "setting_next.png"]]),
+    2: ([], [["GV_PanelButton%d.png" % p for p in (1, 2, 3, 4)], ["setting_Menu.png", "setting_next.png"]]),
+    3: ([], [["HM_MehandiThumb%d.png" % n for n in (1, 2, 3)] + ARROWS[:2],
+             ["setting_Menu.png", "setting_next.png"]]),
+    4: ([], [["HD_PanelTool%d.png" % t for t in (1, 2, 3, 4)], ["setting_Menu.png", "setting_next.png"]]),
+    5: ([], [["LM_MehandiThumb%d.png" % n for n in (1, 2, 3)] + ARROWS[:2],
+             ["setting_Menu.png", "setting_next.png"]]),
+    6: ([], [["LD_PanelTool%d.png" % t for t in (1, 2, 3, 4)], ["setting_Menu.png", "setting_next.png"]]),
+    7: ([], [["KB_Thumb%d.png" % t for t in (1, 2, 3)], ["setting_Menu.png", "setting_next.png"]]),
+    8: (["tap @MV_panel_tools_1.png", "wait 1.1"],
+        [["MV_panel_tools_1.png", "DV_Panel_item_2.png", "MV_panel_tools_2.png"] + ARROWS[:2],
+         ["MV_panelItem_1_1.png", "MV_panelItem_1_2.png"] + ARROWS[2:],
+         ["setting_Menu.png", "setting_next.png"]]),
+    9: (["tap @MDV_Panel_item_1.png", "wait 1.2"],
+        [["MDV_Panel_item_%d.png" % c for c in (1, 2, 3)],
+         ["MDV_Panel1_UI%d.png" % k for k in (1, 2, 3)] + ARROWS[:2],
+         ["setting_Menu.png", "setting_next.png"]]),
+    10: ([], [["PhotoShoot Next.png"], ["setting_Menu.png", "Setting_Camera.png"]]),
+}
+
+
 class Frame(ScriptTest, LayoutChecks):
     def test_no_touch_is_taken_before_the_listener_delay(self):
         # level, a point that reacts once touches are on, its sound, delay.
@@ -63,6 +101,30 @@ class Frame(ScriptTest, LayoutChecks):
                             self.assertApart([item, button])
                     for lock, item in zip(locks, items):
                         self.assertOn(lock, item.rest_box, "its item %s" % item.name)
+
+    def test_in_portrait_windows_every_panel_control_can_be_reached_and_stands_apart(self):
+        # From level 1 on through every next button to level 10, each level
+        # with its panels open: every control a player is shown lies wholly
+        # on the screen, the controls of one panel share no ground, and the
+        # middle of each lies on no control of another panel.
+        script = to_level(1)
+        for level in range(1, 11):
+            opening, _ = CONTROLS[level]
+            script += lines(*opening) + lines("dump level%d.json" % level)
+            if level < 10:
+                script += taps("setting_next.png", 1) + lines("wait 5")
+        for window in PORTRAITS:
+            with self.subTest(window=window):
+                run = self.run_script(script, args=["--window", window])
+                for level in range(1, 11):
+                    d = run.dump("level%d.json" % level)
+                    self.assertEqual(d["scene"], SCENES[level], level)
+                    panels = [[control(d, name) for name in panel] for panel in CONTROLS[level][1]]
+                    everything = [c for panel in panels for c in panel]
+                    self.assertReachable(d, everything)
+                    for panel in panels:
+                        self.assertApart(panel)
+                    self.assertCentresFree(everything)
 
     def test_after_menu_or_next_no_touch_is_taken(self):
         for button in ("setting_Menu.png", "setting_next.png"):

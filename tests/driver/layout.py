@@ -4,10 +4,11 @@ share ground, whether a decoration sits on what it belongs to.
 
 Boxes are (x, y, w, h) in design units of the screen (origin bottom-left,
 y up), the screen being (0, 0, design width, design height). A node's
-"rest box" is where it lies with its own rotation taken away: buttons that
-wobble or sway are judged where they stand, not by the corners they sweep
-(their parents' transforms, the phone scale of the root layer included,
-are kept).
+"rest box" is where it lies with its own rotation taken away while it runs
+an action: buttons that wobble or sway are judged where they stand, not by
+the corners they sweep (their parents' transforms, the phone scale of the
+root layer included, are kept); a node turned for good, without an action,
+is judged as turned.
 """
 import math
 
@@ -60,8 +61,11 @@ class Placed:
         self.parent = parent
         self.shown = shown
         self.matrix = _compose(parent_matrix, _matrix(node))
-        still = dict(node, rotation=0)
-        self.rest_box = _aabb(_compose(parent_matrix, _matrix(still)), *node["size"])
+        if node.get("actions", 0):
+            still = dict(node, rotation=0)
+            self.rest_box = _aabb(_compose(parent_matrix, _matrix(still)), *node["size"])
+        else:  # turned for good (an arrow pointing down), not swaying
+            self.rest_box = _aabb(self.matrix, *node["size"])
         self.box = _aabb(self.matrix, *node["size"])
 
     @property
