@@ -2,11 +2,10 @@
 button leads from level n to level n + 1 and sets whichLevel, and its
 loading screen brings an advertisement exactly when no slot of the level
 was locked when the level was created, whatever was unlocked earlier and
-in which order. Levels still shown by their stand-in have no locks yet:
-for them only the way on is checked."""
+in which order."""
 from run_script import ScriptTest, main
 
-from levels import LOCKS, SCENES, is_stand_in, lines, store_locks, to_level
+from levels import LOCKS, SCENES, lines, store_locks, to_level
 
 AD = ["isConnectedToInternet", "ShowFullScreenAd", "showBannerAd", "requestFullScreenAd"]
 # The next button's press ends 0.4 s after the tap; its loading screen fades
@@ -33,7 +32,6 @@ def rows(level):
 
 class Handover(ScriptTest):
     def test_next_leads_on_and_asks_for_an_advertisement_only_without_a_lock_at_creation(self):
-        stand_ins = []
         for level in range(1, 10):
             for name, locked, with_ad in rows(level):
                 with self.subTest(level=level, store=name):
@@ -46,7 +44,6 @@ class Handover(ScriptTest):
                     self.assertEqual((d["scene"], d.globals["whichLevel"]), (SCENES[level], level))
                     if locked is not None:
                         self.assertEqual({k for k, v in d.store.items() if "_" in k and v is True}, locked)
-                    stand_in = is_stand_in(d)
 
                     nxt = run.dump("next.json")
                     self.assertEqual(nxt["tree"]["class"], "LoadingScreen")
@@ -54,16 +51,10 @@ class Handover(ScriptTest):
                     arrived = run.dump("arrived.json")
                     self.assertEqual(arrived["stack"], [SCENES[level + 1]])
                     self.assertEqual(arrived.globals["whichLevel"], level + 1)
-                    if stand_in:
-                        stand_ins.append(level)
-                        break  # no locks yet: the rows differ only in what it ignores
                     pressed = [e["t"] for e in nxt.events(type="sound", file="TapButton.mp3")][-1]
                     calls = [e["method"] for e in run.dump("after.json").events(type="host") if e["t"] >= pressed]
                     self.assertEqual(nxt.node(type="label")["text"], "Ad is" if with_ad else "Resources are")
                     self.assertEqual(calls, AD if with_ad else [])
-        if stand_ins:
-            print("\nlevels still shown by their stand-in (advertisement rule not checked): %s"
-                  % stand_ins)
 
 
 if __name__ == "__main__":

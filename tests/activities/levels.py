@@ -132,12 +132,6 @@ def every_lock_key():
     return [fmt % slot for fmt, last in LOCKS.values() for slot in range(1, last + 1)]
 
 
-def is_stand_in(dump):
-    """Whether the running level is still the stand-in of a level not built
-    yet (its name and a note, no play of its own)."""
-    return bool(dump.nodes(type="label", text="Coming soon"))
-
-
 def store_locks(data_dir, locked):
     """Leaves the store of an earlier launch as rewarded videos would have:
     every lock key false except those in `locked`."""

@@ -73,7 +73,10 @@ class Dump(ScriptTest):
         script = "wait 4.5\ndump d.json\n"
         first = self.run_script(script, args=["--seed", "7"])
         again = self.run_script(script, args=["--seed", "7"])
+        other = self.run_script(script, args=["--seed", "8"])
         self.assertEqual(first.dump("d.json"), again.dump("d.json"))
+        # ...and from nothing else: another seed draws the title's swings anew.
+        self.assertNotEqual(first.dump("d.json")["tree"], other.dump("d.json")["tree"])
 
     def test_the_store_survives_to_the_next_launch(self):
         first = self.run_script("wait 0.1\nhost reward\n")

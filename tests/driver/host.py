@@ -13,22 +13,18 @@ TO_THE_MAP = """
 
 
 class Host(ScriptTest):
-    def test_online_the_play_button_shows_an_interstitial(self):
-        run = self.run_script(TO_THE_MAP)
-        d = run.dump("map.json")
-        calls = d.host_calls()
-        self.assertIn("isConnectedToInternet", calls)
-        self.assertIn("ShowFullScreenAd", calls)
-        self.assertEqual(d["scene"], "LevelScreen")
-
-    def test_offline_and_without_the_helper_no_ad_is_shown(self):
-        for args, helper in (([], "host offline"), ([], "host nohelper"), (["--offline"], "")):
-            with self.subTest(args=args, command=helper):
-                run = self.run_script(helper + "\n" + TO_THE_MAP, args=args)
-                calls = run.dump("map.json").host_calls()
-                self.assertNotIn("ShowFullScreenAd", calls)
-                self.assertEqual("isConnectedToInternet" in calls, helper != "host nohelper")
-                self.assertEqual(run.dump("map.json")["scene"], "LevelScreen")
+    def test_the_connectivity_answer_decides_the_interstitial(self):
+        # command or option, whether the helper is asked, whether an ad is shown
+        cases = [("", [], True, True), ("host online", [], True, True), ("host offline", [], True, False),
+                 ("host nohelper", [], False, False), ("", ["--offline"], True, False)]
+        for command, args, asked, shown in cases:
+            with self.subTest(command=command, args=args):
+                run = self.run_script(command + "\n" + TO_THE_MAP, args=args)
+                d = run.dump("map.json")
+                calls = d.host_calls()
+                self.assertEqual("isConnectedToInternet" in calls, asked)
+                self.assertEqual("ShowFullScreenAd" in calls, shown)
+                self.assertEqual(d["scene"], "LevelScreen")
 
     def test_a_reward_is_only_reported_by_host_reward(self):
         run = self.run_script("wait 1\nhost reward\ndump d.json\n")
@@ -37,9 +33,14 @@ class Host(ScriptTest):
         self.assertNotIn("isVideoCompleted", run.dump("d.json").store)
 
     def test_key_back_reaches_the_scene_and_host_back_the_bridge(self):
-        # The title screen's key-release handler asks for the exit popup.
-        run = self.run_script("wait 5\nkey back\ndump d.json\n")
+        # On the title screen the scene's key-release handler asks for the
+        # exit popup and the game goes on; the bridge's back callback ends
+        # the game (status 0).
+        run = self.run_script("wait 5\nkey back\ndump d.json\nwait 0.1\ndump later.json\n")
         self.assertIn("exitGameAdPopup", run.dump("d.json").host_calls())
+        self.assertEqual(run.dump("later.json")["scene"], "MainScreen")
+        run = self.run_script("wait 5\nhost back\nwait 0.1\ndump later.json\n")
+        self.assertFalse(run.exists("later.json"), "the game did not end")
 
 
 if __name__ == "__main__":

@@ -32,9 +32,14 @@ BLACK = (0, 0, 0)
 
 class Frames(ScriptTest, PixelChecks):
     def test_each_scene_shows_its_sprites_where_the_tree_places_them(self):
-        # The portrait shapes (the third at twice the first's pixels: one
-        # design unit, two pixels) and a landscape one.
-        for window in PORTRAITS + ("1024x768",):
+        self.check_windows(PORTRAITS[:2] + ("1024x768",))
+
+    def test_at_twice_the_pixels_each_scene_shows_its_sprites_where_the_tree_places_them(self):
+        # The first portrait shape at twice its pixels: one design unit, two pixels.
+        self.check_windows(PORTRAITS[2:])
+
+    def check_windows(self, windows):
+        for window in windows:
             with self.subTest(window=window):
                 # One run through all four scenes.
                 script = "".join(step + "dump %s.json\nshot %s.png\n" % (name, name) for name, step, _ in SCENES)
