@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/sdl/SdlAssetReader.h"
+
 #ifndef TARVELLE_DEFAULT_ASSETS
 #define TARVELLE_DEFAULT_ASSETS ""
 #endif
@@ -38,5 +41,16 @@ std::string defaultAssetRoot() {
     }
     return TARVELLE_DEFAULT_ASSETS;
 }
+
+bool sdlAssets(bool asked) {
+#ifdef __ANDROID__
+    (void)asked;
+    return true;
+#else
+    return asked;
+#endif
+}
+
+void installAssetReader(bool asked) { eng::Assets::setReader(sdlAssets(asked) ? eng::makeSdlAssetReader() : nullptr); }
 
 }  // namespace runner

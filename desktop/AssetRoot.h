@@ -12,4 +12,10 @@ std::string defaultAssetRoot();
 // The directory of the running executable ("" when unknown).
 std::string executableDir();
 
+// Whether the assets are read through SDL's file streams: always on
+// Android (the APK's assets are no files), with --sdl-assets elsewhere.
+bool sdlAssets(bool asked);
+// Installs the asset reader for that choice.
+void installAssetReader(bool asked);
+
 }  // namespace runner

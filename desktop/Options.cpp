@@ -36,6 +36,7 @@ struct FlagOption {
 constexpr FlagOption kFlags[] = {
     {"--help", &Options::help},       {"--version", &Options::version},      {"--headless", &Options::headless},
     {"--offline", &Options::offline}, {"--show-stats", &Options::showStats}, {"--no-atlas", &Options::noAtlas},
+    {"--sdl-assets", &Options::sdlAssets},
 };
 
 struct TextOption {
@@ -185,6 +186,8 @@ Options:
                  and texture memory drawn on screen
   --no-atlas     draw every image from its own file, not from the pack's
                  atlas pages (for comparisons)
+  --sdl-assets   read the assets through SDL's file streams, as the
+                 Android build reads them from its package
   --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,
                  renderMs, draws, vertices, textures, textureBytes, uploads
                  (headless runs then draw every frame)

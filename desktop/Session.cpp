@@ -9,6 +9,7 @@
 #include "desktop/EventLog.h"
 #include "desktop/FrameMeter.h"
 #include "desktop/HostCards.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/mixer/MixerAudio.h"
 #include "engine/base/Files.h"
@@ -111,8 +112,10 @@ bool Session::start(std::string& error) {
     }
 
     eng::Files::setSearchPaths({options_.assets.empty() ? defaultAssetRoot() : options_.assets});
+    installAssetReader(options_.sdlAssets);
     eng::Files::setWritableDir(options_.data.empty() ? eng::platformDataDir() : options_.data);
-    eng::logInfo("assets: %s; data: %s", eng::Files::searchPaths().front().c_str(), eng::Files::writableDir().c_str());
+    eng::logInfo("assets: %s (through %s); data: %s", eng::Files::searchPaths().front().c_str(),
+                 eng::Assets::reader()->name(), eng::Files::writableDir().c_str());
     eng::randomSource().reseed(options_.seed);
 
     // Recorded from the start, so the launch's own calls are in the dumps.

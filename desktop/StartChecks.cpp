@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/Assets.h"
+
 namespace runner {
 namespace {
 
@@ -34,15 +36,17 @@ std::string joined(const std::string& dir, const char* name) {
 
 const char* const kFirstAssets[2] = {"LoadingScreen.png", "MS_background.png"};
 
-std::string checkAssetRoot(const std::string& dir, bool given) {
+std::string checkAssetRoot(const std::string& dir, bool given, bool inPackage) {
     const std::string what = given ? "the asset root " + quoted(dir) : "the built art pack " + quoted(dir);
     const char* advice = given ? kAssetAdvice : kBuiltAssetAdvice;
-    struct stat st {};
-    if (dir.empty() || !statOf(dir, st)) return what + " does not exist; " + advice;
-    if (!S_ISDIR(st.st_mode)) return what + " is a file, not a folder; " + advice;
+    // An app package's assets are no folder: only the files are asked for.
+    if (!(inPackage && dir.empty())) {
+        struct stat st {};
+        if (dir.empty() || !statOf(dir, st)) return what + " does not exist; " + advice;
+        if (!S_ISDIR(st.st_mode)) return what + " is a file, not a folder; " + advice;
+    }
     for (const char* name : kFirstAssets) {
-        struct stat file {};
-        if (!statOf(joined(dir, name), file) || !S_ISREG(file.st_mode))
+        if (!eng::Assets::exists(dir.empty() ? std::string(name) : joined(dir, name)))
             return what + " does not hold the game's assets (no " + name + "); " + advice;
     }
     return "";

@@ -11,9 +11,11 @@ namespace runner {
 // game's art pack.
 extern const char* const kFirstAssets[2];
 
-// `dir` must be a folder holding the first assets. `given`: named with
-// --assets (otherwise it is the built art pack, and the advice differs).
-std::string checkAssetRoot(const std::string& dir, bool given);
+// `dir` must be a folder holding the first assets, as the installed asset
+// reader finds them. `given`: named with --assets (otherwise it is the
+// built art pack, and the advice differs). `inPackage`: the assets may come
+// from an app package, whose root "" is no folder.
+std::string checkAssetRoot(const std::string& dir, bool given, bool inPackage = false);
 // `dir` (created when missing) must take new files, and a store already
 // in it must be writable.
 std::string checkDataDir(const std::string& dir);

@@ -74,9 +74,10 @@ int main(int argc, char** argv) {
         }
         options.data = freshData.path();
     }
+    runner::installAssetReader(options.sdlAssets);
     const std::string checks[] = {
         options.headless && options.monkey == 0 ? runner::checkScript(options.script) : std::string(),
-        runner::checkAssetRoot(options.assets, assetsGiven),
+        runner::checkAssetRoot(options.assets, assetsGiven, runner::sdlAssets(options.sdlAssets)),
         options.headless ? std::string() : runner::checkDisplayNamed(),
         runner::checkDataDir(options.data.empty() ? eng::platformDataDir() : options.data),
     };

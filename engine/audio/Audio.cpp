@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/Events.h"
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -31,7 +31,7 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(backend ? std::mo
 Audio::~Audio() { shutdown(); }
 
 std::string Audio::resolveOrWarn(const std::string& file) {
-    std::string path = Files::resolve(file);
+    std::string path = Assets::resolve(file);
     if (path.empty() && warnedMissing_.insert(file).second) logWarn("sound file not found: %s", file.c_str());
     return path;
 }

@@ -82,13 +82,17 @@ void Files::addSearchPath(const std::string& dir) { state().searchPaths.push_bac
 
 const std::vector<std::string>& Files::searchPaths() { return state().searchPaths; }
 
+std::vector<std::string> Files::candidates(const std::string& name) {
+    if (name.empty()) return {};
+    if (escapesRoot(name)) return {name};
+    std::vector<std::string> out;
+    for (const std::string& dir : state().searchPaths) out.push_back(joinPath(dir, name));
+    return out;
+}
+
 std::string Files::resolve(const std::string& name) {
-    if (name.empty()) return "";
-    if (escapesRoot(name)) return exists(name) ? name : "";
-    for (const std::string& dir : state().searchPaths) {
-        std::string full = joinPath(dir, name);
+    for (const std::string& full : candidates(name))
         if (exists(full)) return full;
-    }
     return "";
 }
 
@@ -112,6 +116,7 @@ constexpr KindLimit kKindLimits[] = {
     {FileKind::Particles, "a particle file", size_t{4} << 20},
     {FileKind::Script, "a script", size_t{16} << 20},
     {FileKind::Font, "a font", size_t{32} << 20},
+    {FileKind::Index, "a pack index", size_t{4} << 20},
 };
 
 const KindLimit& limitOf(FileKind kind) {
@@ -132,6 +137,8 @@ std::string tooLarge(FileKind kind, const std::string& size) {
 }  // namespace
 
 size_t maxFileBytes(FileKind kind) { return limitOf(kind).maxBytes; }
+
+std::string tooLargeFor(FileKind kind, size_t bytes) { return tooLarge(kind, bytes ? sizeText(bytes) : "it"); }
 
 bool Files::withinLimit(const std::string& path, FileKind kind, std::string* error) {
     struct stat st {};

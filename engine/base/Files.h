@@ -10,8 +10,11 @@ namespace eng {
 
 // What a file is read as; each kind has its own largest size, so that a
 // huge or endless file costs no more than that.
-enum class FileKind { Image, Sound, Particles, Script, Font, Count };
+enum class FileKind { Image, Sound, Particles, Script, Font, Index, Count };
 size_t maxFileBytes(FileKind kind);
+// Why a file of `bytes` (0: of a size not known beforehand) is refused as
+// `kind`: "12 MB is larger than a font may be (32 MB)".
+std::string tooLargeFor(FileKind kind, size_t bytes);
 
 class Files {
 public:
@@ -21,6 +24,9 @@ public:
 
     // Full path of an asset, or "" when it is on no search path.
     static std::string resolve(const std::string& name);
+    // Where resolve() looks for `name`, in order: the name under each search
+    // path, or the name alone when it must not be joined under one.
+    static std::vector<std::string> candidates(const std::string& name);
     static bool exists(const std::string& path);  // a regular file
     static bool readAll(const std::string& path, std::string& out);
     // Reads a file (or a stream: a FIFO, a device) of at most the kind's

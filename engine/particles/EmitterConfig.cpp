@@ -1,13 +1,13 @@
 #include "engine/particles/EmitterConfig.h"
 
-#include <sys/stat.h>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <pugixml.hpp>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -193,10 +193,12 @@ std::string clampToBounds(EmitterConfig& c) {
     return changed;
 }
 
-// Parsed files by path, with the size and time they had: an emitter made
-// again from the same file neither reads nor warns again.
+// Parsed files by path, with the size and hash of what was read (an asset
+// in an app package has no modification time): an emitter made again from
+// the same bytes neither parses nor warns again.
 struct ParsedFile {
-    long long size = 0, mtime = 0;
+    bool read = false;
+    size_t size = 0, hash = 0;
     bool ok = false;
     EmitterConfig config;
 };
@@ -248,18 +250,21 @@ bool parseEmitterConfig(const std::string& xml, EmitterConfig& out, std::string*
 }
 
 bool loadEmitterConfig(const std::string& file, EmitterConfig& out) {
-    const std::string path = Files::resolve(file);
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+    const std::string path = Assets::resolve(file);
+    if (path.empty()) {
         logWarn("particles: \"%s\" not found", file.c_str());
         return false;
     }
+    std::string text, why, clamped;
+    const bool read = Assets::read(path, FileKind::Particles, text, &why);
+    const size_t hash = std::hash<std::string>()(read ? text : why);
+    auto found = parsedFiles().find(path);
+    const bool same = found != parsedFiles().end() && found->second.read == read &&
+                      found->second.size == text.size() && found->second.hash == hash;
     ParsedFile& known = parsedFiles()[path];
-    const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec;
-    if (known.size != st.st_size || known.mtime != mtime) {
-        known = ParsedFile{static_cast<long long>(st.st_size), mtime, false, EmitterConfig()};
-        std::string text, why, clamped;
-        if (!Files::readLimited(path, FileKind::Particles, text, &why)) {
+    if (!same) {
+        known = ParsedFile{read, text.size(), hash, false, EmitterConfig()};
+        if (!read) {
             logWarn("particles: \"%s\" cannot be read: %s", file.c_str(), why.c_str());
         } else if (!parseEmitterConfig(text, known.config, &why, &clamped)) {
             logWarn("particles: \"%s\": %s", file.c_str(), why.c_str());

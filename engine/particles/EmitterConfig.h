@@ -71,7 +71,7 @@ BlendFunc drawBlend(BlendFunc asWritten);
 bool parseEmitterConfig(const std::string& xml, EmitterConfig& out, std::string* error = nullptr,
                         std::string* clamped = nullptr);
 
-// Finds `file` on the asset path (Files::resolve) and parses it. A missing
+// Finds `file` on the asset path (Assets::resolve) and parses it. A missing
 // or malformed file gives one warning naming it and returns false; values
 // out of bounds give one warning. A file is read and parsed once while it
 // stays the same: later loads neither read nor warn again.

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/particles/EmbeddedImage.h"
@@ -24,11 +24,13 @@ std::string findImage(const std::string& name, const std::string& plistPath) {
     if (name.empty()) return std::string();
     if (!plistPath.empty()) {
         // Absolute, so that the texture cache takes it as given rather than
-        // joining a relative asset root in front of it once more.
-        const std::string beside = std::filesystem::absolute(directoryOf(plistPath) + name).string();
-        if (Files::exists(beside)) return beside;
+        // joining a relative asset root in front of it once more. A list at
+        // the root of the assets has its images beside it along the path.
+        const std::string dir = directoryOf(plistPath);
+        const std::string beside = dir.empty() ? std::string() : std::filesystem::absolute(dir + name).string();
+        if (!beside.empty() && Assets::exists(beside)) return beside;
     }
-    return Files::resolve(name);
+    return Assets::resolve(name);
 }
 
 // Embedded images by file and content, decoded once: every emitter made

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -101,11 +101,11 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
 
 void PackIndex::load() {
     clear();
-    const std::string path = Files::resolve(kFileName);
+    const std::string path = Assets::resolve(kFileName);
     if (path.empty()) return;
     std::string text, error;
-    if (!Files::readAll(path, text)) {
-        logWarn("cannot read %s", kFileName);
+    if (!Assets::read(path, FileKind::Index, text, &error)) {
+        logWarn("cannot read %s: %s", kFileName, error.c_str());
         return;
     }
     if (!parse(text, &error))

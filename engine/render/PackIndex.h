@@ -33,7 +33,7 @@ public:
     // False with the line and reason in `error`; what was read before a bad
     // line is dropped.
     bool parse(const std::string& text, std::string* error = nullptr);
-    // Reads kFileName through Files::resolve. No index is no error (an empty
+    // Reads kFileName through Assets::resolve. No index is no error (an empty
     // index); a damaged one is one warning and an empty index.
     void load();
     void clear();

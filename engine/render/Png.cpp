@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
 
 #include "engine/base/Log.h"
@@ -126,7 +127,7 @@ bool decodePng(const std::string& bytes, Image& out, std::string* error) {
 
 bool loadPng(const std::string& path, Image& out, std::string* error) {
     std::string bytes;
-    if (!Files::readLimited(path, FileKind::Image, bytes, error)) return false;
+    if (!Assets::read(path, FileKind::Image, bytes, error)) return false;
     return decodePng(bytes, out, error);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include <fstream>
-
+#include "engine/assets/Assets.h"
 #include "engine/render/PackIndex.h"
 
 namespace eng {
@@ -31,9 +30,9 @@ bool pngSize(const std::string& path, int& width, int& height) {
     // Signature, then the first chunk, which must be IHDR: length, type,
     // width and height as big-endian 32-bit numbers.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char head[24];
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    std::string bytes;
+    if (!Assets::readHead(path, 24, bytes) || bytes.size() < 24) return false;
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
     for (int i = 0; i < 8; ++i) {
         if (head[i] != kSignature[i]) return false;
     }

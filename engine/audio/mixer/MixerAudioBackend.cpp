@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/mixer/MixerAudio.h"
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -32,20 +32,23 @@ public:
         if (down_) return false;
         stopMusic();
         if (unreadable_.count(path)) return false;
-        if (!Files::exists(path)) {
+        if (!Assets::exists(path)) {
             logWarn("music file not found: %s", path.c_str());
             unreadable_.insert(path);
             return false;
         }
         std::string why;
-        if (!Files::withinLimit(path, FileKind::Sound, &why)) {
+        if (!Assets::read(path, FileKind::Sound, musicBytes_, &why)) {
             logWarn("could not read music %s: %s", path.c_str(), why.c_str());
             unreadable_.insert(path);
             return false;
         }
-        music_ = Mix_LoadMUS(path.c_str());
+        // The mixer streams music from its bytes while it plays: they stay
+        // until the music is freed.
+        music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
         if (!music_) {
             logWarn("could not read music %s: %s", path.c_str(), Mix_GetError());
+            musicBytes_.clear();
             unreadable_.insert(path);
             return false;
         }
@@ -63,6 +66,8 @@ public:
         Mix_HaltMusic();
         Mix_FreeMusic(music_);
         music_ = nullptr;
+        musicBytes_.clear();
+        musicBytes_.shrink_to_fit();
     }
 
     void pauseMusic() override {
@@ -126,12 +131,12 @@ private:
         auto it = chunks_.find(path);
         if (it != chunks_.end()) return it->second;
         Mix_Chunk* chunk = nullptr;
-        std::string why;
-        if (!Files::exists(path))
+        std::string why, bytes;
+        if (!Assets::exists(path))
             logWarn("sound file not found: %s", path.c_str());
-        else if (!Files::withinLimit(path, FileKind::Sound, &why))
+        else if (!Assets::read(path, FileKind::Sound, bytes, &why))
             logWarn("could not read sound %s: %s", path.c_str(), why.c_str());
-        else if (!(chunk = Mix_LoadWAV(path.c_str())))
+        else if (!(chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)))
             logWarn("could not read sound %s: %s", path.c_str(), Mix_GetError());
         chunks_.emplace(path, chunk);
         return chunk;
@@ -161,6 +166,7 @@ private:
     }
 
     Mix_Music* music_ = nullptr;
+    std::string musicBytes_;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be read
     std::set<std::string> unreadable_;          // music files that failed once
     std::vector<float> gains_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -87,7 +87,7 @@ const PackIndex& GlTextureCache::index() {
 
 const std::string& GlTextureCache::pagePathOf(const std::string& page) {
     auto found = pagePaths_.find(page);
-    if (found == pagePaths_.end()) found = pagePaths_.emplace(page, Files::resolve(page)).first;
+    if (found == pagePaths_.end()) found = pagePaths_.emplace(page, Assets::resolve(page)).first;
     return found->second;
 }
 
@@ -158,7 +158,7 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
             premultiply = !index_.page(packed->page)->premultiplied;
             path = pagePathOf(name);
         } else {
-            path = Files::resolve(name);
+            path = Assets::resolve(name);
         }
         if (path.empty()) continue;  // get() warns about it
         if (Texture* live = registry_.find(path)) {
@@ -237,7 +237,7 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
         }
         // A page that cannot be read: the image's own file stands in.
     }
-    const std::string path = Files::resolve(file);
+    const std::string path = Assets::resolve(file);
     const std::string& key = path.empty() ? file : path;
     if (Texture* known = registry_.find(key)) {
         Ref<Texture> texture = touch(known);

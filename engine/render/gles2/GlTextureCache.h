@@ -1,4 +1,4 @@
-// GL textures by file name. Files are found through Files::resolve and
+// GL textures by file name. Files are found through Assets::resolve and
 // keyed by the resolved path; an entry lives while something references the
 // texture, and its GL name is deleted when the last reference goes.
 // Uploads are premultiplied RGBA8, linear filtering, clamped edges.

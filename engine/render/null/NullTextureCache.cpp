@@ -1,6 +1,6 @@
 #include "engine/render/null/NullTextureCache.h"
 
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -14,7 +14,7 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
     if (packed && !packed->page.empty() && atlases_) {
         const std::string key = "@" + file;
         if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
-        const std::string pagePath = Files::resolve(packed->page);
+        const std::string pagePath = Assets::resolve(packed->page);
         Ref<Texture> page;
         if (Texture* known = registry_.find(pagePath))
             page = Ref<Texture>(known);
@@ -24,7 +24,7 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
             return registry_.track(makeRegion(file, *packed, *index_.page(packed->page), page).get(), key);
         }
     }
-    const std::string path = Files::resolve(file);
+    const std::string path = Assets::resolve(file);
     const std::string& key = path.empty() ? file : path;
     if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
     Ref<Texture> texture = fromFile(file, path, key);

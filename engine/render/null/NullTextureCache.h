@@ -1,6 +1,6 @@
 // Size-only textures: a file's texture carries the PNG's size read from its
 // header; nothing is decoded or uploaded. Files are found through
-// Files::resolve and keyed by the resolved path. A missing or unreadable
+// Assets::resolve and keyed by the resolved path. A missing or unreadable
 // image gives a 64 x 64 placeholder and one warning naming the file.
 #pragma once
 #include <set>

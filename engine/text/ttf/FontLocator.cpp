@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -75,7 +75,7 @@ const char* const kPackSans = "liberation sans";
 bool fromPack(const std::string& asked, FontFile& out) {
     for (const PackFont& f : kPackFonts) {
         if (!acceptable(asked, f.family)) continue;
-        std::string path = Files::resolve(f.file);
+        std::string path = Assets::resolve(f.file);
         if (path.empty()) continue;
         out = FontFile{path, 0, f.family};
         return true;

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/text/ttf/FontLocator.h"
 #include "engine/text/ttf/TtfText.h"
@@ -113,8 +113,10 @@ private:
         if (it != fonts_.end()) return it->second;
         std::string why;
         TTF_Font* font = nullptr;
-        if (!Files::withinLimit(file.path, FileKind::Font, &why)) {
-        } else if (!(font = TTF_OpenFontIndex(file.path.c_str(), px, file.index))) {
+        const std::string* bytes = fontBytes(file.path, why);
+        if (!bytes) {
+        } else if (!(font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                                px, file.index))) {
             why = TTF_GetError();
         } else if (!drawsText(font)) {
             why = "it draws no text (damaged or cut short)";
@@ -136,6 +138,18 @@ private:
         return font;
     }
 
+    // A font file's bytes, read once: every size of it reads from them
+    // while it is open. Null (and why) when it cannot be read.
+    const std::string* fontBytes(const std::string& path, std::string& why) {
+        auto it = fontFiles_.find(path);
+        if (it == fontFiles_.end()) {
+            std::string bytes;
+            if (!Assets::read(path, FileKind::Font, bytes, &why)) return nullptr;
+            it = fontFiles_.emplace(path, std::move(bytes)).first;
+        }
+        return &it->second;
+    }
+
     // A cut-short font opens and draws, but every glyph is empty: a probe
     // must leave ink.
     static bool drawsText(TTF_Font* font) {
@@ -153,6 +167,7 @@ private:
 
     bool ready_;
     FontLocator locator_;
+    std::map<std::string, std::string> fontFiles_;  // by path; outlives the fonts, closed first
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // fallbacks appear twice
     std::set<std::string> warnedFonts_;
 };
