@@ -14,6 +14,7 @@
 #include "engine/audio/mixer/MixerAudio.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/platform/DataDir.h"
@@ -41,6 +42,7 @@ constexpr double kScreenShare = 0.85;
 Session::Session(const Options& options) : options_(options) {}
 
 Session::~Session() {
+    eng::clearMainThread();
     // The app first: it shuts the audio down.
     app_.reset();
     meter_.reset();
@@ -118,6 +120,8 @@ bool Session::start(std::string& error) {
                  eng::Assets::reader()->name(), eng::Files::writableDir().c_str());
     eng::randomSource().reseed(options_.seed);
 
+    // This thread runs the game: the host's callbacks from others wait for it.
+    eng::setMainThread();
     // Recorded from the start, so the launch's own calls are in the dumps.
     events_ = std::make_unique<EventLog>();
     app_ = std::make_unique<TarvelleApp>();

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/input/InputRouter.h"
 #include "engine/nodes/Stage.h"
 #include "engine/nodes/TextNode.h"
@@ -257,6 +258,9 @@ bool Conductor::paused() const { return impl_->paused; }
 
 void Conductor::frame(double dt) {
     Impl& m = *impl_;
+    if (m.ended) return;
+    // What other threads (the host's) asked for since the last frame.
+    runHandedOver();
     if (m.ended) return;
     if (dt < 0) dt = 0;
     ++m.frames;

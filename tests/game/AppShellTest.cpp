@@ -14,12 +14,25 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#if __has_include(<jni.h>)
+#include <jni.h>
+#else
+using JNIEnv = void;
+using jclass = void*;
+#endif
+
+// The game library's native callbacks, as the host activity calls them.
+extern "C" void Java_com_tarvelle_bridal_AppActivity_callSetRewardedVideoCompleted(JNIEnv*, jclass);
+extern "C" void Java_com_tarvelle_bridal_AppActivity_callBackOnKeyBack(JNIEnv*, jclass);
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/ImageNode.h"
@@ -584,6 +597,35 @@ TEST_F(AppShell, BackKeyFollowsKeyBackPopupAction) {
         EXPECT_EQ(adShown, c.withAd);
         EXPECT_FALSE(eng::conductor().ended());
     }
+}
+
+// An ad SDK reports the reward on the UI thread, and the host may pass the
+// back key from there too: the game sees both at its next frame, in order,
+// on its own thread, and not before.
+TEST_F(AppShell, HostCallbacksFromAnotherThreadReachTheGameAtItsNextFrame) {
+    registerHost();
+    TarvelleApp app;
+    launch(app);
+    run(0.5);
+    eng::setMainThread();
+    keyBackPopupAction = 0;  // the level map's: back to the title
+    eng::keyStore().setBool("isVideoCompleted", false);
+    std::thread ui([] {
+        Java_com_tarvelle_bridal_AppActivity_callSetRewardedVideoCompleted(nullptr, nullptr);
+        Java_com_tarvelle_bridal_AppActivity_callBackOnKeyBack(nullptr, nullptr);
+    });
+    ui.join();
+    EXPECT_FALSE(BridgeClass::checkRewardedVideoCompleted()) << "not yet: the game's thread is busy elsewhere";
+    EXPECT_FALSE(eng::conductor().inTransition());
+    eng::conductor().frame(kFrame);
+    EXPECT_TRUE(BridgeClass::checkRewardedVideoCompleted());
+    EXPECT_TRUE(eng::conductor().inTransition()) << "the back key's fade to the title's loading screen";
+    EXPECT_EQ(runningClass(), "LoadingScreen");
+    // The same calls on the game's own thread act at once.
+    eng::keyStore().setBool("isVideoCompleted", false);
+    Java_com_tarvelle_bridal_AppActivity_callSetRewardedVideoCompleted(nullptr, nullptr);
+    EXPECT_TRUE(BridgeClass::checkRewardedVideoCompleted());
+    eng::clearMainThread();
 }
 
 TEST_F(AppShell, BackKeyOnTheTitleEndsThroughTheExitHook) {

@@ -37,13 +37,15 @@ public class AppActivity extends SDLActivity {
         asked("ShowRewardedVideo");
         if (Log.isLoggable(REWARD_TAG, Log.DEBUG)) {
             Log.d(REWARD_TAG, "rewarded video watched (debug switch)");
-            callSetRewardedVideoCompleted();  // on the game's thread, as required
+            callSetRewardedVideoCompleted();
         }
     }
 
     private static void asked(String call) { Log.i(TAG, call); }
 
-    // Into the game library; call them on the game's thread only.
+    // Into the game library, from any thread: a call from another thread than
+    // the game's (an ad SDK's reward on the UI thread) runs at the game's
+    // next frame.
     public static native void callSetRewardedVideoCompleted();
     public static native void callBackOnKeyBack();
     public static native void callScaleMyView();
