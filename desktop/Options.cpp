@@ -213,6 +213,8 @@ Script commands (one a line; # starts a comment):
                       the connectivity check answers yes, no, or is missing
   background | foreground
                       the app goes to the background / comes back
+  context lost        the GL context is lost and made anew, as a phone may
+                      do in the background; the next frame must not show it
   shot FILE           save the current frame as a PNG of the window's size
   dump FILE           save the game's state as JSON
 

@@ -11,7 +11,7 @@ namespace {
 enum class Shape { None, Seconds, Point, PointOrImage, File };
 
 struct Syntax {
-    const char* name;  // one word, or two for the "key" and "host" families
+    const char* name;  // one word, or two for the "key", "host" and "context" families
     Shape shape;
     Op op;
 };
@@ -30,6 +30,7 @@ constexpr Syntax kCommands[] = {
     {"host nohelper", Shape::None, Op::HostNoHelper},
     {"background", Shape::None, Op::Background},
     {"foreground", Shape::None, Op::Foreground},
+    {"context lost", Shape::None, Op::ContextLost},
     {"shot", Shape::File, Op::Shot},
     {"dump", Shape::File, Op::Dump},
 };

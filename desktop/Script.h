@@ -22,6 +22,7 @@ enum class Op {
     HostNoHelper,
     Background,
     Foreground,
+    ContextLost,
     Shot,
     Dump,
 };

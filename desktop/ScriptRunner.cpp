@@ -194,6 +194,10 @@ bool ScriptRunner::execute(const Command& cmd, std::string& why) {
         case Op::Foreground:
             app.willEnterForeground();
             return true;
+        case Op::ContextLost:
+            if (session_.platform().loseContext()) return true;
+            why = std::string("the ") + session_.platform().name() + " platform cannot lose its GL context";
+            return false;
         case Op::Shot:
             return shot(cmd.file, why);
         case Op::Dump:

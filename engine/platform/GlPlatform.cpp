@@ -21,6 +21,10 @@ void GlPlatform::attachRenderer(Extent windowSize) {
 
 void GlPlatform::renderStages() { renderer_->renderFrame(conductorFrame(), pixelSize()); }
 
+void GlPlatform::remakeAfterContextLoss() {
+    if (renderer_) renderer_->remakeAfterContextLoss();
+}
+
 void GlPlatform::detachRenderer() {
     if (!renderer_) return;
     Conductor& c = conductor();

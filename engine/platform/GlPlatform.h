@@ -21,6 +21,8 @@ protected:
     GlesRenderer* gl() const { return renderer_.get(); }
     // Renders the current conductor's stages into the default target.
     void renderStages();
+    // A new context is current in place of a lost one.
+    void remakeAfterContextLoss();
 
 private:
     std::unique_ptr<GlesRenderer> renderer_;

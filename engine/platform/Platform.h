@@ -38,6 +38,10 @@ public:
     // Renders the running stage and shows it.
     virtual void present() = 0;
     virtual const char* name() const = 0;
+    // Loses the GL context and makes a new one, as a phone may while the
+    // app is in the background; the renderer remakes what it drew with
+    // before the next frame. False where it cannot be done on request.
+    virtual bool loseContext() { return false; }
 
     // Who hears, during pumpEvents(), what is not input for the scenes:
     // going to the background and back, the host's own back key, any key

@@ -28,6 +28,11 @@ public:
     void forEachLive(F f) const {
         for (const auto& entry : live_) f(const_cast<Texture*>(entry.first));
     }
+    // f(texture, key): the key it was tracked under ("" for none).
+    template <class F>
+    void forEachLiveWithKey(F f) const {
+        for (const auto& entry : live_) f(const_cast<Texture*>(entry.first), entry.second);
+    }
 
 private:
     static void released(Texture* texture, void* registry);

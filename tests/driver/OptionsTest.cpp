@@ -80,7 +80,7 @@ TEST(Options, HelpListsEveryOptionAndCommand) {
     const std::string help = runner::helpText();
     for (const char* word : {"--window", "--assets", "--data", "--seed", "--offline", "--headless", "--script",
                              "--monkey", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back", "host reward",
-                             "host nohelper", "background", "shot FILE", "dump FILE"})
+                             "host nohelper", "background", "context lost", "--sdl-assets", "shot FILE", "dump FILE"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -98,7 +98,8 @@ TEST(Options, TheManPageAndTheReadmeTellWhatHelpTells) {
     // roff escapes its dashes
     for (size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at)) man.erase(at, 1);
     for (const char* option :
-         {"--window", "--assets", "--data", "--seed", "--offline", "--headless", "--script", "--help", "--version"})
+         {"--window", "--assets", "--data", "--seed", "--offline", "--sdl-assets", "--headless", "--script", "--help",
+          "--version", "context lost"})
         EXPECT_NE(man.find(option), std::string::npos) << option;
     // The behaviours a user has to know of, in all three.
     for (const char* fact : {"temporary", "letterbox"}) {

@@ -30,6 +30,7 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
         "host nohelper\n"
         "background\n"
         "foreground\n"
+        "context lost\n"
         "shot out/title screen.png\n"
         "\tdump  state.json  # after the file name\n";
     std::vector<Command> cmds;
@@ -37,7 +38,8 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
     ASSERT_TRUE(parseScript(text, cmds, error)) << error;
     const Op ops[] = {Op::Wait,        Op::Wait,         Op::Tap,        Op::Down,       Op::Move,       Op::Up,
                       Op::TapImage,    Op::TapImage,     Op::KeyBack,    Op::HostBack,   Op::HostReward, Op::HostOnline,
-                      Op::HostOffline, Op::HostNoHelper, Op::Background, Op::Foreground, Op::Shot,       Op::Dump};
+                      Op::HostOffline, Op::HostNoHelper, Op::Background, Op::Foreground, Op::ContextLost,
+                      Op::Shot,        Op::Dump};
     ASSERT_EQ(cmds.size(), std::size(ops));
     for (size_t i = 0; i < cmds.size(); ++i) EXPECT_EQ(cmds[i].op, ops[i]) << "command " << i;
     EXPECT_EQ(cmds[0].line, 3);
@@ -50,9 +52,9 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
     EXPECT_EQ(cmds[6].index, 0);
     EXPECT_EQ(cmds[7].image, "LoadingTextDot.png");
     EXPECT_EQ(cmds[7].index, 2);
-    EXPECT_EQ(cmds[16].file, "out/title screen.png");
-    EXPECT_EQ(cmds[17].file, "state.json");
-    EXPECT_EQ(cmds[17].line, 20);
+    EXPECT_EQ(cmds[17].file, "out/title screen.png");
+    EXPECT_EQ(cmds[18].file, "state.json");
+    EXPECT_EQ(cmds[18].line, 21);
 }
 
 TEST(ScriptParse, BadLinesNameTheirLine) {

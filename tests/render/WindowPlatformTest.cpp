@@ -366,3 +366,46 @@ TEST_F(WindowPlatformTest, AndroidBackKeyIsTheScenesBackKeyAndPauseResumeAreRepo
 }
 
 }  // namespace
+
+namespace {
+
+// What Android's SDL does when a resume finds the GL context lost: it makes
+// a new one for the window, current, and says so with a render-device
+// reset (or the platform sees the new context at the foreground). The old
+// context is gone, and the frames before and after are the same.
+TEST_P(WindowFrameTest, AContextSdlMadeAnewIsTakenOverAndTheFrameIsTheSame) {
+    for (const char* how : {"reset event", "foreground"}) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(eng::savePng(assets / "sample.png", sampleImage()));
+        eng::Files::addSearchPath(assets.path());
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+        eng::conductor().runStage(sampleStage());
+        eng::conductor().frame(0);
+        window->present();
+        const eng::Image before = window->renderer().readFrame();
+
+        SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+        SDL_GLContext lost = SDL_GL_GetCurrentContext();
+        ASSERT_NE(SDL_GL_CreateContext(sdlWindow), nullptr) << SDL_GetError();
+        SDL_GL_DeleteContext(lost);
+        SDL_Event e{};
+        if (std::string(how) == "reset event") {
+            e.type = SDL_RENDER_DEVICE_RESET;
+            SDL_PushEvent(&e);
+        } else {
+            e.type = SDL_APP_WILLENTERBACKGROUND;
+            SDL_PushEvent(&e);
+            e.type = SDL_APP_DIDENTERFOREGROUND;
+            SDL_PushEvent(&e);
+        }
+        EXPECT_TRUE(window->pumpEvents(eng::conductor()));
+        eng::conductor().frame(1.0 / 60);
+        window->present();
+        EXPECT_TRUE(testing_support::compareImages(before, window->renderer().readFrame(), {0, 0}));
+        eng::resetConductor();
+        window->close();
+        window.reset();
+    }
+}
+
+}  // namespace

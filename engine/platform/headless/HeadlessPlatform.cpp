@@ -65,15 +65,38 @@ bool HeadlessPlatform::fail(const char* what) {
     return false;
 }
 
+bool HeadlessPlatform::makeContext() {
+    const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    return context_ != EGL_NO_CONTEXT;
+}
+
+bool HeadlessPlatform::loseContext() {
+    if (context_ == EGL_NO_CONTEXT || !gl()) return false;
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
+    context_ = EGL_NO_CONTEXT;
+    if (!makeContext() || !eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
+        logError("headless GL: no new context after the loss (EGL error 0x%04x)", static_cast<unsigned>(eglGetError()));
+        return false;
+    }
+    std::string error;
+    if (!frame_->remake(&error)) {
+        logError("headless GL: frame %d x %d after the loss: %s", width_, height_, error.c_str());
+        return false;
+    }
+    gl()->setDefaultFramebuffer(frame_->framebuffer());
+    remakeAfterContextLoss();
+    return true;
+}
+
 bool HeadlessPlatform::open(const PlatformConfig& config) {
     close();
     const char* failure = "";
     display_ = sharedDisplay(failure);
     if (display_ == EGL_NO_DISPLAY) return fail(failure);
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("no GL ES API");
-    const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-    if (context_ == EGL_NO_CONTEXT) return fail("no GL ES 2 context");
+    if (!makeContext()) return fail("no GL ES 2 context");
     if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
         return fail("cannot make the context current");
     }

@@ -26,9 +26,12 @@ public:
     bool pumpEvents(Conductor& conductor) override;
     void present() override;
     const char* name() const override { return "headless"; }
+    // Destroys the context (every GL object goes with it) and makes a new one.
+    bool loseContext() override;
 
 private:
     bool fail(const char* what);
+    bool makeContext();
 
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLContext context_ = EGL_NO_CONTEXT;

@@ -141,7 +141,11 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
                 toBackground();
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
+                adoptNewContext(false);
                 toForeground();
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                adoptNewContext(true);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
@@ -190,6 +194,15 @@ void WindowPlatform::toForeground() {
     if (!background_) return;
     background_ = false;
     if (Application* app = application()) app->willEnterForeground();
+}
+
+void WindowPlatform::adoptNewContext(bool told) {
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    if (!gl() || !current || (!told && current == context_)) return;
+    logInfo("window: the GL context was made anew; remaking textures, targets and shaders");
+    context_ = current;
+    SDL_GL_MakeCurrent(window_, context_);
+    remakeAfterContextLoss();
 }
 
 void WindowPlatform::present() {

@@ -12,6 +12,9 @@
 // turns touches into the mouse and the back key into AC Back.
 // Message boxes are SDL's simple message box while the window is open.
 // TARVELLE_WINDOW_GL=desktop in the environment goes straight to GL 2.1.
+// A context SDL remade (it says so with SDL_RENDER_DEVICE_RESET; at the
+// latest the current context differs at the foreground) is taken over and
+// the renderer remakes its textures, targets, shader and buffers.
 // Limits: one window; no high-DPI drawable (mouse and drawable pixels are
 // the same units).
 #pragma once
@@ -43,6 +46,9 @@ private:
     Extent windowSize() const;
     void toBackground();
     void toForeground();
+    // SDL made a new context for the window (Android, when a resume finds
+    // the old one lost): adopt it and remake what the renderer drew with.
+    void adoptNewContext(bool told);
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;

@@ -16,6 +16,13 @@ void ColorFramebuffer::destroy() {
     width_ = height_ = 0;
 }
 
+bool ColorFramebuffer::remake(std::string* error) {
+    const int w = width_, h = height_;
+    fbo_ = texture_ = 0;
+    width_ = height_ = 0;
+    return w > 0 && h > 0 && create(w, h, error);
+}
+
 bool ColorFramebuffer::create(int width, int height, std::string* error) {
     destroy();
     GLint maxSize = 0;

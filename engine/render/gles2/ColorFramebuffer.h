@@ -20,6 +20,9 @@ public:
     // Needs a current context; leaves the previous framebuffer bound. The
     // new target starts transparent.
     bool create(int width, int height, std::string* error);
+    // After a context loss, in the new context: the same size made again
+    // (transparent), the lost context's names forgotten, not deleted.
+    bool remake(std::string* error);
     GLuint framebuffer() const { return fbo_; }
     GLuint texture() const { return texture_; }
     int width() const { return width_; }

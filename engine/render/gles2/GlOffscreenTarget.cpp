@@ -1,8 +1,20 @@
 #include "engine/render/gles2/GlOffscreenTarget.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/gles2/GlesRenderer.h"
 
 namespace eng {
+
+GlOffscreenTarget::GlOffscreenTarget(GlesRenderer& renderer) : renderer_(renderer) { renderer_.adopt(this); }
+
+GlOffscreenTarget::~GlOffscreenTarget() { renderer_.release(this); }
+
+void GlOffscreenTarget::remake() {
+    outside_.reset();
+    std::string error;
+    if (framebuffer_.framebuffer() && !framebuffer_.remake(&error))
+        logWarn("offscreen target %d x %d after a context loss: %s", width_, height_, error.c_str());
+}
 
 bool GlOffscreenTarget::create(int width, int height, std::string* error) {
     width_ = width > 0 ? width : 0;

@@ -16,8 +16,13 @@ class GlesRenderer;
 
 class GlOffscreenTarget : public OffscreenTarget {
 public:
-    explicit GlOffscreenTarget(GlesRenderer& renderer) : renderer_(renderer) {}
+    explicit GlOffscreenTarget(GlesRenderer& renderer);
+    ~GlOffscreenTarget() override;
+    GlOffscreenTarget(const GlOffscreenTarget&) = delete;
+    GlOffscreenTarget& operator=(const GlOffscreenTarget&) = delete;
     bool create(int width, int height, std::string* error);
+    // After a context loss: made again at its size, transparent.
+    void remake();
 
     int width() const override { return width_; }
     int height() const override { return height_; }

@@ -174,6 +174,7 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
         if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
         if (decoder_->has(path)) continue;
         ahead_[path] = Ahead{name, pumps_};
+        straightFiles_[path] = premultiply;
         decoder_->request(path, path, premultiply);
     }
 }
@@ -263,6 +264,7 @@ Ref<Texture> GlTextureCache::fromFile(const std::string& file, const std::string
                                       bool premultiplied) {
     Image image;
     std::string error;
+    straightFiles_[path] = !premultiplied;
     if (!loadPng(path, image, &error)) {
         if (warned_.insert(file).second) {
             logWarn("cannot read image %s: %s", file.c_str(), error.c_str());
@@ -274,7 +276,61 @@ Ref<Texture> GlTextureCache::fromFile(const std::string& file, const std::string
 
 Ref<Texture> GlTextureCache::fromImage(const std::string& name, const Image& image) {
     Image copy = image;
-    return upload(name, copy, std::string(), false);
+    Ref<Texture> texture = upload(name, copy, std::string(), false);
+    // Kept for a context loss (labels and embedded particle images are small).
+    if (!texture->placeholder() && texture->handle()) {
+        forgetDeadImages();
+        madeInMemory_[texture.get()] = std::move(copy);
+    }
+    return texture;
+}
+
+void GlTextureCache::forgetDeadImages() {
+    if (madeInMemory_.size() < 2 * static_cast<size_t>(registry_.liveCount()) + 32) return;
+    std::unordered_map<const Texture*, Image> alive;
+    registry_.forEachLiveWithKey([&](Texture* t, const std::string& key) {
+        auto found = madeInMemory_.find(t);
+        if (key.empty() && found != madeInMemory_.end()) alive.emplace(t, std::move(found->second));
+    });
+    madeInMemory_.swap(alive);
+}
+
+void GlTextureCache::remakeAfterContextLoss() {
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_->setHandle(makeGlTexture(1, 1, white));
+    if (checker_) {
+        const Image checker = checkerImage();
+        checker_ = makeGlTexture(checker.width, checker.height, checker.rgba.data());
+    }
+    std::vector<Texture*> regions;
+    registry_.forEachLiveWithKey([&](Texture* t, const std::string& key) {
+        if (t->placeholder()) {
+            t->setHandle(checker_);
+        } else if (t->page()) {
+            regions.push_back(t);
+        } else if (key.empty()) {
+            // An image made in memory (addresses are reused: only a texture
+            // without a file key can be one).
+            auto found = madeInMemory_.find(t);
+            const bool kept = found != madeInMemory_.end() && found->second.width == t->width() &&
+                              found->second.height == t->height();
+            t->setHandle(kept ? makeGlTexture(t->width(), t->height(), found->second.rgba.data()) : 0);
+        } else {
+            Image image;
+            std::string error;
+            auto straight = straightFiles_.find(key);
+            if (loadPng(key, image, &error) && image.width == t->width() && image.height == t->height()) {
+                if (straight == straightFiles_.end() || straight->second) premultiplyInPlace(image.rgba);
+                t->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
+            } else {
+                logWarn("cannot read image %s again after a context loss: %s", t->name().c_str(),
+                        error.empty() ? "its size changed" : error.c_str());
+                t->setHandle(0);
+            }
+        }
+    });
+    // A region's handle is its page's.
+    for (Texture* region : regions) region->setRegion(Ref<Texture>(region->page()), region->uv());
 }
 
 Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const std::string& key, bool premultiplied) {

@@ -52,6 +52,12 @@ public:
     void setKeepBudget(int64_t bytes);
     int64_t keptBytes() const { return keptBytes_; }
 
+    // In a new context after the old one was lost: every live texture gets
+    // a new GL name holding its pixels again, read from its file (an atlas
+    // page, an image) or from the copy kept of an image made in memory;
+    // regions follow their pages, placeholders the checker.
+    void remakeAfterContextLoss();
+
     // 1 x 1 opaque white, for solid quads; not counted as live.
     Texture* white() const { return white_.get(); }
     int maxTextureSize() const { return maxSize_; }
@@ -102,6 +108,12 @@ private:
     std::unordered_map<std::string, Ahead> ahead_;  // by key
     uint64_t pumps_ = 0;
     std::unique_ptr<ImageDecoder> decoder_;
+    // What a lost context takes that cannot be read again: the pixels of
+    // images made in memory (premultiplied), by texture; and whether each
+    // file read holds straight alpha, by path.
+    std::unordered_map<const Texture*, Image> madeInMemory_;
+    std::unordered_map<std::string, bool> straightFiles_;
+    void forgetDeadImages();
 };
 
 // A new RGBA8 texture (linear, clamped) holding `premultipliedRgba`, or

@@ -63,6 +63,19 @@ GlesRenderer::~GlesRenderer() {
     textures_.reset();
 }
 
+void GlesRenderer::remakeAfterContextLoss() {
+    desktopGl_ = isDesktopGl();
+    program_.abandon();
+    std::string error;
+    ready_ = program_.build(kVertexShader, kFragmentShader, desktopGl_, &error);
+    if (!ready_) logError("renderer: the sprite shader does not build after a context loss: %s", error.c_str());
+    batcher_->discard();
+    batcher_->remake();
+    textures_->remakeAfterContextLoss();
+    for (GlOffscreenTarget* target : targets_) target->remake();
+    frameValid_ = false;  // the default target's pixels went with the context
+}
+
 void GlesRenderer::drawMapped(const Drawing& drawing) {
     batcher_->setView(Rect(0, 0, drawing.designSize.w, drawing.designSize.h));
     if (drawing.draw) drawing.draw(*batcher_);

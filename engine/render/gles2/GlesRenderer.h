@@ -12,6 +12,7 @@
 #include <GLES2/gl2.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gles2/GlTextureCache.h"
@@ -19,6 +20,8 @@
 #include "engine/render/gles2/ShaderProgram.h"
 
 namespace eng {
+
+class GlOffscreenTarget;
 
 struct GlesOptions {
     int maxTextureSize = 0;  // <= 0: the device's GL_MAX_TEXTURE_SIZE
@@ -51,6 +54,17 @@ public:
     // Used by offscreen targets: draws into the bound framebuffer, the
     // drawing's design area stretched over the viewport.
     void drawMapped(const Drawing& drawing);
+    // Offscreen targets alive, remade with everything else after a loss.
+    void adopt(GlOffscreenTarget* target) { targets_.insert(target); }
+    void release(GlOffscreenTarget* target) { targets_.erase(target); }
+
+    // The context was lost and a new one is current: the shader, the
+    // buffers, every texture (files, atlas pages, images made in memory,
+    // the placeholder) and every offscreen target are made again from what
+    // they were made from, before the next frame; what holds them keeps
+    // them. The lost context's names are forgotten, never deleted: the new
+    // context may hand the same numbers out again.
+    void remakeAfterContextLoss();
 
 private:
     void drawFrame(Extent windowPixels, Rgba clear);
@@ -59,6 +73,7 @@ private:
     std::unique_ptr<GlTextureCache> textures_;
     ShaderProgram program_;
     std::unique_ptr<QuadBatcher> batcher_;
+    std::set<GlOffscreenTarget*> targets_;
     GLuint defaultFramebuffer_ = 0;
     Drawing frame_;
     Extent framePixels_;

@@ -30,7 +30,14 @@ ClipMapping ClipMapping::exactFit(Extent design) {
     return m;
 }
 
-QuadBatcher::QuadBatcher(ShaderProgram& program, Texture* white) : program_(program), white_(white) {
+QuadBatcher::QuadBatcher(ShaderProgram& program, Texture* white) : program_(program), white_(white) { makeBuffers(); }
+
+void QuadBatcher::remake() {
+    vertexBuffer_ = indexBuffer_ = 0;
+    makeBuffers();
+}
+
+void QuadBatcher::makeBuffers() {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     // Every quad is two triangles over the same four-vertex pattern.

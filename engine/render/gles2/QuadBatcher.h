@@ -42,12 +42,16 @@ public:
         vertices_.clear();
     }
     bool empty() const { return batches_.empty(); }
+    // After a context loss, in the new context (the program built again):
+    // the buffers made anew, the lost ones forgotten, not deleted.
+    void remake();
 
     // Draw calls and vertices sent since the last resetStats().
     const FrameStats& stats() const { return stats_; }
     void resetStats() { stats_ = FrameStats(); }
 
 private:
+    void makeBuffers();
     struct Batch {
         Ref<Texture> texture;  // held so a texture replaced mid-frame stays valid
         const ShaderProgram* program;

@@ -21,6 +21,9 @@ public:
     // Attribute names: aPosition, aTexCoord, aColor.
     bool build(const char* vertexBody, const char* fragmentBody, bool desktopGl, std::string* error);
     GLuint id() const { return program_; }
+    // The context that held the program is gone: forget its name (another
+    // object of the new context may carry it) without deleting it.
+    void abandon() { program_ = 0; }
     GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
 private:
