@@ -34,8 +34,12 @@ struct FlagOption {
     bool Options::*field;
 };
 constexpr FlagOption kFlags[] = {
-    {"--help", &Options::help},       {"--version", &Options::version},      {"--headless", &Options::headless},
-    {"--offline", &Options::offline}, {"--show-stats", &Options::showStats}, {"--no-atlas", &Options::noAtlas},
+    {"--help", &Options::help},
+    {"--version", &Options::version},
+    {"--headless", &Options::headless},
+    {"--offline", &Options::offline},
+    {"--show-stats", &Options::showStats},
+    {"--no-atlas", &Options::noAtlas},
     {"--sdl-assets", &Options::sdlAssets},
 };
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/base/Events.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Events.h"
 #include "engine/base/Log.h"
 
 namespace eng {

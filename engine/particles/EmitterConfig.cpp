@@ -259,8 +259,8 @@ bool loadEmitterConfig(const std::string& file, EmitterConfig& out) {
     const bool read = Assets::read(path, FileKind::Particles, text, &why);
     const size_t hash = std::hash<std::string>()(read ? text : why);
     auto found = parsedFiles().find(path);
-    const bool same = found != parsedFiles().end() && found->second.read == read &&
-                      found->second.size == text.size() && found->second.hash == hash;
+    const bool same = found != parsedFiles().end() && found->second.read == read && found->second.size == text.size() &&
+                      found->second.hash == hash;
     ParsedFile& known = parsedFiles()[path];
     if (!same) {
         known = ParsedFile{read, text.size(), hash, false, EmitterConfig()};

@@ -86,7 +86,8 @@ TEST_F(AssetReaderTest, NamesResolveAlikeAndWhatIsNoAssetIsNoneForEither) {
         SCOPED_TRACE(reader->name());
         eng::Assets::setReader(reader == readers.plain.get() ? eng::makePlainAssetReader() : eng::makeSdlAssetReader());
         EXPECT_EQ(eng::Assets::resolve("MS_background.png"), kPack + "/MS_background.png");
-        EXPECT_EQ(eng::Assets::resolve("fonts/LiberationSans-Regular.ttf"), kPack + "/fonts/LiberationSans-Regular.ttf");
+        EXPECT_EQ(eng::Assets::resolve("fonts/LiberationSans-Regular.ttf"),
+                  kPack + "/fonts/LiberationSans-Regular.ttf");
         EXPECT_EQ(eng::Assets::resolve("no-such-image.png"), "");
         EXPECT_EQ(eng::Assets::resolve("fonts"), "") << "a folder is no asset";
         EXPECT_EQ(eng::Assets::resolve("../assets/MS_background.png"), "") << "not joined under the root";

@@ -78,9 +78,10 @@ TEST(Options, BadCommandLinesSayWhy) {
 
 TEST(Options, HelpListsEveryOptionAndCommand) {
     const std::string help = runner::helpText();
-    for (const char* word : {"--window", "--assets", "--data", "--seed", "--offline", "--headless", "--script",
-                             "--monkey", "wait S", "tap X Y", "tap @IMAGE", "key back", "host back", "host reward",
-                             "host nohelper", "background", "context lost", "--sdl-assets", "shot FILE", "dump FILE"})
+    for (const char* word :
+         {"--window",      "--assets",   "--data",       "--seed",       "--offline", "--headless", "--script",
+          "--monkey",      "wait S",     "tap X Y",      "tap @IMAGE",   "key back",  "host back",  "host reward",
+          "host nohelper", "background", "context lost", "--sdl-assets", "shot FILE", "dump FILE"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -97,9 +98,8 @@ TEST(Options, TheManPageAndTheReadmeTellWhatHelpTells) {
     ASSERT_FALSE(readme.empty());
     // roff escapes its dashes
     for (size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at)) man.erase(at, 1);
-    for (const char* option :
-         {"--window", "--assets", "--data", "--seed", "--offline", "--sdl-assets", "--headless", "--script", "--help",
-          "--version", "context lost"})
+    for (const char* option : {"--window", "--assets", "--data", "--seed", "--offline", "--sdl-assets", "--headless",
+                               "--script", "--help", "--version", "context lost"})
         EXPECT_NE(man.find(option), std::string::npos) << option;
     // The behaviours a user has to know of, in all three.
     for (const char* fact : {"temporary", "letterbox"}) {

@@ -36,10 +36,10 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
     std::vector<Command> cmds;
     std::string error;
     ASSERT_TRUE(parseScript(text, cmds, error)) << error;
-    const Op ops[] = {Op::Wait,        Op::Wait,         Op::Tap,        Op::Down,       Op::Move,       Op::Up,
-                      Op::TapImage,    Op::TapImage,     Op::KeyBack,    Op::HostBack,   Op::HostReward, Op::HostOnline,
-                      Op::HostOffline, Op::HostNoHelper, Op::Background, Op::Foreground, Op::ContextLost,
-                      Op::Shot,        Op::Dump};
+    const Op ops[] = {Op::Wait,       Op::Wait,        Op::Tap,         Op::Down,         Op::Move,
+                      Op::Up,         Op::TapImage,    Op::TapImage,    Op::KeyBack,      Op::HostBack,
+                      Op::HostReward, Op::HostOnline,  Op::HostOffline, Op::HostNoHelper, Op::Background,
+                      Op::Foreground, Op::ContextLost, Op::Shot,        Op::Dump};
     ASSERT_EQ(cmds.size(), std::size(ops));
     for (size_t i = 0; i < cmds.size(); ++i) EXPECT_EQ(cmds[i].op, ops[i]) << "command " << i;
     EXPECT_EQ(cmds[0].line, 3);

@@ -53,11 +53,11 @@ TEST_F(ContextLossTest, TexturesTargetsAndTheShaderComeBackAndTheFrameIsTheSame)
     auto node = eng::make<TexturedQuads>();
     node->setAnchor(eng::Point(0, 0));
     node->items = {
-        {Rect(0, 0, 64, 48), nullptr, 255},                                            // solid: the white texture
-        {Rect(2, 2, 28, 20), cache.get("quarters.png"), 255},                          // a file, straight alpha
+        {Rect(0, 0, 64, 48), nullptr, 255},                    // solid: the white texture
+        {Rect(2, 2, 28, 20), cache.get("quarters.png"), 255},  // a file, straight alpha
         {Rect(34, 2, 28, 20), cache.fromImage("label", testing_support::solidImage(3, 2, 30, 90, 200, 140)), 200},
-        {Rect(2, 26, 28, 20), cache.get("missing.png"), 255},                          // the placeholder
-        {Rect(34, 26, 20, 20), cache.fromImage("made", quarters()), 255},              // in memory
+        {Rect(2, 26, 28, 20), cache.get("missing.png"), 255},              // the placeholder
+        {Rect(34, 26, 20, 20), cache.fromImage("made", quarters()), 255},  // in memory
     };
     node->setColor(eng::Rgb(200, 120, 60));
     auto stage = eng::make<eng::Stage>();

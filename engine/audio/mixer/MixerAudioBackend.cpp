@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/mixer/MixerAudio.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/mixer/MixerAudio.h"
 #include "engine/base/Log.h"
 
 namespace eng {

@@ -167,7 +167,7 @@ private:
 
     bool ready_;
     FontLocator locator_;
-    std::map<std::string, std::string> fontFiles_;  // by path; outlives the fonts, closed first
+    std::map<std::string, std::string> fontFiles_;                  // by path; outlives the fonts, closed first
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;  // fallbacks appear twice
     std::set<std::string> warnedFonts_;
 };
