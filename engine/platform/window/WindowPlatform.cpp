@@ -202,6 +202,7 @@ void WindowPlatform::adoptNewContext(bool told) {
     logInfo("window: the GL context was made anew; remaking textures, targets and shaders");
     context_ = current;
     SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(1);
     remakeAfterContextLoss();
 }
 
