@@ -296,6 +296,15 @@ void GlTextureCache::forgetDeadImages() {
 }
 
 void GlTextureCache::remakeAfterContextLoss() {
+    // The lost context's names mean nothing now (or another object of the
+    // new one): no texture that goes from here on may delete one.
+    registry_.forEachLive([](Texture* t) {
+        if (!t->placeholder()) t->setHandle(0);
+    });
+    // What only the budget kept is not read again now: a scene that asks for
+    // it later reads it then. What is shown, resident or preloaded is.
+    kept_.clear();
+    keptBytes_ = 0;
     const uint8_t white[4] = {255, 255, 255, 255};
     white_->setHandle(makeGlTexture(1, 1, white));
     if (checker_) {

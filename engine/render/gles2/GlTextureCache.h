@@ -52,10 +52,11 @@ public:
     void setKeepBudget(int64_t bytes);
     int64_t keptBytes() const { return keptBytes_; }
 
-    // In a new context after the old one was lost: every live texture gets
-    // a new GL name holding its pixels again, read from its file (an atlas
-    // page, an image) or from the copy kept of an image made in memory;
-    // regions follow their pages, placeholders the checker.
+    // In a new context after the old one was lost: every texture in use
+    // (shown, resident or preloaded) gets a new GL name holding its pixels
+    // again, read from its file (an atlas page, an image) or from the copy
+    // kept of an image made in memory; regions follow their pages,
+    // placeholders the checker. Those only kept for a later scene are let go.
     void remakeAfterContextLoss();
 
     // 1 x 1 opaque white, for solid quads; not counted as live.
