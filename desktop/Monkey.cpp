@@ -1,76 +1,20 @@
 #include "desktop/Monkey.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <functional>
-#include <map>
+#include <algorithm>
+#include <cmath>
 #include <random>
-#include <vector>
+#include <set>
 
-#include "desktop/Script.h"
-#include "desktop/ScriptRunner.h"
-#include "desktop/Session.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/input/InputRouter.h"
-#include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
-#include "engine/store/KeyStore.h"
-#include "game/activities/ActivityScene.h"
-#include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
-#include "game/app/SceneHelpers.h"
-#include "game/app/StoreKeys.h"
 
 namespace runner {
-namespace {
 
 using eng::strFormat;
 
-constexpr int kBroken = 3;
-// Longer than any loading screen, hold-off or fade the game uses.
-constexpr double kDeadTouchSeconds = 10.0;
-constexpr long kMaxGrowthBytes = 1l << 30;
-
-long residentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * ::sysconf(_SC_PAGESIZE);
-}
-
-eng::SceneNode* sceneOf(eng::Stage* stage) {
-    if (!stage) return nullptr;
-    for (const auto& child : stage->children())
-        if (!child->className().empty()) return child.get();
-    return nullptr;
-}
-
-std::string sceneName(eng::Stage* stage) {
-    eng::SceneNode* s = sceneOf(stage);
-    return s ? s->className() : std::string("(none)");
-}
-
-bool shown(const eng::SceneNode* n) {
-    for (; n; n = n->parent())
-        if (!n->visible()) return false;
-    return true;
-}
-
-void visibleImages(eng::SceneNode* node, std::vector<eng::SceneNode*>& out) {
-    if (!node->visible()) return;
-    if (dynamic_cast<eng::ImageNode*>(node)) out.push_back(node);
-    for (const auto& child : node->children()) visibleImages(child.get(), out);
-}
-
-// The script line a command came from, so a prefix replays as a script.
-std::string lineOf(const Command& c) {
+std::string scriptLine(const Command& c) {
     switch (c.op) {
         case Op::Wait:
-            return strFormat("wait %.4g", c.frames / static_cast<double>(kFramesPerSecond));
+            return strFormat("wait %.4g", c.frames / kFramesPerSecond);
         case Op::Tap:
             return strFormat("tap %.1f %.1f", static_cast<double>(c.x), static_cast<double>(c.y));
         case Op::Down:
@@ -100,39 +44,140 @@ std::string lineOf(const Command& c) {
     }
 }
 
+namespace {
+
+// One event as the rules judge it.
+struct Event {
+    std::vector<Command> commands;
+    std::string settingsOf;  // the level whose settings button was pressed, if it was
+};
+
+// The rules, checked after every event. Each holds whatever the events
+// were, so the first event after which one fails ends the shortest prefix
+// that breaks it.
+class Rules {
+public:
+    explicit Rules(const MonkeyView& start)
+        : locks_(start.locks), videoFor_(start.videoFor), baseline_(start.residentBytes) {}
+
+    // "" while every rule holds; otherwise the first broken one.
+    std::string check(const MonkeyView& v, const Event& event, bool over) {
+        // Touches reach something within a few seconds of a scene's start,
+        // wherever the game is. Dead time counts from the first event
+        // after which they were seen dead (an event may have found them
+        // alive for most of its time).
+        if (v.stage != lastStage_) dead_ = false;
+        lastStage_ = v.stage;
+        deadFor_ = v.touchesDead && dead_ ? deadFor_ + seconds(event) : 0;
+        dead_ = v.touchesDead;
+        if (deadFor_ > kDeadTouchSeconds) return strFormat("touches have been dead for %.1f s", deadFor_);
+
+        // A level always shows its settings button, and it leads out.
+        if (v.level && !v.settingsShown) return "a level without a settings button shown";
+        if (!event.settingsOf.empty() && v.levelHeld && !over)
+            return strFormat("the settings button of %s did not lead out of it in %.0f s", event.settingsOf.c_str(),
+                             kSettingsSeconds);
+
+        // A lock opens only through a completed video asked for it (one
+        // video, one lock), and never closes again.
+        for (const auto& [key, locked] : v.locks) {
+            const auto was = locks_.find(key);
+            const bool wasLocked = was != locks_.end() && was->second;
+            if (!wasLocked && locked) return "lock " + key + " closed again";
+            if (wasLocked && !locked && !(v.rewarded && videoFor_ == key))
+                return "lock " + key + " opened without a completed video";
+            if (wasLocked && !locked) ++opened_;
+        }
+        locks_ = v.locks;
+        videoFor_ = v.videoFor;
+
+        const long grown = v.residentBytes - baseline_;
+        if (grown > kMaxGrowthBytes) return strFormat("memory grew by %ld MB", grown >> 20);
+        return "";
+    }
+
+    int locksOpened() const { return opened_; }
+
+private:
+    // The game's time an event took: none while in the background, where
+    // the game's clock stands still.
+    static double seconds(const Event& event) {
+        double s = 0;
+        bool away = false;
+        for (const Command& c : event.commands) {
+            if (c.op == Op::Background) away = true;
+            if (c.op == Op::Foreground) away = false;
+            if (c.op == Op::Wait && !away) s += c.frames / kFramesPerSecond;
+        }
+        return s;
+    }
+
+    std::map<std::string, bool> locks_;
+    std::string videoFor_;
+    int opened_ = 0;
+    long baseline_ = 0;
+    bool dead_ = false;
+    double deadFor_ = 0;
+    const void* lastStage_ = nullptr;
+};
+
+// Touches at tenths of a design unit, as the script line gives them, so
+// the prefix replays the very same touches.
+Command at(Op op, eng::Point p) {
+    Command c;
+    c.op = op;
+    c.x = std::round(p.x * 10.0f) / 10.0f;
+    c.y = std::round(p.y * 10.0f) / 10.0f;
+    return c;
+}
+Command plain(Op op) {
+    Command c;
+    c.op = op;
+    return c;
+}
+Command wait(long frames) {
+    Command c;
+    c.op = Op::Wait;
+    c.frames = frames;
+    return c;
+}
+
 class Monkey {
 public:
-    Monkey(Session& session, uint64_t seed) : session_(session), runner_(session), random_(seed ^ 0x6d6f6e6b6579ull) {}
+    Monkey(MonkeyGame& game, uint64_t seed) : game_(game), seed_(seed), random_(seed ^ 0x6d6f6e6b6579ull) {}
 
-    int run(long events, uint64_t seed, std::string& report) {
-        baseline_ = residentBytes();
-        locks_ = lockValues();
-        for (long i = 0; i < events && !session_.over(); ++i) {
-            const std::vector<Command> event = next();
-            for (const Command& c : event) {
-                std::string why;
-                if (!runner_.step(c, why)) {
-                    report = strFormat("monkey: seed %llu: event %ld: the driver failed: %s",
-                                       static_cast<unsigned long long>(seed), i + 1, why.c_str());
-                    return kBroken;
-                }
-                done_.push_back(c);
-                if (session_.over()) break;
+    int run(long events, std::string& report) {
+        MonkeyView view = game_.look();
+        Rules rules(view);
+        for (long i = 0; i < events && !game_.over(); ++i) {
+            Event event;
+            std::string why;
+            if (!play(view, event, why)) {
+                report = strFormat("monkey: seed %llu: event %ld: the driver failed: %s",
+                                   static_cast<unsigned long long>(seed_), i + 1, why.c_str());
+                return kMonkeyBroken;
             }
-            const std::string broken = check(event);
+            view = game_.look();
+            if (view.level) levelsSeen_.insert(view.scene);
+            if (!event.settingsOf.empty() && !view.levelHeld) ++settingsLeft_;
+            const std::string broken = rules.check(view, event, game_.over());
             if (!broken.empty()) {
                 report = strFormat("monkey: seed %llu: after event %ld (%s, on %s): %s\n",
-                                   static_cast<unsigned long long>(seed), i + 1, lineOf(event.back()).c_str(),
-                                   sceneName(eng::conductor().runningStage()).c_str(), broken.c_str());
-                // Every rule is checked after every event, so the events up
-                // to this one are the shortest prefix that breaks it.
-                report += strFormat("monkey: the shortest prefix that breaks it, %zu script lines:\n", done_.size());
-                for (const Command& c : done_) report += "    " + lineOf(c) + "\n";
-                return kBroken;
+                                   static_cast<unsigned long long>(seed_), i + 1,
+                                   scriptLine(event.commands.back()).c_str(), view.scene.c_str(), broken.c_str());
+                report += strFormat(
+                    "monkey: the shortest prefix that breaks it, %zu script lines (to replay it: the same options "
+                    "with --script FILE in place of --monkey, on an empty --data folder):\n",
+                    done_.size());
+                for (const Command& c : done_) report += "    " + scriptLine(c) + "\n";
+                return kMonkeyBroken;
             }
         }
-        report = strFormat("monkey: seed %llu: %ld events, every rule kept%s", static_cast<unsigned long long>(seed),
-                           events, session_.over() ? " (the game left before the end)" : "");
+        report = strFormat(
+            "monkey: seed %llu: %ld events, every rule kept (%zu level scenes seen, left %d times through "
+            "their settings button, %d locks opened by videos)%s",
+            static_cast<unsigned long long>(seed_), events, levelsSeen_.size(), settingsLeft_, rules.locksOpened(),
+            game_.over() ? " (the game left before the end)" : "");
         return 0;
     }
 
@@ -140,148 +185,101 @@ private:
     double uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
     int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-    Command at(Op op, float x, float y) {
-        Command c;
-        c.op = op;
-        c.x = x;
-        c.y = y;
-        return c;
+    bool perform(const Command& c, Event& event, std::string& why) {
+        if (!game_.step(c, why)) return false;
+        done_.push_back(c);
+        event.commands.push_back(c);
+        return true;
     }
-    Command plain(Op op) {
-        Command c;
-        c.op = op;
-        return c;
-    }
-    Command wait(int frames) {
-        Command c;
-        c.op = Op::Wait;
-        c.frames = frames;
-        return c;
+
+    bool performAll(const std::vector<Command>& commands, Event& event, std::string& why) {
+        for (const Command& c : commands) {
+            if (!perform(c, event, why)) return false;
+            if (game_.over()) break;
+        }
+        return true;
     }
 
     // A point on something shown (most of the time), or anywhere on the
     // screen: a finger reaches nothing beside it.
-    eng::Point target() {
-        const eng::Extent screen = eng::conductor().designSize();
-        auto onScreen = [&](eng::Point p) { return p.x >= 0 && p.y > 0 && p.x < screen.w && p.y <= screen.h; };
-        std::vector<eng::SceneNode*> images;
-        if (eng::Stage* s = eng::conductor().runningStage()) visibleImages(s, images);
-        std::vector<eng::Point> centres;
-        for (eng::SceneNode* n : images) {
-            if (onScreen(n->worldBox().centre())) centres.push_back(n->worldBox().centre());
-        }
-        if (!centres.empty() && uniform() < 0.8)
-            return centres[static_cast<size_t>(below(static_cast<int>(centres.size())))];
-        return eng::Point(static_cast<float>(uniform() * screen.w),
-                          static_cast<float>(screen.h - uniform() * screen.h));
+    eng::Point target(const MonkeyView& v) {
+        if (!v.targets.empty() && uniform() < 0.8)
+            return onScreen(v.targets[static_cast<size_t>(below(static_cast<int>(v.targets.size())))], v.screen);
+        return onScreen(eng::Point(static_cast<float>(uniform() * v.screen.w),
+                                   static_cast<float>(v.screen.h - uniform() * v.screen.h)),
+                        v.screen);
     }
 
-    std::vector<Command> next() {
-        const double r = uniform();
-        const bool onTitle = sceneName(eng::conductor().runningStage()) == "MainScreen";
-        if (r < 0.45) {
-            const eng::Point p = target();
-            return {at(Op::Tap, p.x, p.y), wait(1 + below(30))};
+    // In tenths (the script's), within the screen: x in [0, w), y in (0, h].
+    static eng::Point onScreen(eng::Point p, eng::Extent screen) {
+        auto tenths = [](float f, float lo, float hi) { return std::clamp(std::round(f * 10.0f), lo, hi) / 10.0f; };
+        return eng::Point(tenths(p.x, 0.0f, std::ceil(screen.w * 10.0f) - 1.0f),
+                          tenths(p.y, 1.0f, std::floor(screen.h * 10.0f)));
+    }
+
+    // The settings button of the level in front, pressed again every half
+    // second while the level is still there, as a player would, until it
+    // is left or kSettingsSeconds have gone.
+    bool pressSettings(MonkeyView v, Event& event, std::string& why) {
+        event.settingsOf = v.scene;
+        for (double pressed = 0; v.levelHeld && pressed < kSettingsSeconds && !game_.over(); pressed += 0.5) {
+            if (v.level && v.settingsOnScreen && !perform(at(Op::Tap, onScreen(v.settings, v.screen)), event, why))
+                return false;
+            if (!perform(wait(30), event, why)) return false;
+            v = game_.look();
         }
-        if (r < 0.60) {
-            const eng::Point from = target(), to = target();
-            std::vector<Command> drag{at(Op::Down, from.x, from.y)};
+        return true;
+    }
+
+    bool play(const MonkeyView& v, Event& event, std::string& why) {
+        const double r = uniform();
+        if (r < 0.43) {
+            const eng::Point p = target(v);
+            return performAll({at(Op::Tap, p), wait(1 + below(30))}, event, why);
+        }
+        if (r < 0.58) {
+            const eng::Point from = target(v), to = target(v);
+            std::vector<Command> drag{at(Op::Down, from)};
             const int steps = 2 + below(6);
             for (int k = 1; k <= steps; ++k) {
                 const float f = static_cast<float>(k) / steps;
                 drag.push_back(wait(1));
-                drag.push_back(at(Op::Move, from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f));
+                drag.push_back(at(Op::Move, from + (to - from) * f));
             }
-            drag.push_back(at(Op::Up, to.x, to.y));
-            return drag;
+            drag.push_back(at(Op::Up, to));
+            return performAll(drag, event, why);
         }
-        if (r < 0.78) return {wait(1 + below(240))};
+        if (r < 0.76) return performAll({wait(1 + below(240))}, event, why);
         // The back keys on the title screen leave the game, which would end the run.
-        if (r < 0.82) return {onTitle ? wait(1) : plain(Op::KeyBack), wait(1 + below(30))};
+        if (r < 0.80) return performAll({v.onTitle ? wait(1) : plain(Op::KeyBack), wait(1 + below(30))}, event, why);
         // (the host's back key leaves wherever the game says it does)
-        if (r < 0.86) return {keyBackPopupAction == -1 ? wait(1) : plain(Op::HostBack), wait(1 + below(30))};
-        if (r < 0.91) return {plain(Op::HostReward), wait(1 + below(30))};
+        if (r < 0.84)
+            return performAll({v.hostBackLeaves ? wait(1) : plain(Op::HostBack), wait(1 + below(30))}, event, why);
+        if (r < 0.86) {
+            if (v.level && v.settingsOnScreen) return pressSettings(v, event, why);
+            return performAll({wait(1)}, event, why);
+        }
+        if (r < 0.91) return performAll({plain(Op::HostReward), wait(1 + below(30))}, event, why);
         if (r < 0.95) {
             static const Op kConnectivity[] = {Op::HostOnline, Op::HostOnline, Op::HostOffline, Op::HostNoHelper};
-            return {plain(kConnectivity[below(4)])};
+            return performAll({plain(kConnectivity[below(4)])}, event, why);
         }
-        return {plain(Op::Background), wait(below(60)), plain(Op::Foreground)};
+        return performAll({plain(Op::Background), wait(below(60)), plain(Op::Foreground)}, event, why);
     }
 
-    std::map<std::string, bool> lockValues() const {
-        std::map<std::string, bool> out;
-        eng::KeyStore& store = eng::keyStore();
-        for (const LockSeed& seed : lockSeeds()) {
-            for (int slot = 1; slot <= seed.lockedSlots; ++slot) {
-                const std::string key = strFormat(seed.format, slot);
-                out[key] = store.getBool(key);
-            }
-        }
-        return out;
-    }
-
-    // The game's time an event took: none while in the background, where
-    // the game's clock stands still.
-    double seconds(const std::vector<Command>& event) const {
-        double s = 0;
-        bool away = false;
-        for (const Command& c : event) {
-            if (c.op == Op::Background) away = true;
-            if (c.op == Op::Foreground) away = false;
-            if (c.op == Op::Wait && !away) s += c.frames / static_cast<double>(kFramesPerSecond);
-        }
-        return s;
-    }
-
-    // "" while every rule holds; otherwise the first broken one.
-    std::string check(const std::vector<Command>& event) {
-        eng::Conductor& c = eng::conductor();
-        eng::Stage* stage = c.runningStage();
-        auto* level = dynamic_cast<ActivityScene*>(sceneOf(stage));
-
-        // Touches reach something within a few seconds of a scene's start,
-        // wherever the game is.
-        if (stage != lastStage_) deadFor_ = 0;
-        lastStage_ = stage;
-        const bool dead = c.input().listeningTouchHandlers(stage, c.overlay()) == 0 || c.inTransition() ||
-                          (level && level->menuButton() && isBusy(level->menuButton()));
-        deadFor_ = dead ? deadFor_ + seconds(event) : 0;
-        if (deadFor_ > kDeadTouchSeconds) return strFormat("touches have been dead for %.1f s", deadFor_);
-
-        // A level always shows its settings button, the way out.
-        if (level && (!level->menuButton() || !shown(level->menuButton()) || !level->menuButton()->running()))
-            return "a level without a settings button shown";
-
-        // A lock opens only through a completed video, and never closes again.
-        const std::map<std::string, bool> now = lockValues();
-        const bool rewarded = eng::keyStore().getBool(keys::kVideoCompleted);
-        for (const auto& [key, locked] : now) {
-            const bool was = locks_[key];
-            if (!was && locked) return "lock " + key + " closed again";
-            if (was && !locked && !rewarded) return "lock " + key + " opened without a completed video";
-        }
-        locks_ = now;
-
-        const long grown = residentBytes() - baseline_;
-        if (grown > kMaxGrowthBytes) return strFormat("memory grew by %ld MB", grown >> 20);
-        return "";
-    }
-
-    Session& session_;
-    ScriptRunner runner_;
+    MonkeyGame& game_;
+    uint64_t seed_;
     std::mt19937_64 random_;
     std::vector<Command> done_;
-    std::map<std::string, bool> locks_;
-    double deadFor_ = 0;
-    const eng::Stage* lastStage_ = nullptr;
-    long baseline_ = 0;
+    std::set<std::string> levelsSeen_;
+    int settingsLeft_ = 0;
 };
 
 }  // namespace
 
-int runMonkey(Session& session, long events, uint64_t seed, std::string& report) {
-    Monkey monkey(session, seed);
-    return monkey.run(events, seed, report);
+int runMonkey(MonkeyGame& game, long events, uint64_t seed, std::string& report) {
+    Monkey monkey(game, seed);
+    return monkey.run(events, report);
 }
 
 }  // namespace runner

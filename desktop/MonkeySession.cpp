@@ -1,0 +1,114 @@
+// The monkey on the real game: a started headless session, driven by its
+// ScriptRunner, seen through the conductor, the input router and the store.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "desktop/Monkey.h"
+#include "desktop/ScriptRunner.h"
+#include "desktop/Session.h"
+#include "engine/base/Log.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/input/InputRouter.h"
+#include "engine/nodes/ImageNode.h"
+#include "engine/nodes/Stage.h"
+#include "engine/store/KeyStore.h"
+#include "game/activities/ActivityScene.h"
+#include "game/app/Globals.h"
+#include "game/app/LevelTable.h"
+#include "game/app/SceneHelpers.h"
+#include "game/app/StoreKeys.h"
+
+namespace runner {
+namespace {
+
+long residentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+eng::SceneNode* sceneOf(eng::Stage* stage) {
+    if (!stage) return nullptr;
+    for (const auto& child : stage->children())
+        if (!child->className().empty()) return child.get();
+    return nullptr;
+}
+
+bool shown(const eng::SceneNode* n) {
+    for (; n; n = n->parent())
+        if (!n->visible()) return false;
+    return true;
+}
+
+void visibleImages(eng::SceneNode* node, std::vector<eng::SceneNode*>& out) {
+    if (!node->visible()) return;
+    if (dynamic_cast<eng::ImageNode*>(node)) out.push_back(node);
+    for (const auto& child : node->children()) visibleImages(child.get(), out);
+}
+
+class SessionGame : public MonkeyGame {
+public:
+    explicit SessionGame(Session& session) : session_(session), runner_(session) {}
+
+    bool step(const Command& command, std::string& why) override { return runner_.step(command, why); }
+    bool over() const override { return session_.over(); }
+
+    MonkeyView look() override {
+        eng::Conductor& c = eng::conductor();
+        eng::Stage* stage = c.runningStage();
+        eng::SceneNode* scene = sceneOf(stage);
+        auto* level = dynamic_cast<ActivityScene*>(scene);
+        MonkeyView v;
+        v.scene = scene ? scene->className() : std::string("(none)");
+        v.stage = stage;
+        v.screen = c.designSize();
+        auto onScreen = [&](eng::Point p) { return p.x >= 0 && p.y > 0 && p.x < v.screen.w && p.y <= v.screen.h; };
+        std::vector<eng::SceneNode*> images;
+        if (stage) visibleImages(stage, images);
+        for (eng::SceneNode* n : images) {
+            const eng::Point centre = n->worldBox().centre();
+            if (onScreen(centre)) v.targets.push_back(centre);
+        }
+        eng::ImageNode* menu = level ? level->menuButton() : nullptr;
+        v.touchesDead =
+            c.input().listeningTouchHandlers(stage, c.overlay()) == 0 || c.inTransition() || (menu && isBusy(menu));
+        v.onTitle = v.scene == "MainScreen";
+        v.hostBackLeaves = keyBackPopupAction == -1;
+        v.level = level != nullptr;
+        for (const auto& held : c.stack())
+            if (dynamic_cast<ActivityScene*>(sceneOf(held.get()))) v.levelHeld = true;
+        v.settingsShown = menu && shown(menu) && menu->running();
+        if (v.settingsShown) {
+            v.settings = menu->worldBox().centre();
+            v.settingsOnScreen = onScreen(v.settings);
+        }
+        eng::KeyStore& store = eng::keyStore();
+        for (const LockSeed& seed : lockSeeds()) {
+            for (int slot = 1; slot <= seed.lockedSlots; ++slot) {
+                const std::string key = eng::strFormat(seed.format, slot);
+                v.locks[key] = store.getBool(key);
+            }
+        }
+        v.rewarded = store.getBool(keys::kVideoCompleted);
+        v.videoFor = store.getString(keys::kVideoUnlockPending);
+        v.residentBytes = residentBytes();
+        return v;
+    }
+
+private:
+    Session& session_;
+    ScriptRunner runner_;
+};
+
+}  // namespace
+
+int runMonkey(Session& session, long events, uint64_t seed, std::string& report) {
+    SessionGame game(session);
+    return runMonkey(game, events, seed, report);
+}
+
+}  // namespace runner
