@@ -63,12 +63,16 @@ void setParticle(eng::SceneNode* parent, Point position, bool phase) {
         parent->addChild(confetti, 1000);
         confetti->setScaleY(-1);  // mirrored so it falls into the screen
         confetti->setPosition(byOrientation(Point(512, 888), Point(384, 1144)));
+        confetti->setAutoRemoveOnFinish(true);
         return;
     }
     playSound(eng::strFormat("Sparkle_%d.mp3", 2 + static_cast<int>(eng::randomSource().next32() % 3)));
     auto sparkle = eng::make<eng::EmitterNode>("ToolCompleteParticle.plist");
     parent->addChild(sparkle, 1000);
     sparkle->setPosition(position);
+    // Once its last particle has died the sparkle leaves: thousands of
+    // taps in one visit would otherwise pile up idle emitters.
+    sparkle->setAutoRemoveOnFinish(true);
 }
 
 void applyPhoneAdaptation(eng::SceneNode* layer) {

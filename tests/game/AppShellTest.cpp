@@ -415,6 +415,28 @@ TEST_F(AppShell, SetParticleDistinguishesAPhaseFromOneItem) {
     }
 }
 
+// A player may tap items thousands of times in one visit: each sparkle
+// and celebration leaves the scene once its last particle has died, after
+// looking as it always did.
+TEST_F(AppShell, ParticlesOfSetParticleLeaveOnceTheyHaveFinished) {
+    eng::Files::setSearchPaths({eng::Files::writableDir(), TARVELLE_BINARY_DIR "/assets/"});
+    auto stage = eng::make<eng::Stage>();
+    eng::conductor().runStage(stage);
+    eng::conductor().frame(0);
+    for (bool phase : {false, true}) {
+        SCOPED_TRACE(phase ? "phase" : "item");
+        setParticle(stage.get(), eng::Point(300, 400), phase);
+        ASSERT_EQ(stage->children().size(), 1u);
+        auto* emitter = dynamic_cast<eng::EmitterNode*>(stage->children()[0].get());
+        ASSERT_NE(emitter, nullptr);
+        ASSERT_TRUE(emitter->loaded()) << "the art pack's " << emitter->plist();
+        run(0.1);
+        EXPECT_GT(emitter->particleCount(), 0);
+        run(8.0);
+        EXPECT_TRUE(stage->children().empty());
+    }
+}
+
 TEST_F(AppShell, SparkleSoundIsOneOfThreeDrawnFromTheSeed) {
     auto parent = eng::make<eng::SceneNode>();
     auto draw = [&](uint64_t seed) {
