@@ -147,6 +147,10 @@ void HeadlessPlatform::present() {
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
     }
     renderStages();
+    // What a window's buffer swap does: the driver gets the frame's
+    // commands now. Without it a software driver keeps queueing every
+    // frame drawn (some hundred KB each) until its own limit.
+    gl()->flush();
 }
 
 std::unique_ptr<Platform> makeHeadlessPlatform() { return std::make_unique<HeadlessPlatform>(); }
