@@ -1,7 +1,8 @@
 // Long play in one level: 5000 taps on the level's items, in each level,
 // with the whole game running as in a headless run (the built art pack,
-// store, text, audio silent, every frame drawn). Every lock is opened
-// first, so no tap leaves for a video.
+// store, text, audio silent; the frame after each tap drawn, so whatever
+// a tap shows is loaded and drawn). Every lock is opened first, so no tap
+// leaves for a video.
 //
 // TapSoak/level:N taps the centres of the shown sprites of level N (all
 // but the settings buttons) one after the other, five frames apart, and
@@ -193,7 +194,7 @@ void TapSoak(benchmark::State& state) {
             tap(points[static_cast<size_t>(n) % points.size()]);
             frame(true);
             if (census().emitters > emittersBefore) ++sparkles;
-            for (int f = 1; f < kFramesBetweenTaps; ++f) frame(true);
+            for (int f = 1; f < kFramesBetweenTaps; ++f) frame(false);
             if (n % kSampleEvery == 0) {
                 samples.push_back(sample(n));
                 print(level, samples.back());
