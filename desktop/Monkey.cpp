@@ -164,7 +164,8 @@ public:
             if (!broken.empty()) {
                 report = strFormat("monkey: seed %llu: after event %ld (%s, on %s): %s\n",
                                    static_cast<unsigned long long>(seed_), i + 1,
-                                   scriptLine(event.commands.back()).c_str(), view.scene.c_str(), broken.c_str());
+                                   event.commands.empty() ? "no command" : scriptLine(event.commands.back()).c_str(),
+                                   view.scene.c_str(), broken.c_str());
                 report += strFormat(
                     "monkey: the shortest prefix that breaks it, %zu script lines (to replay it: the same options "
                     "with --script FILE in place of --monkey, on an empty --data folder):\n",
