@@ -8,7 +8,8 @@
 // but the settings buttons) one after the other, five frames apart, and
 // every 500 taps prints to stderr the process's resident memory, the heap
 // in use, the live textures (count and bytes), the textures decoded so
-// far, and the scene's nodes, emitters and particles. The counters give
+// far, the scene's nodes, emitters and particles, and the events the
+// runner has logged for its dumps (two sounds a tap, a few bytes each). The counters give
 // the figures after the first 500 taps (once the level's images are all
 // in) and after the last, and their growth per 1000 taps in between:
 // flat memory is a growth near zero.
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/EventLog.h"
 #include "desktop/Options.h"
 #include "desktop/Session.h"
 #include "engine/conductor/Conductor.h"
@@ -34,6 +36,7 @@
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/activities/ActivityScene.h"
+#include "game/app/Globals.h"
 #include "game/app/Navigation.h"
 
 namespace {
@@ -74,6 +77,7 @@ ActivityScene* levelInFront() {
 // Goes to the level through its loading screen and past the delay before
 // its touches are heard.
 ActivityScene* enter(int level) {
+    whichLevel = level;  // as the level map sets it (levels 3 and 5 read it)
     nav::goTo(eng::conductor().runningStage(), nav::level(level), false);
     for (int guard = 0; guard < 60 * 20; ++guard) {
         frame(true);
@@ -151,19 +155,22 @@ struct Sample {
     int64_t textureBytes;
     uint64_t decoded;
     Census scene;
+    size_t events;
 };
 
 Sample sample(int taps) {
     eng::TextureCache& t = session->platform().renderer().textures();
-    return {taps, rssKiB(), heapKiB(), t.liveCount(), t.liveBytes(), t.uploads(), census()};
+    return {taps,          rssKiB(),    heapKiB(), t.liveCount(),
+            t.liveBytes(), t.uploads(), census(),  session->events().events().size()};
 }
 
 void print(int level, const Sample& s) {
     std::fprintf(stderr,
                  "level %2d taps %4d: RSS %7ld KiB, heap %7ld KiB, textures %3d (%9lld bytes, %4llu decoded), "
-                 "nodes %4d, emitters %3d, particles %4d\n",
+                 "nodes %4d, emitters %3d, particles %4d, events logged %zu\n",
                  level, s.taps, s.rss, s.heap, s.textures, static_cast<long long>(s.textureBytes),
-                 static_cast<unsigned long long>(s.decoded), s.scene.nodes, s.scene.emitters, s.scene.particles);
+                 static_cast<unsigned long long>(s.decoded), s.scene.nodes, s.scene.emitters, s.scene.particles,
+                 s.events);
 }
 
 void TapSoak(benchmark::State& state) {
@@ -220,6 +227,8 @@ void TapSoak(benchmark::State& state) {
     state.counters["nodes_500"] = warm.scene.nodes;
     state.counters["nodes_5000"] = last.scene.nodes;
     state.counters["emitters_5000"] = last.scene.emitters;
+    // (the runner keeps every sound and scene event for its dumps)
+    state.counters["events_logged_per_1000_taps"] = static_cast<double>(last.events - warm.events) * per1000;
 }
 
 void openEveryLock() {
