@@ -184,14 +184,16 @@ class OrnamentTaps(ScriptTest):
                         self.assertEqual(set(eleventh.globals[name]), {0})
                     self.assertEqual(eleventh.globals["WhichLegMehandiTouch"], 0)
 
-                # Each tap: the item sound, a sparkle sound and particles at the ornament.
+                # Each tap: the item sound, a sparkle sound and particles at the
+                # ornament (those of the taps before have died and left).
                 created = created_at(eleventh, LEVELS[level]["cls"])
                 sounds = [e["file"] for e in events_after(eleventh, created, type="sound")]
                 self.assertEqual(sounds[0::2], ["TapItem.mp3"] * 11)
                 self.assertLessEqual(set(sounds[1::2]), {"Sparkle_2.mp3", "Sparkle_3.mp3", "Sparkle_4.mp3"})
                 spot = LEVELS[level]["items"][tool - 1][0]
-                self.assertEqual([(at(e), e["z"]) for e in emitters(eleventh, "ToolCompleteParticle.plist")],
-                                 [(spot, 1000)] * 11)
+                sparkles = [(at(e), e["z"]) for e in emitters(eleventh, "ToolCompleteParticle.plist")]
+                self.assertIn(len(sparkles), range(1, 12))
+                self.assertEqual(set(sparkles), {(spot, 1000)})
                 self.assertEqual(ornament(eleventh, level, tool)["tag"], 2 if LEVELS[level]["tags"] else -1)
 
     def test_a_tool_still_in_its_press_takes_no_tap(self):
