@@ -149,7 +149,8 @@ public:
     int run(long events, std::string& report) {
         MonkeyView view = game_.look();
         Rules rules(view);
-        for (long i = 0; i < events && !game_.over(); ++i) {
+        long played = 0;
+        for (long i = 0; i < events && !game_.over(); ++i, ++played) {
             Event event;
             std::string why;
             if (!play(view, event, why)) {
@@ -177,8 +178,8 @@ public:
         report = strFormat(
             "monkey: seed %llu: %ld events, every rule kept (%zu level scenes seen, left %d times through "
             "their settings button, %d locks opened by videos)%s",
-            static_cast<unsigned long long>(seed_), events, levelsSeen_.size(), settingsLeft_, rules.locksOpened(),
-            game_.over() ? " (the game left before the end)" : "");
+            static_cast<unsigned long long>(seed_), played, levelsSeen_.size(), settingsLeft_, rules.locksOpened(),
+            game_.over() ? (" (" + game_.whyOver() + " before the end)").c_str() : "");
         return 0;
     }
 

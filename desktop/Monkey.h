@@ -47,8 +47,9 @@ public:
     // Runs one script command; false with the reason when the driver
     // refuses it.
     virtual bool step(const Command& command, std::string& why) = 0;
-    // The game has ended (it left, or the conductor stopped).
+    // The game has ended (it left, or the conductor stopped), and why.
     virtual bool over() const = 0;
+    virtual std::string whyOver() const { return "the game left"; }
     virtual MonkeyView look() = 0;
 };
 

@@ -55,7 +55,11 @@ public:
     explicit SessionGame(Session& session) : session_(session), runner_(session) {}
 
     bool step(const Command& command, std::string& why) override { return runner_.step(command, why); }
-    bool over() const override { return session_.over(); }
+    bool over() const override { return session_.over() || stopAsked(); }
+    std::string whyOver() const override {
+        return stopAsked() ? eng::strFormat("stopped by signal %d", static_cast<int>(stopSignalReceived))
+                           : MonkeyGame::whyOver();
+    }
 
     MonkeyView look() override {
         eng::Conductor& c = eng::conductor();
@@ -107,8 +111,11 @@ private:
 }  // namespace
 
 int runMonkey(Session& session, long events, uint64_t seed, std::string& report) {
+    StopSignals signals;
     SessionGame game(session);
-    return runMonkey(game, events, seed, report);
+    const int status = runMonkey(game, events, seed, report);
+    // A broken rule is reported as such, whatever came after it.
+    return status == 0 && stopAsked() ? 128 + stopSignalReceived : status;
 }
 
 }  // namespace runner

@@ -24,38 +24,14 @@
 #include "game/app/TarvelleApp.h"
 
 namespace runner {
+
+volatile std::sig_atomic_t stopSignalReceived = 0;
+
 namespace {
 
 constexpr int kTouchId = 0;
 
-// SIGTERM or SIGINT during a run: the script stops between frames and the
-// run ends as any other (the session closes, the store writes what it
-// holds), with the status a shell gives a process ended by that signal.
-volatile std::sig_atomic_t gStopSignal = 0;
-
-extern "C" void onStopSignal(int sig) { gStopSignal = sig; }
-
-class StopSignals {
-public:
-    StopSignals() {
-        gStopSignal = 0;
-        struct sigaction sa {};
-        sa.sa_handler = onStopSignal;
-        sigemptyset(&sa.sa_mask);
-        for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &sa, &old_[i]);
-    }
-    ~StopSignals() {
-        for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &old_[i], nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    static constexpr int kSignals[] = {SIGTERM, SIGINT};
-    struct sigaction old_[std::size(kSignals)]{};
-};
-
-bool stopAsked() { return gStopSignal != 0; }
+extern "C" void onStopSignal(int sig) { stopSignalReceived = sig; }
 
 double frameStep() {
     // What the game asked for at launch (1/60 s); the script's frames are
@@ -207,6 +183,18 @@ bool ScriptRunner::execute(const Command& cmd, std::string& why) {
     return false;
 }
 
+StopSignals::StopSignals() {
+    stopSignalReceived = 0;
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &sa, &old_[i]);
+}
+
+StopSignals::~StopSignals() {
+    for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &old_[i], nullptr);
+}
+
 int ScriptRunner::run(const std::vector<Command>& script, std::string& error) {
     StopSignals signals;
     for (const Command& cmd : script) {
@@ -223,7 +211,7 @@ int ScriptRunner::run(const std::vector<Command>& script, std::string& error) {
         }
     }
     if (stopAsked()) {
-        const int sig = gStopSignal;
+        const int sig = stopSignalReceived;
         eng::logInfo("script: stopped by signal %d", sig);
         return 128 + sig;
     }

@@ -2,6 +2,10 @@
 // in fixed frames, touches through the viewport like a platform's, host
 // callbacks in place of a person, screenshots and state dumps.
 #pragma once
+#include <signal.h>
+
+#include <csignal>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,27 @@
 namespace runner {
 
 class Session;
+
+// SIGTERM or SIGINT during a headless run: while a StopSignals lives, the
+// signal only asks the run to stop between frames, so that it ends as any
+// other (the session closes, the store writes what it holds), with the
+// status a shell gives a process ended by that signal (128 + the signal).
+// Without it the window library's own handlers would swallow them.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGINT};
+    struct sigaction old_[std::size(kSignals)]{};
+};
+
+// The signal that asked to stop; 0 while none did.
+extern volatile std::sig_atomic_t stopSignalReceived;
+inline bool stopAsked() { return stopSignalReceived != 0; }
 
 class ScriptRunner {
 public:
