@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,13 +121,17 @@ public:
         for (int i = 0; i + 3 < count; i += 4) {
             frame.addQuad(texture && texture->handle() ? texture->handle() : white, blend, v + i);
         }
+        if (texture) sheets.insert(texture->sheet());
     }
+    // The textures (atlas pages or images of their own) the frame draws from.
+    std::set<const eng::Texture*> sheets;
     GLuint white = 0;
     bench::RawGlFrame frame{kWidth, kHeight};
 };
 
-// Main-thread CPU ms of one baseline frame, over `frames` frames.
-double atlasBaseline(int frames) {
+// Main-thread CPU ms of one baseline frame, over `frames` frames; the bytes
+// of the textures the frame draws from in `drawnBytes`.
+double atlasBaseline(int frames, int64_t& drawnBytes) {
     CaptureList capture;
     GLuint white = 0;
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -137,6 +142,8 @@ double atlasBaseline(int frames) {
     eng::conductor().render(capture);
     std::string error;
     capture.frame.upload(&error);
+    drawnBytes = 0;
+    for (const eng::Texture* t : capture.sheets) drawnBytes += t->bytes();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     double sum = 0;
@@ -167,6 +174,7 @@ void SceneChange(benchmark::State& state) {
     const nav::Destination away = route == 20 ? nav::title() : nav::levelMap();
     Change sum;
     double baseline = 0;
+    int64_t drawnBytes = 0, liveBytes = 0;
     int n = 0;
     for (auto _ : state) {
         travel(away, false);
@@ -176,7 +184,8 @@ void SceneChange(benchmark::State& state) {
         sum.steadyMs += c.steadyMs;
         sum.steady = c.steady;
         sum.scene = c.scene;
-        baseline += atlasBaseline(kSteadyFrames);
+        liveBytes = session->platform().renderer().textures().liveBytes();
+        baseline += atlasBaseline(kSteadyFrames, drawnBytes);
         ++n;
     }
     const double change = sum.changeMs / n, steady = sum.steadyMs / n, base = baseline / n;
@@ -189,6 +198,10 @@ void SceneChange(benchmark::State& state) {
     state.counters["steady_vs_atlas_baseline"] = base > 0 ? steady / base : 0;
     state.counters["draw_calls"] = sum.steady.drawCalls;
     state.counters["vertices"] = sum.steady.vertices;
+    // What the scene's frame draws from, and all live textures (those kept
+    // for a scene to come back to included).
+    state.counters["texture_bytes_drawn"] = static_cast<double>(drawnBytes);
+    state.counters["texture_bytes_live"] = static_cast<double>(liveBytes);
 }
 
 void Soak(benchmark::State& state) {

@@ -38,12 +38,16 @@ constexpr int kMaxSide = 16384;
 void PackIndex::clear() {
     images_.clear();
     pages_.clear();
+    pageOrder_.clear();
+    files_.clear();
 }
 
 bool PackIndex::parse(const std::string& text, std::string* error) {
     clear();
-    std::unordered_map<std::string, PackImage> images;
+    std::unordered_map<std::string, std::vector<PackImage>> images;
     std::unordered_map<std::string, PackPage> pages;
+    std::vector<std::string> pageOrder;
+    std::unordered_map<std::string, std::vector<std::string>> files;
     size_t start = 0;
     int number = 0;
     auto fail = [&](const std::string& why) {
@@ -61,12 +65,17 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
         const std::vector<std::string> f = splitTabs(line);
         if (f[0] == "page") {
             PackPage p;
-            if (f.size() != 5 || f[1].empty() || !toInt(f[2], p.width, 1, kMaxSide) ||
-                !toInt(f[3], p.height, 1, kMaxSide) || (f[4] != "premultiplied" && f[4] != "straight")) {
-                return fail("a page wants NAME, WIDTH, HEIGHT and premultiplied or straight");
+            if ((f.size() != 5 && f.size() != 7) || f[1].empty() || !toInt(f[2], p.width, 1, kMaxSide) ||
+                !toInt(f[3], p.height, 1, kMaxSide) || (f[4] != "premultiplied" && f[4] != "straight") ||
+                (f.size() == 7 && (f[5].empty() || (f[6] != "start" && f[6] != "later")))) {
+                return fail("a page wants NAME, WIDTH, HEIGHT, premultiplied or straight, and ATLAS and start or later");
             }
             p.premultiplied = f[4] == "premultiplied";
-            pages[f[1]] = p;
+            if (f.size() == 7) {
+                p.atlas = f[5];
+                p.start = f[6] == "start";
+            }
+            if (pages.emplace(f[1], p).second) pageOrder.push_back(f[1]);
         } else if (f[0] == "image") {
             PackImage im;
             if (f.size() != 8 || f[1].empty() || f[2].empty() || !toInt(f[3], im.x, 0, kMaxSide) ||
@@ -76,26 +85,41 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
             }
             if (f[2] != "-") im.page = f[2];
             im.opaque = f[7] == "opaque";
-            images[f[1]] = im;
+            std::vector<PackImage>& places = images[f[1]];
+            // One place a page: a second record of the image on the same page
+            // replaces the first.
+            const auto same =
+                std::find_if(places.begin(), places.end(), [&](const PackImage& p) { return p.page == im.page; });
+            if (same != places.end())
+                *same = im;
+            else
+                places.push_back(im);
+        } else if (f[0] == "opens") {
+            if (f.size() != 3 || f[1].empty() || f[2].empty()) return fail("opens wants ATLAS and NAME");
+            files[f[1]].push_back(f[2]);
         } else {
             return fail("unknown record '" + f[0] + "'");
         }
     }
     // Every region must lie on a listed page.
-    for (const auto& [name, im] : images) {
-        if (im.page.empty()) continue;
-        const auto p = pages.find(im.page);
-        if (p == pages.end()) {
-            if (error) *error = name + " is on an unlisted page " + im.page;
-            return false;
-        }
-        if (im.x + im.width > p->second.width || im.y + im.height > p->second.height) {
-            if (error) *error = name + " reaches past the edge of " + im.page;
-            return false;
+    for (const auto& [name, places] : images) {
+        for (const PackImage& im : places) {
+            if (im.page.empty()) continue;
+            const auto p = pages.find(im.page);
+            if (p == pages.end()) {
+                if (error) *error = name + " is on an unlisted page " + im.page;
+                return false;
+            }
+            if (im.x + im.width > p->second.width || im.y + im.height > p->second.height) {
+                if (error) *error = name + " reaches past the edge of " + im.page;
+                return false;
+            }
         }
     }
     images_ = std::move(images);
     pages_ = std::move(pages);
+    pageOrder_ = std::move(pageOrder);
+    files_ = std::move(files);
     return true;
 }
 
@@ -114,7 +138,60 @@ void PackIndex::load() {
 
 const PackImage* PackIndex::image(const std::string& name) const {
     const auto found = images_.find(name);
+    return found == images_.end() || found->second.empty() ? nullptr : &found->second.front();
+}
+
+const std::vector<PackImage>* PackIndex::places(const std::string& name) const {
+    const auto found = images_.find(name);
     return found == images_.end() ? nullptr : &found->second;
+}
+
+const PackImage* PackIndex::place(const std::string& name, const std::string& preferredAtlas,
+                                  const std::function<bool(const std::string& page)>& live) const {
+    const std::vector<PackImage>* all = places(name);
+    if (!all || all->empty()) return nullptr;
+    if (all->size() == 1) return &all->front();
+    const PackImage* preferred = nullptr;
+    const PackImage* alive = nullptr;
+    for (const PackImage& p : *all) {
+        if (p.page.empty()) continue;
+        const bool isLive = live && live(p.page);
+        const PackPage* info = page(p.page);
+        if (!preferredAtlas.empty() && info && info->atlas == preferredAtlas) {
+            if (isLive) return &p;
+            if (!preferred) preferred = &p;
+        } else if (isLive && !alive) {
+            alive = &p;
+        }
+    }
+    if (preferred) return preferred;
+    return alive ? alive : &all->front();
+}
+
+std::vector<std::string> PackIndex::filesOf(const std::string& atlas) const {
+    const auto found = files_.find(atlas);
+    return found == files_.end() ? std::vector<std::string>() : found->second;
+}
+
+std::vector<std::string> PackIndex::imagesOn(const std::string& pageName) const {
+    std::vector<std::string> out;
+    for (const auto& [name, all] : images_)
+        for (const PackImage& p : all)
+            if (p.page == pageName) {
+                out.push_back(name);
+                break;
+            }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> PackIndex::pagesOf(const std::string& atlas, bool startOnly) const {
+    std::vector<std::string> out;
+    for (const std::string& name : pageOrder_) {
+        const PackPage& p = pages_.at(name);
+        if (p.atlas == atlas && (p.start || !startOnly)) out.push_back(name);
+    }
+    return out;
 }
 
 std::vector<std::string> PackIndex::imagesStartingWith(const std::string& prefix) const {

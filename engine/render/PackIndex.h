@@ -5,10 +5,16 @@
 // pixels are stored premultiplied.
 //
 // One record a line, fields separated by tabs (image names may hold spaces):
-//   page   NAME  WIDTH  HEIGHT  premultiplied|straight
+//   page   NAME  WIDTH  HEIGHT  premultiplied|straight  [ATLAS  start|later]
 //   image  NAME  PAGE|-  X  Y  WIDTH  HEIGHT  opaque|-
+//   opens  ATLAS  NAME      (its scene opens showing NAME, a file of its own)
 // '#' starts a comment line. X and Y are the region's top-left pixel.
+// A page belongs to a scene's atlas; its start pages hold what the scene
+// shows when it opens, its later pages what appears once items are chosen.
+// An image several scenes show has an image record on a page of each; the
+// first is where it is drawn from when no scene's atlas is preferred.
 #pragma once
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +24,8 @@ namespace eng {
 struct PackPage {
     int width = 0, height = 0;
     bool premultiplied = false;
+    std::string atlas;  // "" when the page names none
+    bool start = true;  // shown when its scene opens (else once items are chosen)
 };
 
 struct PackImage {
@@ -38,15 +46,32 @@ public:
     void load();
     void clear();
 
+    // The first listed place of the image.
     const PackImage* image(const std::string& name) const;
+    // Every place of the image in listing order; null when it is not listed.
+    const std::vector<PackImage>* places(const std::string& name) const;
     const PackPage* page(const std::string& name) const;
+    // The pages of one atlas in listing order, only its start pages when
+    // `startOnly`.
+    std::vector<std::string> pagesOf(const std::string& atlas, bool startOnly) const;
+    // Where the image is drawn from: a place on a page of `preferredAtlas`
+    // (a live one first), else on a live page, else the first listed; null
+    // when it is not listed.
+    const PackImage* place(const std::string& name, const std::string& preferredAtlas,
+                           const std::function<bool(const std::string& page)>& live) const;
+    // The files of their own (large backgrounds) an atlas's scene opens with.
+    std::vector<std::string> filesOf(const std::string& atlas) const;
+    // The images with a place on this page, sorted.
+    std::vector<std::string> imagesOn(const std::string& page) const;
     // The listed images whose names start with `prefix`, sorted.
     std::vector<std::string> imagesStartingWith(const std::string& prefix) const;
     bool empty() const { return images_.empty(); }
 
 private:
-    std::unordered_map<std::string, PackImage> images_;
+    std::unordered_map<std::string, std::vector<PackImage>> images_;
     std::unordered_map<std::string, PackPage> pages_;
+    std::vector<std::string> pageOrder_;
+    std::unordered_map<std::string, std::vector<std::string>> files_;  // by atlas
 };
 
 }  // namespace eng

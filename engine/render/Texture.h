@@ -117,6 +117,12 @@ public:
     // Loads these files now and keeps them for the cache's life: what every
     // scene or every loading screen shows.
     virtual void keepResident(const std::vector<std::string>& files) { (void)files; }
+    // Images the pack has on several scenes' pages are taken from this
+    // scene's atlas from now on (a live page next, else the first listed).
+    virtual void preferAtlas(const std::string& atlas) { (void)atlas; }
+    // Prefers the atlas and preloads its start pages and the files of their
+    // own its scene opens with (with atlases off, the images on the pages).
+    virtual void preloadAtlas(const std::string& atlas) { preferAtlas(atlas); }
     // Whether images listed on the pack's atlas pages are drawn from them
     // (on by default); off, every image comes from its own file.
     virtual void setAtlasesEnabled(bool on) { (void)on; }

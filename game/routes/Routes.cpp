@@ -61,46 +61,29 @@ int routeCodeOf(nav::Destination to) {
     return kRouteLevelMap;
 }
 
-// What a destination shows, decoded while its loading screen waits so the
-// scene's first frame finds its textures ready. Names or name prefixes
-// ('*') of the pack's images; a level without a row only has the frame's
-// buttons ready.
-struct RoutePreload {
+// The atlas of the scene a destination shows (the art pack makes one per
+// scene, its start pages holding what the scene shows when it opens): its
+// start pages are decoded while the loading screen waits, so the scene's
+// first frame finds its textures ready, and the images several scenes share
+// are taken from its pages so that the scene draws in few calls.
+struct RouteAtlas {
     int route;
-    std::vector<std::string> images;
+    const char* atlas;
 };
-const std::vector<std::string> kFrameButtons = {"setting_*", "Setting_Camera.png", "VideoLock.png"};
-const RoutePreload kRoutePreloads[] = {
-    {kRouteTitle, {"MS_*", "more-appss.png", "RateUs.png", "Sound-*", "share.png"}},
-    {kRouteLevelMap, {"Level*", "home.png"}},
-    {kRouteBackToMap, {"Level*", "home.png"}},
-    // Levels: their own images, the bride's or groom's figure and the item
-    // chooser's where they show them.
-    {1, {"makeup bg.png", "MV_*", "SV_*", "DV_*", "Panel*", "SP_*"}},
-    {2, {"GV_*"}},
-    {3, {"HM_*", "LM_*", "Hand*", "Leg*", "Panel*"}},
-    {4, {"Hand_bg.png", "HD_*", "HM_*"}},
-    {5, {"HM_*", "LM_*", "Hand*", "Leg*", "Panel*"}},
-    {6, {"Hand_bg.png", "LD_*"}},
-    {7, {"KB_*"}},
-    {8, {"DV_*", "MV_*", "SV_*", "HD_*", "KB_*", "Panel*", "SP_*"}},
-    {9, {"MDV_*", "MD_*", "SP_*", "Panel*"}},
-    {10, {"PhotoShoot*", "MD_*", "MDV_*", "MV_*", "DV_*", "SV_*", "HD_*", "KB_*"}},
+const RouteAtlas kRouteAtlases[] = {
+    {kRouteTitle, "title"},  {kRouteLevelMap, "map"}, {kRouteBackToMap, "map"}, {1, "level1"},
+    {2, "level2"},           {3, "level3"},           {4, "level4"},            {5, "level5"},
+    {6, "level6"},           {7, "level7"},           {8, "level8"},            {9, "level9"},
+    {10, "level10"},
 };
-// Kept for the whole run: every loading screen shows its images, and every
-// scene leads to one; the buttons most scenes show (one atlas page holds
-// them all).
-const std::vector<std::string> kResidentImages = {"LoadingScreen.png",  "LoadingText.png",  "LoadingTextDot.png",
-                                                  "home.png",           "setting_Menu.png", "setting_next.png",
-                                                  "Setting_Camera.png", "VideoLock.png"};
+// Kept for the whole run: every loading screen shows them, and every scene
+// leads to one.
+const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png"};
 
 void preloadRoute(int code) {
-    std::vector<std::string> images;
-    if (code >= 1 && code <= 10) images = kFrameButtons;
-    for (const RoutePreload& p : kRoutePreloads) {
-        if (p.route == code) images.insert(images.end(), p.images.begin(), p.images.end());
+    for (const RouteAtlas& r : kRouteAtlases) {
+        if (r.route == code) eng::conductor().textures().preloadAtlas(r.atlas);
     }
-    if (!images.empty()) eng::conductor().textures().preload(images);
 }
 
 // The scene that follows a loading screen with this code; empty for a code

@@ -474,24 +474,27 @@ TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
         bool opaque = true;
         for (size_t i = 3; i < own.rgba.size(); i += 4) opaque = opaque && own.rgba[i] == 255;
         EXPECT_EQ(entry->opaque, opaque) << name;
-        if (entry->page.empty()) continue;
-        ++packed;
-        const eng::PackPage* page = index.page(entry->page);
-        ASSERT_NE(page, nullptr);
-        EXPECT_LE(page->width, art::kMaxPage);
-        EXPECT_LE(page->height, art::kMaxPage);
-        EXPECT_TRUE(page->premultiplied);
-        const eng::Image sheet = image(entry->page);
-        // Premultiplied as the engine would, rounded to nearest; the edge
-        // pixels repeat into the bleed around the region.
-        for (int y = -art::kAtlasBleed; y < own.height + art::kAtlasBleed; y += 7) {
-            for (int x = -art::kAtlasBleed; x < own.width + art::kAtlasBleed; x += 5) {
-                const int sx = std::clamp(x, 0, own.width - 1), sy = std::clamp(y, 0, own.height - 1);
-                const uint8_t* o = &own.rgba[(static_cast<size_t>(sy) * own.width + sx) * 4];
-                const uint8_t* p = &sheet.rgba[(static_cast<size_t>(entry->y + y) * sheet.width + entry->x + x) * 4];
-                ASSERT_EQ(p[3], o[3]) << name << " at " << x << "," << y;
-                for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(p[c], (o[c] * o[3] + 127) / 255) << name << " at " << x << "," << y;
+        // Every place of it, on each scene's pages that show it.
+        for (const eng::PackImage& place : *index.places(name)) {
+            if (place.page.empty()) continue;
+            ++packed;
+            const eng::PackPage* page = index.page(place.page);
+            ASSERT_NE(page, nullptr);
+            EXPECT_LE(page->width, art::kMaxPage);
+            EXPECT_LE(page->height, art::kMaxPage);
+            EXPECT_TRUE(page->premultiplied);
+            const eng::Image sheet = image(place.page);
+            // Premultiplied as the engine would, rounded to nearest; the edge
+            // pixels repeat into the bleed around the region.
+            for (int y = -art::kAtlasBleed; y < own.height + art::kAtlasBleed; y += 7) {
+                for (int x = -art::kAtlasBleed; x < own.width + art::kAtlasBleed; x += 5) {
+                    const int sx = std::clamp(x, 0, own.width - 1), sy = std::clamp(y, 0, own.height - 1);
+                    const uint8_t* o = &own.rgba[(static_cast<size_t>(sy) * own.width + sx) * 4];
+                    const uint8_t* p = &sheet.rgba[(static_cast<size_t>(place.y + y) * sheet.width + place.x + x) * 4];
+                    ASSERT_EQ(p[3], o[3]) << name << " at " << x << "," << y;
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_EQ(p[c], (o[c] * o[3] + 127) / 255) << name << " at " << x << "," << y;
+                }
             }
         }
     }

@@ -4,6 +4,9 @@
 // images are where.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Pane.h"
 #include "engine/nodes/Stage.h"
@@ -119,6 +122,76 @@ TEST_F(DrawCost, AnUnreadablePageFallsBackToTheImagesOwnFile) {
     EXPECT_NE(log.warnings[0].find("atlas/shared-0.png"), std::string::npos) << log.warnings[0];
 }
 
+// The same image on the pages of two scenes' atlases (one red, one blue, so
+// the picture tells which page drew it).
+void writeTwoScenePack(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "atlas");
+    ASSERT_TRUE(eng::savePng((dir / "atlas/one-0.png").string(), solidImage(8, 8, 255, 0, 0, 255)));
+    ASSERT_TRUE(eng::savePng((dir / "atlas/two-0.png").string(), solidImage(8, 8, 0, 0, 255, 255)));
+    std::FILE* f = std::fopen((dir / "pack-index.txt").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(
+        "page\tatlas/one-0.png\t8\t8\tpremultiplied\tone\tstart\n"
+        "page\tatlas/two-0.png\t8\t8\tpremultiplied\ttwo\tlater\n"
+        "image\tx.png\tatlas/one-0.png\t0\t0\t8\t8\topaque\n"
+        "image\tx.png\tatlas/two-0.png\t0\t0\t8\t8\topaque\n",
+        f);
+    std::fclose(f);
+}
+
+TEST_F(DrawCost, AnImageOfSeveralScenesIsDrawnFromThePreferredScenesPage) {
+    ASSERT_NO_FATAL_FAILURE(writeTwoScenePack(assets.path()));
+    ASSERT_NO_FATAL_FAILURE(openGl(8, 8, eng::Extent(8, 8)));
+    eng::GlTextureCache& cache = gl().glTextures();
+    cache.setKeepBudget(0);
+    const auto drawn = [&](const char* atlas) {
+        cache.preferAtlas(atlas);
+        auto stage = make<eng::Stage>();
+        auto s = sprite("x.png", Point(4, 4), *stage);
+        EXPECT_EQ(s->image(), "x.png");
+        EXPECT_EQ(draw(stage).drawCalls, 1);
+        return testing_support::pixel(last, 4, 4);
+    };
+    const std::vector<int> red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    EXPECT_EQ(drawn(""), red) << "no preference: the first listed";
+    EXPECT_EQ(drawn("two"), blue);
+    EXPECT_EQ(drawn("one"), red);
+    EXPECT_EQ(drawn("three"), red) << "an atlas without the image: the first listed";
+    // Both regions in one frame are two textures, two calls.
+    {
+        auto stage = make<eng::Stage>();
+        cache.preferAtlas("one");
+        auto a = sprite("x.png", Point(2, 4), *stage);
+        cache.preferAtlas("two");
+        auto b = sprite("x.png", Point(6, 4), *stage);
+        EXPECT_NE(a->texture()->page(), b->texture()->page());
+        EXPECT_EQ(draw(stage).drawCalls, 2);
+        EXPECT_EQ(testing_support::pixel(last, 1, 4), red);
+        EXPECT_EQ(testing_support::pixel(last, 7, 4), blue);
+        // Another scene that has no copy takes the one already up.
+        cache.preferAtlas("three");
+        auto c = sprite("x.png", Point(4, 4), *stage);
+        EXPECT_TRUE(c->texture()->page() == a->texture()->page() || c->texture()->page() == b->texture()->page());
+        // Only the blue page up: it is taken rather than the first listed.
+        stage->removeAllChildren();
+        a = b = c = nullptr;
+        eng::conductor().runStage(make<eng::Stage>());
+        eng::conductor().frame(0);
+        cache.preferAtlas("two");
+        auto keep = make<eng::ImageNode>("x.png");
+        cache.preferAtlas("three");
+        EXPECT_EQ(make<eng::ImageNode>("x.png")->texture()->page(), keep->texture()->page());
+    }
+    // Preloading an atlas asks for its start pages only.
+    const uint64_t before = cache.uploads();
+    cache.preloadAtlas("two");
+    for (int i = 0; i < 30; ++i) cache.pump(4);
+    EXPECT_EQ(cache.uploads(), before);
+    cache.preloadAtlas("one");
+    for (int i = 0; i < 30; ++i) cache.pump(4);
+    EXPECT_EQ(cache.uploads(), before + 1);
+}
+
 struct IndexCase {
     const char* text;
     bool ok;
@@ -145,13 +218,39 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
     EXPECT_TRUE(index.image("bg.png")->page.empty());
     EXPECT_TRUE(index.page("atlas/x-0.png")->premultiplied);
 
+    // Pages of scenes' atlases; an image shown by two scenes has a place on each.
+    ASSERT_TRUE(index.parse(
+        "page\tatlas/a-0.png\t64\t32\tpremultiplied\ta\tstart\n"
+        "page\tatlas/a-1.png\t64\t32\tpremultiplied\ta\tlater\n"
+        "page\tatlas/b-0.png\t64\t32\tpremultiplied\tb\tstart\n"
+        "image\tbutton.png\tatlas/b-0.png\t4\t4\t8\t8\t-\n"
+        "image\tbutton.png\tatlas/a-0.png\t2\t2\t8\t8\t-\n"
+        "image\tbg.png\t-\t0\t0\t768\t1024\topaque\n"
+        "opens\ta\tbg.png\n",
+        &error))
+        << error;
+    ASSERT_NE(index.places("button.png"), nullptr);
+    ASSERT_EQ(index.places("button.png")->size(), 2u);
+    EXPECT_EQ(index.image("button.png")->page, "atlas/b-0.png");
+    EXPECT_EQ(index.page("atlas/a-1.png")->atlas, "a");
+    EXPECT_FALSE(index.page("atlas/a-1.png")->start);
+    EXPECT_EQ(index.pagesOf("a", true), std::vector<std::string>{"atlas/a-0.png"});
+    EXPECT_EQ(index.pagesOf("a", false), (std::vector<std::string>{"atlas/a-0.png", "atlas/a-1.png"}));
+    EXPECT_EQ(index.filesOf("a"), std::vector<std::string>{"bg.png"});
+    EXPECT_TRUE(index.filesOf("b").empty());
+    EXPECT_EQ(index.place("button.png", "a", nullptr)->x, 2);
+    EXPECT_EQ(index.place("button.png", "c", nullptr)->x, 4);
+    EXPECT_EQ(index.place("button.png", "c", [](const std::string& p) { return p == "atlas/a-0.png"; })->x, 2);
+
     const IndexCase bad[] = {
         {"page\tp.png\t64\t32\n", false, "line 1"},
         {"page\tp.png\t0\t32\tstraight\n", false, "line 1"},
+        {"page\tp.png\t8\t8\tstraight\tscene\tsoon\n", false, "line 1"},
         {"\nimage\ta.png\t-\t0\t0\t4\t4\tshiny\n", false, "line 2"},
         {"image\ta.png\tp.png\t0\t0\t4\t4\t-\n", false, "unlisted page"},
         {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t6\t0\t4\t4\t-\n", false, "past the edge"},
         {"sprite\ta.png\n", false, "unknown record"},
+        {"opens\ta\n", false, "line 1"},
     };
     for (const IndexCase& c : bad) {
         eng::PackIndex i;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <cstdlib>
 
 #include "tools/artpack/kit/Png.h"
 
@@ -40,7 +42,6 @@ struct Item {
     std::string name;
     Pixels px;
     bool opaque = false;
-    int page = -1, x = 0, y = 0;  // region's top-left on its page
 };
 
 bool isOpaque(const Pixels& px) {
@@ -49,10 +50,66 @@ bool isOpaque(const Pixels& px) {
     return true;
 }
 
-struct Page {
-    int width = 0, height = 0;
-    std::vector<Item*> items;
+// An image's place on a page: its region's top-left.
+struct Placed {
+    const Item* item;
+    int x = 0, y = 0;
 };
+
+// A page filled bottom-left along its skyline (the lowest top edge over
+// each column span), so images of mixed heights pack closely.
+struct Page {
+    struct Span {
+        int x, y, width;
+    };
+    std::vector<Span> skyline{{0, 0, kMaxPage}};
+    int width = 0, height = 0;
+    bool start = false;
+    std::vector<Placed> items;
+
+    bool place(const Item* it) {
+        const int w = it->px.width + 2 * kAtlasBleed, h = it->px.height + 2 * kAtlasBleed;
+        int bestY = kMaxPage + 1, bestX = 0;
+        size_t bestI = 0;
+        for (size_t i = 0; i < skyline.size(); ++i) {
+            const int x = skyline[i].x;
+            if (x + w > kMaxPage) break;
+            int y = 0;
+            for (size_t j = i; j < skyline.size() && skyline[j].x < x + w; ++j) y = std::max(y, skyline[j].y);
+            if (y + h <= kMaxPage && y < bestY) {
+                bestY = y;
+                bestX = x;
+                bestI = i;
+            }
+        }
+        if (bestY > kMaxPage) return false;
+        // The spans under the new region give way to one at its top.
+        std::vector<Span> next(skyline.begin(), skyline.begin() + static_cast<long>(bestI));
+        next.push_back({bestX, bestY + h, w});
+        for (size_t j = bestI; j < skyline.size(); ++j) {
+            const Span& s = skyline[j];
+            const int end = s.x + s.width;
+            if (end <= bestX + w) continue;
+            const int from = std::max(s.x, bestX + w);
+            next.push_back({from, s.y, end - from});
+        }
+        skyline = std::move(next);
+        items.push_back({it, bestX + kAtlasBleed, bestY + kAtlasBleed});
+        width = std::max(width, bestX + w);
+        height = std::max(height, bestY + h);
+        return true;
+    }
+};
+
+// A name's number: "GV_Panel1_UI7.png" is 7, "MV_panelItem_2_10.png" 10;
+// -1 without one.
+int numberOf(const std::string& name) {
+    size_t end = name.rfind('.');
+    if (end == std::string::npos) end = name.size();
+    size_t cut = end;
+    while (cut > 0 && name[cut - 1] >= '0' && name[cut - 1] <= '9') --cut;
+    return cut == end ? -1 : std::atoi(name.substr(cut, end - cut).c_str());
+}
 
 // A name without its number: "GV_Panel1_UI7.png" is "GV_Panel1_UI".
 std::string stemOf(const std::string& name) {
@@ -63,46 +120,74 @@ std::string stemOf(const std::string& name) {
     return name.substr(0, cut);
 }
 
-// A numbered family this large is a panel's items, shown a few at a time:
-// they fill the pages after what the scene shows from its start.
-constexpr int kItemFamily = 5;
-
-// Shelves, tallest first within each of the two groups: simple, and the
-// scenes' images are few.
-std::vector<Page> pack(std::vector<Item*> items) {
-    std::map<std::string, int> family;
-    for (const Item* it : items) ++family[stemOf(it->name)];
-    const auto later = [&](const Item* it) { return family[stemOf(it->name)] >= kItemFamily; };
-    std::sort(items.begin(), items.end(), [&](const Item* a, const Item* b) {
-        if (later(a) != later(b)) return !later(a);
+// Images tallest first on a new page; false when they do not all fit.
+bool fillPage(std::vector<const Item*> items, Page& page) {
+    std::sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
         if (a->px.height != b->px.height) return a->px.height > b->px.height;
         return a->name < b->name;
     });
+    page = Page();
+    for (const Item* it : items)
+        if (!page.place(it)) return false;
+    return true;
+}
+
+// The start images in draw order, on as few pages as their order allows:
+// each page takes the longest run of what follows that fits on it, so the
+// scene's opening frame draws page after page, one call each (where it
+// lies on a page does not change the calls). kNewPage (null here) ends a
+// run. Then the items, tallest first within each number: on the page that
+// holds their family's start image (they are drawn in its place) where
+// there is room, else on later pages.
+std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::vector<const Item*>> items) {
     std::vector<Page> pages;
-    int shelfY = 0, shelfH = 0, x = 0;
-    for (Item* it : items) {
-        const int w = it->px.width + 2 * kAtlasBleed, h = it->px.height + 2 * kAtlasBleed;
-        if (pages.empty()) {
-            pages.emplace_back();
-        } else if (x + w > kMaxPage) {
-            // The next shelf, or a new page when it would not fit below.
-            if (shelfY + shelfH + h > kMaxPage) {
-                pages.emplace_back();
-                shelfY = 0;
-            } else {
-                shelfY += shelfH;
+    std::map<std::string, size_t> familyPage;
+    std::vector<std::vector<const Item*>> runs(1);
+    for (const Item* it : start) {
+        if (!it)
+            runs.emplace_back();
+        else
+            runs.back().push_back(it);
+    }
+    for (const std::vector<const Item*>& run : runs) {
+        size_t from = 0;
+        while (from < run.size()) {
+            // The longest prefix that fits: at least one image, which fits
+            // alone (larger ones are files of their own).
+            size_t lo = from + 1, hi = run.size();
+            Page best;
+            fillPage({run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(lo)}, best);
+            while (lo < hi) {
+                const size_t mid = (lo + hi + 1) / 2;
+                Page trial;
+                if (fillPage({run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(mid)}, trial)) {
+                    lo = mid;
+                    best = std::move(trial);
+                } else {
+                    hi = mid - 1;
+                }
             }
-            shelfH = x = 0;
+            best.start = true;
+            pages.push_back(std::move(best));
+            for (size_t i = from; i < lo; ++i) familyPage.emplace(stemOf(run[i]->name), pages.size() - 1);
+            from = lo;
         }
-        Page& p = pages.back();
-        it->page = static_cast<int>(pages.size()) - 1;
-        it->x = x + kAtlasBleed;
-        it->y = shelfY + kAtlasBleed;
-        x += w;
-        shelfH = std::max(shelfH, h);
-        p.width = std::max(p.width, x);
-        p.height = std::max(p.height, shelfY + shelfH);
-        p.items.push_back(it);
+    }
+    const size_t startPages = pages.size();
+    for (std::vector<const Item*>& group : items) {
+        std::sort(group.begin(), group.end(), [](const Item* a, const Item* b) {
+            if (a->px.height != b->px.height) return a->px.height > b->px.height;
+            return a->name < b->name;
+        });
+        for (const Item* it : group) {
+            const auto family = familyPage.find(stemOf(it->name));
+            if (family != familyPage.end() && pages[family->second].place(it)) continue;
+            bool placed = false;
+            for (size_t p = startPages; p < pages.size() && !placed; ++p) placed = pages[p].place(it);
+            if (placed) continue;
+            pages.emplace_back();
+            pages.back().place(it);
+        }
     }
     return pages;
 }
@@ -114,8 +199,9 @@ Pixels drawPage(const Page& page) {
     out.width = page.width;
     out.height = page.height;
     out.rgba.assign(static_cast<size_t>(page.width) * page.height * 4, 0);
-    for (const Item* it : page.items) {
-        const Pixels& px = it->px;
+    for (const Placed& placed : page.items) {
+        const Pixels& px = placed.item->px;
+        const Placed* it = &placed;
         for (int y = -kAtlasBleed; y < px.height + kAtlasBleed; ++y) {
             const int sy = std::clamp(y, 0, px.height - 1);
             for (int x = -kAtlasBleed; x < px.width + kAtlasBleed; ++x) {
@@ -146,6 +232,26 @@ std::string atlasOf(const std::string& name) {
     return code;
 }
 
+bool matchesPattern(const std::string& name, const char* pattern) {
+    size_t i = 0;
+    for (const char* p = pattern;; ++p) {
+        if (*p == '\0') return i == name.size();
+        if (*p == '*') {
+            for (size_t j = name.size() + 1; j-- > i;)
+                if (matchesPattern(name.substr(j), p + 1)) return true;
+            return false;
+        }
+        if (*p == '#') {
+            const size_t from = i;
+            while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+            if (i == from) return false;
+            continue;
+        }
+        if (i >= name.size() || name[i] != *p) return false;
+        ++i;
+    }
+}
+
 AtlasReport writeAtlases(const std::string& dir) {
     AtlasReport report;
     std::vector<Item> items;
@@ -164,42 +270,89 @@ AtlasReport writeAtlases(const std::string& dir) {
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
 
-    std::map<std::string, std::vector<Item*>> byAtlas;
-    for (Item& it : items) {
+    std::vector<const Item*> packable;
+    for (const Item& it : items) {
         const bool fits = it.px.width + 2 * kAtlasBleed <= kMaxPage && it.px.height + 2 * kAtlasBleed <= kMaxPage;
         const bool bigBackdrop = it.opaque && static_cast<long>(it.px.width) * it.px.height >= kAloneOpaqueArea;
-        if (fits && !bigBackdrop) byAtlas[atlasOf(it.name)].push_back(&it);
+        if (fits && !bigBackdrop) packable.push_back(&it);
     }
+    // Each scene: what it opens with, then its items by number (every
+    // family's first item before any family's second), so the items a
+    // player meets first share the scene's start pages where there is room.
+    struct Atlas {
+        std::string name;
+        std::vector<const Item*> start;
+        std::vector<std::vector<const Item*>> items;
+        std::vector<std::string> ownFiles;  // what it opens with that is on no page
+    };
+    std::vector<Atlas> atlases;
+    std::set<const Item*> listed;
+    for (const SceneAtlas& scene : sceneAtlases()) {
+        Atlas a{scene.name, {}, {}, {}};
+        std::set<const Item*> here;
+        for (const char* pattern : scene.start) {
+            if (std::string(pattern) == kNewPage) a.start.push_back(nullptr);
+            for (const Item& it : items)
+                if (matchesPattern(it.name, pattern) &&
+                    std::find(packable.begin(), packable.end(), &it) == packable.end())
+                    a.ownFiles.push_back(it.name);
+            for (const Item* it : packable)
+                if (matchesPattern(it->name, pattern) && here.insert(it).second) a.start.push_back(it);
+        }
+        std::map<int, std::vector<const Item*>> byNumber;
+        for (const char* pattern : scene.items)
+            for (const Item* it : packable)
+                if (matchesPattern(it->name, pattern) && here.insert(it).second) byNumber[numberOf(it->name)].push_back(it);
+        for (auto& [number, group] : byNumber) a.items.push_back(std::move(group));
+        listed.insert(here.begin(), here.end());
+        atlases.push_back(std::move(a));
+    }
+    std::map<std::string, std::vector<const Item*>> rest;
+    for (const Item* it : packable)
+        if (!listed.count(it)) rest[atlasOf(it->name)].push_back(it);
+    // Drawn from by no scene that prefers them: later pages, filled tallest first.
+    for (auto& [name, members] : rest) atlases.push_back(Atlas{name, {}, {std::move(members)}, {}});
 
     const fs::path pageDir = fs::path(dir) / kAtlasDir;
     fs::remove_all(pageDir, ec);
     fs::create_directories(pageDir, ec);
     std::string index =
-        "# The pack's images: atlas pages, then each image's page and rectangle (top-left x, y,\n"
-        "# width, height; '-' a file of its own) and whether it is wholly opaque. Tab-separated.\n";
-    std::map<const Item*, std::string> pageOf;
-    for (auto& [atlas, members] : byAtlas) {
-        const std::vector<Page> pages = pack(members);
+        "# The pack's images: atlas pages (with their scene's atlas, and whether the scene shows\n"
+        "# them when it opens), then each image's places: page and rectangle (top-left x, y,\n"
+        "# width, height; '-' a file of its own) and whether it is wholly opaque; the files of\n"
+        "# their own each scene opens with. Tab-separated.\n";
+    std::map<const Item*, std::vector<std::pair<std::string, Placed>>> placesOf;
+    for (const Atlas& atlas : atlases) {
+        const std::vector<Page> pages = pack(atlas.start, atlas.items);
         for (size_t p = 0; p < pages.size(); ++p) {
-            const std::string pageName = std::string(kAtlasDir) + "/" + atlas + "-" + std::to_string(p) + ".png";
+            const std::string pageName =
+                std::string(kAtlasDir) + "/" + atlas.name + "-" + std::to_string(p) + ".png";
             if (!writePng((fs::path(dir) / pageName).string(), drawPage(pages[p]))) {
                 report.failed.push_back(pageName + ": could not be written");
                 continue;
             }
             ++report.pages;
             index += "page\t" + pageName + "\t" + std::to_string(pages[p].width) + "\t" +
-                     std::to_string(pages[p].height) + "\tpremultiplied\n";
-            for (const Item* it : pages[p].items) pageOf[it] = pageName;
+                     std::to_string(pages[p].height) + "\tpremultiplied\t" + atlas.name + "\t" +
+                     (pages[p].start ? "start" : "later") + "\n";
+            for (const Placed& placed : pages[p].items) placesOf[placed.item].emplace_back(pageName, placed);
         }
     }
+    for (const Atlas& atlas : atlases)
+        for (const std::string& name : atlas.ownFiles) index += "opens\t" + atlas.name + "\t" + name + "\n";
     for (const Item& it : items) {
-        const auto found = pageOf.find(&it);
-        const bool packed = found != pageOf.end();
-        index += "image\t" + it.name + "\t" + (packed ? found->second : std::string("-")) + "\t" +
-                 std::to_string(packed ? it.x : 0) + "\t" + std::to_string(packed ? it.y : 0) + "\t" +
-                 std::to_string(it.px.width) + "\t" + std::to_string(it.px.height) + "\t" +
-                 (it.opaque ? "opaque" : "-") + "\n";
-        ++(packed ? report.packed : report.alone);
+        const auto found = placesOf.find(&it);
+        const std::string tail = "\t" + std::to_string(it.px.width) + "\t" + std::to_string(it.px.height) + "\t" +
+                                 (it.opaque ? "opaque" : "-") + "\n";
+        if (found == placesOf.end()) {
+            index += "image\t" + it.name + "\t-\t0\t0" + tail;
+            ++report.alone;
+            continue;
+        }
+        for (const auto& [page, placed] : found->second)
+            index += "image\t" + it.name + "\t" + page + "\t" + std::to_string(placed.x) + "\t" +
+                     std::to_string(placed.y) + tail;
+        ++report.packed;
     }
     const std::string indexPath = (fs::path(dir) / "pack-index.txt").string();
     FILE* f = std::fopen(indexPath.c_str(), "wb");

@@ -1,9 +1,13 @@
-// Atlas pages from a finished pack: every image in the pack's directory is
-// put on a page of its scene's atlas (scenes are told apart by the start of
-// an image's name, see the table in Atlas.cpp), and pack-index.txt lists
-// each image's page and rectangle, or that it stays a file of its own, and
-// whether it is wholly opaque. Pages are at most kMaxPage square and hold
-// premultiplied pixels, so loading them needs no pass over the pixels.
+// Atlas pages from a finished pack, one atlas per scene (the table in
+// SceneAtlases.cpp): its start pages hold what the scene shows when it opens
+// (background, figure, panel, buttons), so it draws in a few calls, and what
+// room is left the first items of its item families; its later pages the
+// other items, which appear once chosen. An image several scenes show is
+// copied onto each one's pages. Images no scene lists go to an atlas told by
+// the start of their name (atlasOf). pack-index.txt lists each image's places
+// (page and rectangle), or that it stays a file of its own, and whether it
+// is wholly opaque. Pages are at most kMaxPage square and hold premultiplied
+// pixels, so loading them needs no pass over the pixels.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,7 +20,20 @@ constexpr int kMaxPage = 2048;
 constexpr int kAtlasBleed = 2;
 constexpr const char* kAtlasDir = "atlas";
 
-// The atlas a name belongs to: the first table entry whose prefix starts
+// A scene's images as name patterns ('*' any text, '#' one or more digits).
+// In `start`, kNewPage begins a new page: where the figure and the chooser
+// do not fit on one, each has its own, and the scene still draws page
+// after page.
+constexpr const char* kNewPage = "|";
+struct SceneAtlas {
+    const char* name;                // the atlas, as the game's route table names it
+    std::vector<const char*> start;  // shown when the scene opens, back to front
+    std::vector<const char*> items;  // item families, shown once an item is chosen
+};
+const std::vector<SceneAtlas>& sceneAtlases();
+bool matchesPattern(const std::string& name, const char* pattern);
+
+// The atlas of an image no scene lists: the first table entry whose prefix starts
 // the name, else a level's code in capitals before the first '_'
 // ("GV_bg.png" is "GV"), else "shared" (the buttons every scene shows).
 std::string atlasOf(const std::string& imageName);

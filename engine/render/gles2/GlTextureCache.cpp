@@ -85,6 +85,14 @@ const PackIndex& GlTextureCache::index() {
     return index_;
 }
 
+const PackImage* GlTextureCache::placeOf(const std::string& file) {
+    if (!atlases_) return index().image(file);
+    return index().place(file, preferred_, [this](const std::string& page) {
+        const std::string& path = pagePathOf(page);
+        return !path.empty() && registry_.find(path) != nullptr;
+    });
+}
+
 const std::string& GlTextureCache::pagePathOf(const std::string& page) {
     auto found = pagePaths_.find(page);
     if (found == pagePaths_.end()) found = pagePaths_.emplace(page, Assets::resolve(page)).first;
@@ -136,6 +144,22 @@ void GlTextureCache::keepResident(const std::vector<std::string>& files) {
     }
 }
 
+void GlTextureCache::preloadAtlas(const std::string& atlas) {
+    preferred_ = atlas;
+    std::vector<std::string> files = index().pagesOf(atlas, true);
+    if (!atlases_) {
+        std::vector<std::string> images;
+        for (const std::string& page : files) {
+            const std::vector<std::string> on = index_.imagesOn(page);
+            images.insert(images.end(), on.begin(), on.end());
+        }
+        files = std::move(images);
+    }
+    const std::vector<std::string> own = index_.filesOf(atlas);
+    files.insert(files.end(), own.begin(), own.end());
+    preload(files);
+}
+
 void GlTextureCache::preload(const std::vector<std::string>& asked) {
     std::vector<std::string> files;
     for (const std::string& name : asked) {
@@ -152,11 +176,15 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
     for (const std::string& file : files) {
         std::string name = file, path;
         bool premultiply = true;
-        const PackImage* packed = index().image(file);
+        const PackImage* packed = placeOf(file);
         if (packed && !packed->page.empty() && atlases_) {
             name = packed->page;
             premultiply = !index_.page(packed->page)->premultiplied;
             path = pagePathOf(name);
+        } else if (const PackPage* page = index_.page(file)) {
+            // A page asked for by its own name.
+            premultiply = !page->premultiplied;
+            path = pagePathOf(file);
         } else {
             path = Assets::resolve(name);
         }
@@ -221,10 +249,11 @@ Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::str
 }
 
 Ref<Texture> GlTextureCache::get(const std::string& file) {
-    const PackImage* packed = index().image(file);
+    const PackImage* packed = placeOf(file);
     if (packed && !packed->page.empty() && atlases_) {
-        // Regions are keyed apart from the image's own file.
-        const std::string key = "@" + file;
+        // Regions are keyed apart from the image's own file, and apart from
+        // the image's places on other pages.
+        const std::string key = "@" + packed->page + "\t" + file;
         if (Texture* known = registry_.find(key)) {
             remember(Ref<Texture>(known->page()));
             return Ref<Texture>(known);

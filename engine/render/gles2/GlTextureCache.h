@@ -47,6 +47,8 @@ public:
     void preload(const std::vector<std::string>& files) override;
     void pump(int most) override;
     void keepResident(const std::vector<std::string>& files) override;
+    void preferAtlas(const std::string& atlas) override { preferred_ = atlas; }
+    void preloadAtlas(const std::string& atlas) override;
 
     // Bytes of file textures kept after their last use (default 48 MiB).
     void setKeepBudget(int64_t bytes);
@@ -80,6 +82,9 @@ private:
     // A live texture asked for again: no longer waiting, the most recent.
     Ref<Texture> touch(Texture* known);
     const PackIndex& index();
+    // The place `file` is drawn from (see PackIndex::place); null when the
+    // pack does not list it.
+    const PackImage* placeOf(const std::string& file);
     // Where an atlas page lies; looked up once, as the pack does not move
     // while the game runs (a scene asks for hundreds of its regions).
     const std::string& pagePathOf(const std::string& page);
@@ -95,6 +100,7 @@ private:
     std::set<std::string> warned_;  // names already warned about: one line each, not per scene
     PackIndex index_;
     bool indexLoaded_ = false, atlases_ = true;
+    std::string preferred_;
     std::unordered_map<std::string, std::string> pagePaths_;
     std::list<Ref<Texture>> kept_;  // most recently used first
     std::vector<Ref<Texture>> resident_;

@@ -10,9 +10,14 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
         index_.load();
         indexLoaded_ = true;
     }
-    const PackImage* packed = index_.image(file);
+    const PackImage* packed = atlases_ ? index_.place(file, preferred_,
+                                                      [this](const std::string& page) {
+                                                          const std::string path = Files::resolve(page);
+                                                          return !path.empty() && registry_.find(path) != nullptr;
+                                                      })
+                                       : index_.image(file);
     if (packed && !packed->page.empty() && atlases_) {
-        const std::string key = "@" + file;
+        const std::string key = "@" + packed->page + "\t" + file;
         if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
         const std::string pagePath = Assets::resolve(packed->page);
         Ref<Texture> page;

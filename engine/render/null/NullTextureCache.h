@@ -23,6 +23,7 @@ public:
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
     void setAtlasesEnabled(bool on) override { atlases_ = on; }
+    void preferAtlas(const std::string& atlas) override { preferred_ = atlas; }
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
     uint64_t uploads() const override { return uploads_; }
@@ -36,6 +37,7 @@ private:
     std::set<std::string> warned_;
     PackIndex index_;
     bool indexLoaded_ = false, atlases_ = true;
+    std::string preferred_;
 };
 
 }  // namespace eng
