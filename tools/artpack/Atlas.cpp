@@ -136,9 +136,9 @@ bool fillPage(std::vector<const Item*> items, Page& page) {
 // each page takes the longest run of what follows that fits on it, so the
 // scene's opening frame draws page after page, one call each (where it
 // lies on a page does not change the calls). kNewPage (null here) ends a
-// run. Then the items, tallest first within each number: on the page that
-// holds their family's start image (they are drawn in its place) where
-// there is room, else on later pages.
+// run. Then the items, number by number: on the page that holds their
+// family's start image (they are drawn in its place) where there is room,
+// else on later pages.
 std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::vector<const Item*>> items) {
     std::vector<Page> pages;
     std::map<std::string, size_t> familyPage;
@@ -174,14 +174,24 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
         }
     }
     const size_t startPages = pages.size();
+    const auto byArea = [](const Item* a, const Item* b) {
+        const long aa = static_cast<long>(a->px.width) * a->px.height, ab = static_cast<long>(b->px.width) * b->px.height;
+        return aa != ab ? aa < ab : a->name < b->name;
+    };
+    const auto tallestFirst = [](const Item* a, const Item* b) {
+        return a->px.height != b->px.height ? a->px.height > b->px.height : a->name < b->name;
+    };
     for (std::vector<const Item*>& group : items) {
-        std::sort(group.begin(), group.end(), [](const Item* a, const Item* b) {
-            if (a->px.height != b->px.height) return a->px.height > b->px.height;
-            return a->name < b->name;
-        });
+        // Smallest first onto their family's page, so that as many families
+        // as there is room for have this item there.
+        std::sort(group.begin(), group.end(), byArea);
+        std::vector<const Item*> later;
         for (const Item* it : group) {
             const auto family = familyPage.find(stemOf(it->name));
-            if (family != familyPage.end() && pages[family->second].place(it)) continue;
+            if (family == familyPage.end() || !pages[family->second].place(it)) later.push_back(it);
+        }
+        std::sort(later.begin(), later.end(), tallestFirst);
+        for (const Item* it : later) {
             bool placed = false;
             for (size_t p = startPages; p < pages.size() && !placed; ++p) placed = pages[p].place(it);
             if (placed) continue;
