@@ -34,6 +34,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gles2/ShaderProgram.h"
+#include "game/app/Globals.h"
 #include "game/app/Navigation.h"
 
 namespace {
@@ -164,6 +165,9 @@ double atlasBaseline(int frames, int64_t& drawnBytes) {
 nav::Destination destinationOf(int route) {
     if (route == 0) return nav::title();
     if (route == 20) return nav::levelMap();
+    // As the map's button does: levels 3 and 5 share a scene, which reads
+    // the level it plays from here.
+    whichLevel = route;
     return nav::level(route);
 }
 

@@ -23,10 +23,11 @@ namespace {
     "MV_HairBack#.png", "MV_EyeLash#.png", "MV_Lips#.png", "MV_Blush#.png", "MV_Necklace#.png", "MV_Bindi#.png", "MV_Hair#.png",          \
         "MV_Earing#.png", "MV_Tikka#.png"
 // The full-length bride of the dress-up and the photo shoot: her back
-// hair, body and dress first.
+// hair, body and dress first; her belt and hand ornaments last, with what
+// the scene draws over her.
 #define BRIDE_FULL                                                                                                   \
     "MV_HairBack1.png", "DV_BodyLower.png", "DV_Dress1.png", kNewPage, "DV_up_hand.png", BRIDE_FACE, BRIDE_ON_TOP,    \
-        "KB_kamarbandh.png", "KB_Panel#_UI1.png", "HD_Panel#_UI1.png"
+        kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", "HD_Panel#_UI1.png"
 #define BRIDE_FULL_ITEMS BRIDE_ITEMS, "DV_Dress#.png", "KB_Panel#_UI#.png", "HD_Panel#_UI#.png"
 
 }  // namespace
@@ -67,7 +68,7 @@ const std::vector<SceneAtlas>& sceneAtlases() {
         {"level7", {"KB_bg.png", "KB_Thumb#.png", "KB_kamarbandh.png", "KB_Panel#_UI1.png", FRAME_BUTTONS},
          {"KB_Panel#_UI#.png"}},
         {"level8",
-         {"DV_Bg.png", BRIDE_FULL, kNewPage, "Panel.png", "MV_panel_tools_1.png", "DV_Panel_item_2.png", "MV_panel_tools_2.png",
+         {"DV_Bg.png", BRIDE_FULL, "Panel.png", "MV_panel_tools_1.png", "DV_Panel_item_2.png", "MV_panel_tools_2.png",
           "MV_panel_tools_9.png", "MV_panel_tools_10.png", "Panel_Next.png", "SP_Panel.png", "MV_panelItem_1_#.png",
           "DV_panelItem2_#.png", "MV_panelItem_2_#.png", "MV_panelItem_9_#.png", "MV_panelItem_10_#.png",
           FRAME_BUTTONS},
@@ -77,7 +78,7 @@ const std::vector<SceneAtlas>& sceneAtlases() {
           "MDV_Panel_item_#.png", "MDV_Panel#_UI#.png", "Panel_Next.png", FRAME_BUTTONS},
          {"MD_Face#.png"}},
         {"level10",
-         {"PhotoShoot_Bkg1.png", BRIDE_FULL, kNewPage, "MDV_Panel3_UI1.png", "MD_Face1.png", "MDV_Panel1_UI1.png",
+         {"PhotoShoot_Bkg1.png", BRIDE_FULL, "MDV_Panel3_UI1.png", "MD_Face1.png", "MDV_Panel1_UI1.png",
           "MDV_Panel2_UI1.png", "PhotoShoot Next.png", "setting_Menu.png", "Setting_Camera.png", "ParticleSoft.png"},
          {"PhotoShoot_Bkg#.png", "MD_Face#.png", "MDV_Panel#_UI#.png", BRIDE_FULL_ITEMS}},
     };

@@ -6,11 +6,13 @@
 // checker (one shared GL texture) and one warning naming the file, however
 // often it is asked for.
 //
-// Images of the pack's atlases come as regions of their page. Files asked
-// for ahead (preload) are decoded on a worker thread and uploaded a few a
-// frame (pump). The textures of files used last are kept, within a byte
-// budget, least recently used going first, so a scene that comes back soon
-// finds them without decoding them again.
+// Images of the pack's atlases come as regions of their page; an image on
+// several scenes' pages from the page of the preferred scene's atlas (set
+// when a loading screen starts), else from a page already up, else from
+// the first listed. Files asked for ahead (preload) are decoded on a worker
+// thread and uploaded a few a frame (pump). The textures of files used last
+// are kept, within a byte budget, least recently used going first, so a
+// scene that comes back soon finds them without decoding them again.
 #pragma once
 #include <GLES2/gl2.h>
 
