@@ -333,6 +333,32 @@ TEST_F(AheadTest, ImagesKeptFromAnEarlierSceneStayUpWhenTheNextSceneNeedsMoreTha
     EXPECT_EQ(cache().uploads(), before + 2);
 }
 
+TEST_F(AheadTest, RoomForImagesUploadedAheadIsMadeBeforeTheirSceneComes) {
+    // 64 x 64 x 4 = 16 KiB each; the budget keeps two.
+    for (const char* name : {"p.png", "q.png", "r.png", "s.png"})
+        ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    cache().setKeepBudget(2 * 16384);
+    const auto show = [](std::initializer_list<const char*> images) {
+        auto stage = make<eng::Stage>();
+        for (const char* image : images) stage->addChild(make<eng::ImageNode>(image));
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+    };
+    show({"p.png", "q.png"});
+    show({});
+    ASSERT_EQ(cache().liveCount(), 2);
+    const uint64_t before = cache().uploads();
+    cache().preload({"r.png", "s.png"});
+    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    EXPECT_EQ(cache().uploads(), before + 2);
+    // p and q went while r and s waited for their scene, which frees nothing.
+    EXPECT_EQ(cache().liveCount(), 2);
+    show({"r.png", "s.png"});
+    EXPECT_EQ(cache().liveCount(), 2);
+    EXPECT_EQ(cache().uploads(), before + 2);
+}
+
 TEST_F(AheadTest, AMissingOrBrokenImageAskedForAheadStillWarnsOnceWithAPlaceholder) {
     ASSERT_TRUE(eng::savePng(assets / "good.png", solidImage(8, 8, 0, 255, 0, 255)));
     {

@@ -224,6 +224,19 @@ void GlTextureCache::pump(int most) {
         if (!decoder_->take(key, image, error) || registry_.find(key)) continue;
         waiting_.push_back(upload(ahead.name, image, key, true));
     }
+    makeRoomAhead();
+}
+
+void GlTextureCache::makeRoomAhead() {
+    int64_t ahead = 0;
+    for (const Ref<Texture>& t : waiting_) {
+        const bool kept = std::find(kept_.begin(), kept_.end(), t) != kept_.end();
+        if (!kept && !t->placeholder()) ahead += t->bytes();
+    }
+    if (keptBytes_ + ahead > keepBudget_ && !kept_.empty()) {
+        keptBytes_ -= kept_.back()->bytes();
+        kept_.pop_back();
+    }
 }
 
 Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::string& path, const std::string& key,

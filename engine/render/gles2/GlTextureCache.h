@@ -81,6 +81,11 @@ private:
     Ref<Texture> fileTexture(const std::string& file, const std::string& path, const std::string& key,
                              bool premultiplied);
     void remember(const Ref<Texture>& texture);
+    // What was uploaded ahead joins the recent ones when its scene takes it:
+    // room for it is made while it waits, one texture a frame, and not all
+    // at once in the frame that makes the scene (freeing a large texture
+    // takes the driver a while).
+    void makeRoomAhead();
     // A live texture asked for again: no longer waiting, the most recent.
     Ref<Texture> touch(Texture* known);
     const PackIndex& index();
