@@ -12,7 +12,7 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
     }
     const PackImage* packed = atlases_ ? index_.place(file, preferred_,
                                                       [this](const std::string& page) {
-                                                          const std::string path = Files::resolve(page);
+                                                          const std::string path = Assets::resolve(page);
                                                           return !path.empty() && registry_.find(path) != nullptr;
                                                       })
                                        : index_.image(file);
