@@ -68,7 +68,8 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
             if ((f.size() != 5 && f.size() != 7) || f[1].empty() || !toInt(f[2], p.width, 1, kMaxSide) ||
                 !toInt(f[3], p.height, 1, kMaxSide) || (f[4] != "premultiplied" && f[4] != "straight") ||
                 (f.size() == 7 && (f[5].empty() || (f[6] != "start" && f[6] != "later")))) {
-                return fail("a page wants NAME, WIDTH, HEIGHT, premultiplied or straight, and ATLAS and start or later");
+                return fail(
+                    "a page wants NAME, WIDTH, HEIGHT, premultiplied or straight, and ATLAS and start or later");
             }
             p.premultiplied = f[4] == "premultiplied";
             if (f.size() == 7) {

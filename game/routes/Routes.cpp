@@ -71,9 +71,10 @@ struct RouteAtlas {
     const char* atlas;
 };
 const RouteAtlas kRouteAtlases[] = {
-    {kRouteTitle, "title"},  {kRouteLevelMap, "map"}, {kRouteBackToMap, "map"}, {1, "level1"},
-    {2, "level2"},           {3, "level3"},           {4, "level4"},            {5, "level5"},
-    {6, "level6"},           {7, "level7"},           {8, "level8"},            {9, "level9"},
+    {kRouteTitle, "title"}, {kRouteLevelMap, "map"}, {kRouteBackToMap, "map"},
+    {1, "level1"},          {2, "level2"},           {3, "level3"},
+    {4, "level4"},          {5, "level5"},           {6, "level6"},
+    {7, "level7"},          {8, "level8"},           {9, "level9"},
     {10, "level10"},
 };
 // Kept for the whole run: every loading screen shows them, and every scene

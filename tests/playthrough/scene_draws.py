@@ -45,13 +45,13 @@ class SceneDraws(ScriptTest):
                 self.assert_few_draws(d, "level %d with its items chosen" % level)
 
     def test_each_level_once_an_item_is_chosen_in_each_panel(self):
-        self.chosen([2, 3, 4, 5, 6, 7, 9])
+        self.chosen([1, 2, 3, 4, 5, 6, 7, 9, 10])
 
-    # The bride's figure with the look chosen on the way: her items come from
-    # more pages than one, between the parts that are always the same.
+    # The dress-up's completion sparkle is drawn between its panel and its
+    # buttons, which splits their page's call in two: 7 calls.
     @unittest.expectedFailure
-    def test_the_brides_levels_once_an_item_is_chosen_in_each_panel(self):
-        self.chosen([1, 8, 10])
+    def test_the_dress_up_once_an_item_is_chosen_in_each_panel(self):
+        self.chosen([8])
 
 
 if __name__ == "__main__":

@@ -219,15 +219,15 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
     EXPECT_TRUE(index.page("atlas/x-0.png")->premultiplied);
 
     // Pages of scenes' atlases; an image shown by two scenes has a place on each.
-    ASSERT_TRUE(index.parse(
-        "page\tatlas/a-0.png\t64\t32\tpremultiplied\ta\tstart\n"
-        "page\tatlas/a-1.png\t64\t32\tpremultiplied\ta\tlater\n"
-        "page\tatlas/b-0.png\t64\t32\tpremultiplied\tb\tstart\n"
-        "image\tbutton.png\tatlas/b-0.png\t4\t4\t8\t8\t-\n"
-        "image\tbutton.png\tatlas/a-0.png\t2\t2\t8\t8\t-\n"
-        "image\tbg.png\t-\t0\t0\t768\t1024\topaque\n"
-        "opens\ta\tbg.png\n",
-        &error))
+    ASSERT_TRUE(
+        index.parse("page\tatlas/a-0.png\t64\t32\tpremultiplied\ta\tstart\n"
+                    "page\tatlas/a-1.png\t64\t32\tpremultiplied\ta\tlater\n"
+                    "page\tatlas/b-0.png\t64\t32\tpremultiplied\tb\tstart\n"
+                    "image\tbutton.png\tatlas/b-0.png\t4\t4\t8\t8\t-\n"
+                    "image\tbutton.png\tatlas/a-0.png\t2\t2\t8\t8\t-\n"
+                    "image\tbg.png\t-\t0\t0\t768\t1024\topaque\n"
+                    "opens\ta\tbg.png\n",
+                    &error))
         << error;
     ASSERT_NE(index.places("button.png"), nullptr);
     ASSERT_EQ(index.places("button.png")->size(), 2u);

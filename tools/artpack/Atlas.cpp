@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
-#include <cstdlib>
 
 #include "tools/artpack/kit/Png.h"
 
@@ -141,6 +141,7 @@ bool fillPage(std::vector<const Item*> items, Page& page) {
 // else on later pages.
 std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::vector<const Item*>> items) {
     std::vector<Page> pages;
+    std::vector<std::vector<const Item*>> members;  // of each start page
     std::map<std::string, size_t> familyPage;
     std::vector<std::vector<const Item*>> runs(1);
     for (const Item* it : start) {
@@ -169,13 +170,15 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
             }
             best.start = true;
             pages.push_back(std::move(best));
+            members.emplace_back(run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(lo));
             for (size_t i = from; i < lo; ++i) familyPage.emplace(stemOf(run[i]->name), pages.size() - 1);
             from = lo;
         }
     }
     const size_t startPages = pages.size();
     const auto byArea = [](const Item* a, const Item* b) {
-        const long aa = static_cast<long>(a->px.width) * a->px.height, ab = static_cast<long>(b->px.width) * b->px.height;
+        const long aa = static_cast<long>(a->px.width) * a->px.height,
+                   ab = static_cast<long>(b->px.width) * b->px.height;
         return aa != ab ? aa < ab : a->name < b->name;
     };
     const auto tallestFirst = [](const Item* a, const Item* b) {
@@ -183,12 +186,26 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
     };
     for (std::vector<const Item*>& group : items) {
         // Smallest first onto their family's page, so that as many families
-        // as there is room for have this item there.
+        // as there is room for have this item there; the page is laid out
+        // anew with each (tallest first packs closest).
         std::sort(group.begin(), group.end(), byArea);
         std::vector<const Item*> later;
         for (const Item* it : group) {
             const auto family = familyPage.find(stemOf(it->name));
-            if (family == familyPage.end() || !pages[family->second].place(it)) later.push_back(it);
+            if (family == familyPage.end()) {
+                later.push_back(it);
+                continue;
+            }
+            std::vector<const Item*> with = members[family->second];
+            with.push_back(it);
+            Page trial;
+            if (fillPage(with, trial)) {
+                trial.start = true;
+                pages[family->second] = std::move(trial);
+                members[family->second] = std::move(with);
+            } else {
+                later.push_back(it);
+            }
         }
         std::sort(later.begin(), later.end(), tallestFirst);
         for (const Item* it : later) {
@@ -312,7 +329,8 @@ AtlasReport writeAtlases(const std::string& dir) {
         std::map<int, std::vector<const Item*>> byNumber;
         for (const char* pattern : scene.items)
             for (const Item* it : packable)
-                if (matchesPattern(it->name, pattern) && here.insert(it).second) byNumber[numberOf(it->name)].push_back(it);
+                if (matchesPattern(it->name, pattern) && here.insert(it).second)
+                    byNumber[numberOf(it->name)].push_back(it);
         for (auto& [number, group] : byNumber) a.items.push_back(std::move(group));
         listed.insert(here.begin(), here.end());
         atlases.push_back(std::move(a));
@@ -335,8 +353,7 @@ AtlasReport writeAtlases(const std::string& dir) {
     for (const Atlas& atlas : atlases) {
         const std::vector<Page> pages = pack(atlas.start, atlas.items);
         for (size_t p = 0; p < pages.size(); ++p) {
-            const std::string pageName =
-                std::string(kAtlasDir) + "/" + atlas.name + "-" + std::to_string(p) + ".png";
+            const std::string pageName = std::string(kAtlasDir) + "/" + atlas.name + "-" + std::to_string(p) + ".png";
             if (!writePng((fs::path(dir) / pageName).string(), drawPage(pages[p]))) {
                 report.failed.push_back(pageName + ": could not be written");
                 continue;

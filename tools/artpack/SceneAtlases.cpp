@@ -7,26 +7,26 @@ namespace {
 // buttons, and the completion's sparkle.
 #define FRAME_BUTTONS "VideoLock.png", "setting_Menu.png", "setting_next.png", "ParticleSoft.png"
 
-// The bride, back to front, in three runs. Her item families drawn between
-// parts that are always the same (eyeballs, eye shadow) lie wholly with
-// those parts, and as many of her back hairs as there is room for (no page
-// takes all of them); the families drawn one after the other on
-// top of her face (lashes to tikka) and her ornaments have a page of their
-// own, whose room goes to their first items: so the figure is one call for
-// each run whatever is chosen among those.
-#define BRIDE_FACE                                                                                                   \
+// The bride, back to front, in two runs of a page each. The first: her
+// back hair, body and face, with the item families drawn between parts that
+// are always the same (eyeballs, eye shadow) wholly on it, and what room is
+// left to the first items of the others (no page takes every back hair or
+// dress). The second: the families drawn one after the other on top of her
+// face (lashes to tikka), its room going to their first items. So she is
+// one call a run whatever is chosen among those.
+#define BRIDE_FACE \
     "MV_EyeWhitePart.png", "MV_EyeballUsed#.png", "SV_Character5.png", "MV_EyeShadow#.png", "MV_EyeLine.png"
-#define BRIDE_ON_TOP                                                                                                 \
-    "MV_EyeLash1.png", "MV_Lips0.png", "MV_Blush1.png", "MV_Necklace1.png", "MV_Bindi1.png", "MV_Hair1.png",          \
+#define BRIDE_ON_TOP                                                                                         \
+    "MV_EyeLash1.png", "MV_Lips0.png", "MV_Blush1.png", "MV_Necklace1.png", "MV_Bindi1.png", "MV_Hair1.png", \
         "MV_Hair2.png", "MV_Earing1.png", "MV_Tikka1.png"
-#define BRIDE_ITEMS                                                                                                  \
-    "MV_HairBack#.png", "MV_EyeLash#.png", "MV_Lips#.png", "MV_Blush#.png", "MV_Necklace#.png", "MV_Bindi#.png", "MV_Hair#.png",          \
-        "MV_Earing#.png", "MV_Tikka#.png"
-// The full-length bride of the dress-up and the photo shoot: her back
-// hair, body and dress first; her belt and hand ornaments last, with what
-// the scene draws over her.
-#define BRIDE_FULL                                                                                                   \
-    "MV_HairBack1.png", "DV_BodyLower.png", "DV_Dress1.png", kNewPage, "DV_up_hand.png", BRIDE_FACE, BRIDE_ON_TOP,    \
+#define BRIDE_ITEMS                                                                                              \
+    "MV_HairBack#.png", "MV_EyeLash#.png", "MV_Lips#.png", "MV_Blush#.png", "MV_Necklace#.png", "MV_Bindi#.png", \
+        "MV_Hair#.png", "MV_Earing#.png", "MV_Tikka#.png"
+// The full-length bride of the dress-up and the photo shoot: the dress in
+// the first run; her belt and hand ornaments on the page of what the scene
+// draws over her.
+#define BRIDE_FULL                                                                                                 \
+    "MV_HairBack1.png", "DV_BodyLower.png", "DV_Dress1.png", "DV_up_hand.png", BRIDE_FACE, kNewPage, BRIDE_ON_TOP, \
         kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", "HD_Panel#_UI1.png"
 #define BRIDE_FULL_ITEMS BRIDE_ITEMS, "DV_Dress#.png", "KB_Panel#_UI#.png", "HD_Panel#_UI#.png"
 
@@ -44,8 +44,7 @@ const std::vector<SceneAtlas>& sceneAtlases() {
         {"map", {"Levelbg.png", "LevelTree#.png", "Level#.png", "LevelName#.png", "home.png"}, {}},
         {"level1",
          {"makeup bg.png", "MV_HairBack1.png", "SV_Character1.png", BRIDE_FACE, kNewPage, BRIDE_ON_TOP, kNewPage,
-          "Panel.png", "Panel_Next.png", "MV_panel_tools_#.png", "SP_Panel.png",
-          "MV_panelItem_#_#.png", FRAME_BUTTONS},
+          "Panel.png", "Panel_Next.png", "MV_panel_tools_#.png", "SP_Panel.png", "MV_panelItem_#_#.png", FRAME_BUTTONS},
          {BRIDE_ITEMS}},
         {"level2",
          {"GV_bg.png", "GV_Girl.png", "GV_Panel1_UI1.png", "GV_hair1.png", "GV_Panel2_UI1.png", "GV_Panel4_UI1.png",
@@ -63,9 +62,11 @@ const std::vector<SceneAtlas>& sceneAtlases() {
          {"Hand_bg.png", "Leg_Front.png", "LM_BlackMehandi_1.png", "Panel.png", "Panel_Next.png",
           "LM_MehandiThumb#.png", FRAME_BUTTONS},
          {"LM_BlackMehandi_#.png"}},
-        {"level6", {"Hand_bg.png", "LD_leg.png", "LD_Panel#_UI1.png", "Panel.png", "LD_PanelTool#.png", FRAME_BUTTONS},
+        {"level6",
+         {"Hand_bg.png", "LD_leg.png", "LD_Panel#_UI1.png", "Panel.png", "LD_PanelTool#.png", FRAME_BUTTONS},
          {"LD_Panel#_UI#.png"}},
-        {"level7", {"KB_bg.png", "KB_Thumb#.png", "KB_kamarbandh.png", "KB_Panel#_UI1.png", FRAME_BUTTONS},
+        {"level7",
+         {"KB_bg.png", "KB_Thumb#.png", "KB_kamarbandh.png", "KB_Panel#_UI1.png", FRAME_BUTTONS},
          {"KB_Panel#_UI#.png"}},
         {"level8",
          {"DV_Bg.png", BRIDE_FULL, "Panel.png", "MV_panel_tools_1.png", "DV_Panel_item_2.png", "MV_panel_tools_2.png",
