@@ -28,7 +28,16 @@ std::string findImage(const std::string& name, const std::string& plistPath) {
         // the root of the assets has its images beside it along the path.
         const std::string dir = directoryOf(plistPath);
         const std::string beside = dir.empty() ? std::string() : std::filesystem::absolute(dir + name).string();
-        if (!beside.empty() && Assets::exists(beside)) return beside;
+        if (!beside.empty() && Assets::exists(beside)) {
+            // The pack's own image of that name goes by its name, so that it
+            // is drawn from the page of the scene's atlas with the sprites
+            // around it rather than from a texture of its own.
+            const std::string packed = Assets::resolve(name);
+            if (!packed.empty() && std::filesystem::absolute(packed).lexically_normal() ==
+                                       std::filesystem::path(beside).lexically_normal())
+                return name;
+            return beside;
+        }
     }
     return Assets::resolve(name);
 }

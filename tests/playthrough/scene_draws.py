@@ -1,8 +1,6 @@
 """Every scene draws its frame in a handful of calls: at most 4, or 6 while
 particles are on screen; when it opens, and after the player has chosen an
 item in each of its panels (the whole game's run)."""
-import unittest
-
 from run_script import ScriptTest, main
 
 import playthrough as pt
@@ -45,13 +43,7 @@ class SceneDraws(ScriptTest):
                 self.assert_few_draws(d, "level %d with its items chosen" % level)
 
     def test_each_level_once_an_item_is_chosen_in_each_panel(self):
-        self.chosen([1, 2, 3, 4, 5, 6, 7, 9, 10])
-
-    # The dress-up's completion sparkle is drawn between its panel and its
-    # buttons, which splits their page's call in two: 7 calls.
-    @unittest.expectedFailure
-    def test_the_dress_up_once_an_item_is_chosen_in_each_panel(self):
-        self.chosen([8])
+        self.chosen(range(1, 11))
 
 
 if __name__ == "__main__":
