@@ -36,7 +36,7 @@ bool FrameMeter::openStats(const std::string& path, std::string& error) {
 void FrameMeter::frame(double dt, bool render) {
     eng::Conductor& c = eng::conductor();
     eng::TextureCache& textures = platform_.renderer().textures();
-    const uint64_t uploadsBefore = textures.uploads();
+    const uint64_t uploadsBefore = measured_ ? uploadsSeen_ : textures.uploads();
     const Clock::time_point start = Clock::now();
     c.frame(dt);
     const Clock::time_point updated = Clock::now();
@@ -53,7 +53,9 @@ void FrameMeter::frame(double dt, bool render) {
     }
     r.textures = textures.liveCount();
     r.textureBytes = textures.liveBytes();
-    r.uploads = static_cast<int>(textures.uploads() - uploadsBefore);
+    uploadsSeen_ = textures.uploads();
+    measured_ = true;
+    r.uploads = static_cast<int>(uploadsSeen_ - uploadsBefore);
     last_ = r;
     c.setFrameReport(r);
     if (stats_) writeLine(r);

@@ -5,6 +5,7 @@
 // conductor (the statistics switch shows them) and, with --stats FILE, one
 // JSON line a frame into that file.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -37,6 +38,11 @@ private:
     eng::Platform& platform_;
     std::FILE* stats_ = nullptr;
     eng::FrameReport last_;
+    // The cache's upload count when the last frame was measured: what the
+    // touches handled between two frames upload counts in the next one,
+    // as on a device, where they are handled inside it.
+    uint64_t uploadsSeen_ = 0;
+    bool measured_ = false;
 };
 
 }  // namespace runner

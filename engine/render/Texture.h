@@ -121,8 +121,13 @@ public:
     // scene's atlas from now on (a live page next, else the first listed).
     virtual void preferAtlas(const std::string& atlas) { (void)atlas; }
     // Prefers the atlas and preloads its start pages and the files of their
-    // own its scene opens with (with atlases off, the images on the pages).
-    virtual void preloadAtlas(const std::string& atlas) { preferAtlas(atlas); }
+    // own its scene opens with (with atlases off, the images on the pages);
+    // and of `shown` (what the scene is dressed in from earlier choices),
+    // those on the atlas's later pages, with the pages they are on.
+    virtual void preloadAtlas(const std::string& atlas, const std::vector<std::string>& shown = {}) {
+        (void)shown;
+        preferAtlas(atlas);
+    }
     // Whether images listed on the pack's atlas pages are drawn from them
     // (on by default); off, every image comes from its own file.
     virtual void setAtlasesEnabled(bool on) { (void)on; }

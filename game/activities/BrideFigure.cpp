@@ -247,10 +247,38 @@ void BrideFigure::ChangeCharacterItem(const BrideCategory& category, int item) {
     if (category.part == P::Hair) applyHairBackRule(item);
 }
 
+bool BrideFigure::hasHairBack(int hair) { return hair == 1 || hair == 4 || hair == 6 || hair == 9; }
+
+std::vector<std::string> BrideFigure::wornPictures(const BrideCategory& category, int item) {
+    std::vector<std::string> worn = {eng::strFormat(category.pattern, item)};
+    if (category.part == P::Hair && hasHairBack(item))
+        worn.push_back(eng::strFormat(dressingOf(P::HairBack).pattern, item));
+    return worn;
+}
+
+std::vector<std::string> BrideFigure::lookPictures() {
+    std::vector<std::string> look;
+    auto add = [&look](const char* pattern, const int* global) {
+        if (pattern && global && *global > 0) look.push_back(eng::strFormat(pattern, *global));
+    };
+    for (const SpriteRow& row : kCloseUp) add(row.pattern, row.global);
+    for (const BodyRow& row : kFullLength) add(row.pattern, row.global);
+    if (hasHairBack(WhichHairTouch)) add(dressingOf(P::HairBack).pattern, &WhichHairTouch);
+    for (int p = 1; p <= kWaistBeltPieces; ++p) {
+        if (WhichKamarBandhTouch[p] > 0)
+            look.push_back(eng::strFormat("KB_Panel%d_UI%d.png", p, WhichKamarBandhTouch[p]));
+    }
+    for (int p = 1; p <= kHandDecorationPieces; ++p) {
+        const int style = WhichHandDecorationTouch[p - 1];
+        if (style > 0) look.push_back(eng::strFormat("HD_Panel%d_UI%d.png", p, style));
+    }
+    return look;
+}
+
 void BrideFigure::applyHairBackRule(int hair) {
     eng::ImageNode* back = sprite(P::HairBack);
     if (!back) return;
-    const bool hasBack = hair == 1 || hair == 4 || hair == 6 || hair == 9;
+    const bool hasBack = hasHairBack(hair);
     back->setVisible(hasBack);
     if (hasBack) back->setImage(eng::strFormat(dressingOf(P::HairBack).pattern, hair));
 }

@@ -11,6 +11,8 @@
 // points at them and lives as long as the scene that built it.
 #pragma once
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Pane.h"
@@ -73,6 +75,12 @@ public:
     void ChangeCharacterItem(const BrideCategory& category, int item);
     // Hair 1, 4, 6 and 9 have a back piece of their own; the others none.
     void applyHairBackRule(int hair);
+    static bool hasHairBack(int hair);
+    // The pictures ChangeCharacterItem() puts on the figure for this item.
+    static std::vector<std::string> wornPictures(const BrideCategory& category, int item);
+    // The pictures of every choice the look state holds (parts, waist belt
+    // and hand decorations): what a build made now is dressed in.
+    static std::vector<std::string> lookPictures();
 
     BrideBuild build() const { return build_; }
     eng::Pane* bodyLayer() const { return body_; }

@@ -123,3 +123,7 @@ void DressupView::createContent() {
 void DressupView::putOnFigure(int category, int item) {
     figure_.ChangeCharacterItem(kDressupCategories[static_cast<size_t>(category - 1)], item);
 }
+
+std::vector<std::string> DressupView::wornPictures(int category, int item) const {
+    return BrideFigure::wornPictures(kDressupCategories[static_cast<size_t>(category - 1)], item);
+}

@@ -20,6 +20,7 @@ protected:
     const char* backgroundImage() const override { return "DV_Bg.png"; }
     void createContent() override;
     void putOnFigure(int category, int item) override;
+    std::vector<std::string> wornPictures(int category, int item) const override;
 
 private:
     BrideFigure figure_;

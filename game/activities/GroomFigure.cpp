@@ -24,8 +24,27 @@ std::string garmentImage(int category, int item) { return eng::strFormat("MDV_Pa
 
 }  // namespace
 
+// A head garment goes with the second face.
+constexpr const char* kFaceUnderHeadGarment = "MD_Face2.png";
+
+std::vector<std::string> GroomFigure::wornPictures(int category, int item) {
+    std::vector<std::string> worn = {garmentImage(category, item)};
+    if (category == 1) worn.push_back(kFaceUnderHeadGarment);
+    return worn;
+}
+
+std::vector<std::string> GroomFigure::lookPictures() {
+    std::vector<std::string> look;
+    for (int c = 1; c <= kGroomCategories; ++c) {
+        if (WhichMenDressTouch[c] < 1) continue;
+        const std::vector<std::string> worn = wornPictures(c, WhichMenDressTouch[c]);
+        look.insert(look.end(), worn.begin(), worn.end());
+    }
+    return look;
+}
+
 void GroomFigure::wear(int category, int item) {
-    if (category == 1) face->setImage("MD_Face2.png");
+    if (category == 1) face->setImage(kFaceUnderHeadGarment);
     eng::ImageNode* sprite = garment(category);
     sprite->setVisible(true);
     sprite->setImage(garmentImage(category, item));

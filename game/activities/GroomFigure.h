@@ -2,6 +2,9 @@
 // Level 9 dresses him and level 10 shows him beside the bride; both build
 // him here, from the look state (WhichMenDressTouch, index = category).
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/base/Geometry.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Pane.h"
@@ -17,6 +20,10 @@ struct GroomFigure {
     // Puts an item (1..10) of a category on him. A head garment goes with
     // the second face, drawn to sit under it.
     void wear(int category, int item);
+    // The pictures wear() puts on him for this item.
+    static std::vector<std::string> wornPictures(int category, int item);
+    // What the look state dresses him in when he is built now.
+    static std::vector<std::string> lookPictures();
 };
 
 // Adds the groom layer to `parent` at z-order 0 and `origin`, builds his

@@ -4,7 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/conductor/Conductor.h"
 #include "engine/particles/EmitterNode.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
@@ -182,9 +184,16 @@ void ItemChooser::BottomPanelTouchManage() {
         lastItem_ = table_.itemsPerCategory;
         itemNext_->setOpacity(kDimmed);
     }
+    std::vector<std::string> worn;
     for (int k = firstItem_; k <= lastItem_; ++k) {
         item(openCategory_, k)->runTween(tw::elasticOut(tw::scaleTo(0.8, cat.itemScale), 0.8f));
+        const std::vector<std::string> pictures = wornPictures(openCategory_, k);
+        worn.insert(worn.end(), pictures.begin(), pictures.end());
     }
+    // What the items shown would put on the figure is decoded now, off the
+    // main thread, while they grow (or the panel comes in): a tap finds its
+    // picture's page up, whichever page the art pack put it on.
+    eng::conductor().textures().preload(worn);
 }
 
 bool ItemChooser::touchItems(Point p) {

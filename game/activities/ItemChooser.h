@@ -13,6 +13,7 @@
 // CreateSidePanel(), and puts a chosen item on it in putOnFigure().
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -123,6 +124,13 @@ protected:
     void ChangeCharacterItem();
     // Puts an item on the scene's figure and keeps it in the look state.
     virtual void putOnFigure(int category, int item) = 0;
+    // The pictures putOnFigure() would show for an item (decoded ahead
+    // while the item is shown in the panel).
+    virtual std::vector<std::string> wornPictures(int category, int item) const {
+        (void)category;
+        (void)item;
+        return {};
+    }
 
     void addLocks() override;
     bool touchItems(eng::Point p) override;

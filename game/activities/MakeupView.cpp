@@ -175,3 +175,7 @@ void MakeupView::createContent() {
 void MakeupView::putOnFigure(int category, int item) {
     figure_.ChangeCharacterItem(kMakeupCategories[static_cast<size_t>(category - 1)], item);
 }
+
+std::vector<std::string> MakeupView::wornPictures(int category, int item) const {
+    return BrideFigure::wornPictures(kMakeupCategories[static_cast<size_t>(category - 1)], item);
+}

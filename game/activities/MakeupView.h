@@ -21,6 +21,7 @@ protected:
     const char* backgroundImage() const override { return "makeup bg.png"; }
     void createContent() override;
     void putOnFigure(int category, int item) override;
+    std::vector<std::string> wornPictures(int category, int item) const override;
 
 private:
     BrideFigure figure_;

@@ -93,3 +93,7 @@ void MenDressup::putOnFigure(int category, int item) {
     WhichMenDressTouch[category] = item;
     groom_.wear(category, item);
 }
+
+std::vector<std::string> MenDressup::wornPictures(int category, int item) const {
+    return GroomFigure::wornPictures(category, item);
+}

@@ -10,6 +10,8 @@
 #include "engine/nodes/Stage.h"
 #include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
+#include "game/activities/BrideFigure.h"
+#include "game/activities/GroomFigure.h"
 #include "game/app/Globals.h"
 #include "game/app/Navigation.h"
 #include "game/screens/LevelScreen.h"
@@ -81,9 +83,14 @@ const RouteAtlas kRouteAtlases[] = {
 // leads to one.
 const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png"};
 
+// The scene's figures are dressed from the look state when it is made: the
+// choices of earlier levels may lie on its later pages, decoded ahead too.
 void preloadRoute(int code) {
+    std::vector<std::string> look = BrideFigure::lookPictures();
+    const std::vector<std::string> groom = GroomFigure::lookPictures();
+    look.insert(look.end(), groom.begin(), groom.end());
     for (const RouteAtlas& r : kRouteAtlases) {
-        if (r.route == code) eng::conductor().textures().preloadAtlas(r.atlas);
+        if (r.route == code) eng::conductor().textures().preloadAtlas(r.atlas, look);
     }
 }
 

@@ -192,6 +192,40 @@ TEST_F(DrawCost, AnImageOfSeveralScenesIsDrawnFromThePreferredScenesPage) {
     EXPECT_EQ(cache.uploads(), before + 1);
 }
 
+// A scene's atlas with a start page and two later ones, and another atlas.
+TEST_F(DrawCost, EarlierChoicesOnAScenesLaterPagesArePreloadedWithItsStartPages) {
+    std::filesystem::create_directories(assets / "atlas");
+    for (const char* page : {"atlas/scene-0.png", "atlas/scene-1.png", "atlas/scene-2.png", "atlas/other-0.png"}) {
+        ASSERT_TRUE(eng::savePng(assets / page, solidImage(8, 8, 0, 0, 255, 255)));
+    }
+    std::FILE* f = std::fopen((assets / "pack-index.txt").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(
+        "page\tatlas/scene-0.png\t8\t8\tpremultiplied\tscene\tstart\n"
+        "page\tatlas/scene-1.png\t8\t8\tpremultiplied\tscene\tlater\n"
+        "page\tatlas/scene-2.png\t8\t8\tpremultiplied\tscene\tlater\n"
+        "page\tatlas/other-0.png\t8\t8\tpremultiplied\tother\tlater\n"
+        "image\tfirst.png\tatlas/scene-0.png\t0\t0\t8\t8\t-\n"
+        "image\tchosen.png\tatlas/scene-1.png\t0\t0\t8\t8\t-\n"
+        "image\tnot-chosen.png\tatlas/scene-2.png\t0\t0\t8\t8\t-\n"
+        "image\telsewhere.png\tatlas/other-0.png\t0\t0\t8\t8\t-\n",
+        f);
+    std::fclose(f);
+    ASSERT_NO_FATAL_FAILURE(openGl(8, 8, eng::Extent(8, 8)));
+    eng::GlTextureCache& cache = gl().glTextures();
+    const uint64_t before = cache.uploads();
+    // Shown by the scene from its later page: that page comes too; what
+    // other scenes show, or the pack does not know, brings nothing.
+    cache.preloadAtlas("scene", {"chosen.png", "first.png", "elsewhere.png", "unknown.png"});
+    for (int i = 0; i < 30; ++i) cache.pump(4);
+    EXPECT_EQ(cache.uploads(), before + 2);
+    auto stage = make<eng::Stage>();
+    auto chosen = sprite("chosen.png", Point(4, 4), *stage);
+    auto first = sprite("first.png", Point(4, 4), *stage);
+    EXPECT_EQ(cache.uploads(), before + 2) << "both were up before the scene asked";
+    EXPECT_NE(chosen->texture()->page(), first->texture()->page());
+}
+
 struct IndexCase {
     const char* text;
     bool ok;

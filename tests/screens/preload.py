@@ -62,6 +62,54 @@ class Preload(ScriptTest):
             for line in lines[i:i + 10]:
                 self.assertEqual(line["uploads"], 0, "frame %d on the way to %s" % (line["frame"], scene))
 
+# The dress-up's dresses 3 to 10 are large pictures: they cannot all share
+# the page of the dress the bride opens with. Unlocked ones on each item
+# page after the first (4, 5, 8 and 10 are behind videos).
+DRESS_BUTTON = "DV_Panel_item_2.png"
+ITEM_NEXT = (701, 413)
+LATER_DRESSES = [(1, 3), (2, 6), (3, 7), (4, 9)]  # (item page, dress)
+
+
+def frame_of(run, name):
+    return run.dump(name)["frames"]
+
+
+class PreloadWhileChoosing(ScriptTest):
+    def test_a_dress_tapped_once_its_panel_page_shows_reads_nothing_on_the_main_thread(self):
+        script = level(8) + "tap @%s\nwait 2\n" % DRESS_BUTTON
+        page = 0
+        for item_page, dress in LATER_DRESSES:
+            while page < item_page:
+                script += "tap %d %d\nwait 1\n" % ITEM_NEXT
+                page += 1
+            script += "dump before-%d.json\ntap @DV_panelItem2_%d.png\nwait 1\ndump after-%d.json\n" % (
+                dress, dress, dress)
+        run = self.run_script(script, args=["--stats", "stats.jsonl"])
+        lines = read_stats(run)
+        by_frame = {l["frame"]: l for l in lines}
+        opened = frame_of(run, "before-%d.json" % LATER_DRESSES[0][1])
+        for _, dress in LATER_DRESSES:
+            with self.subTest(dress=dress):
+                self.assertEqual(run.dump("after-%d.json" % dress).globals["WhichDressTouch"], dress)
+                tapped = frame_of(run, "before-%d.json" % dress)
+                for f in range(tapped, tapped + 30):
+                    self.assertEqual(by_frame[f]["uploads"], 0, "frame %d after dress %d was tapped" % (f, dress))
+        # Their pages came all the same, ahead, while the panel's pages showed.
+        self.assertGreater(sum(l["uploads"] for l in lines if l["frame"] < opened and l["scene"] == "DressupView"), 0)
+
+    def test_a_scene_opening_in_a_dress_chosen_earlier_reads_nothing_in_its_first_frames(self):
+        script = level(8) + "tap @%s\nwait 2\n" % DRESS_BUTTON
+        script += "tap %d %d\nwait 1\n" % ITEM_NEXT * 3
+        script += "tap @DV_panelItem2_7.png\nwait 1\nhost back\nwait 5\ntap @Level8.png\nwait 5\ndump back.json\n"
+        run = self.run_script(script, args=["--stats", "stats.jsonl"])
+        self.assertEqual(run.dump("back.json").globals["WhichDressTouch"], 7)
+        lines = read_stats(run)
+        made = scenes_made(lines)
+        self.assertEqual([scene for _, scene in made][-2:], ["LevelScreen", "DressupView"])
+        i = made[-1][0]
+        for line in lines[i:i + 10]:
+            self.assertEqual(line["uploads"], 0, "frame %d of the dress-up opening again" % line["frame"])
+
 
 if __name__ == "__main__":
     main()

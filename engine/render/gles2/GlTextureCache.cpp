@@ -144,7 +144,7 @@ void GlTextureCache::keepResident(const std::vector<std::string>& files) {
     }
 }
 
-void GlTextureCache::preloadAtlas(const std::string& atlas) {
+void GlTextureCache::preloadAtlas(const std::string& atlas, const std::vector<std::string>& shown) {
     preferred_ = atlas;
     std::vector<std::string> files = index().pagesOf(atlas, true);
     if (!atlases_) {
@@ -154,6 +154,23 @@ void GlTextureCache::preloadAtlas(const std::string& atlas) {
             images.insert(images.end(), on.begin(), on.end());
         }
         files = std::move(images);
+    }
+    // Earlier choices the scene shows from one of its later pages: that page
+    // too, else the scene's first frame reads it.
+    for (const std::string& image : shown) {
+        const std::vector<PackImage>* places = index_.places(image);
+        if (!places) continue;
+        const PackImage* later = nullptr;
+        bool onStart = false;
+        for (const PackImage& place : *places) {
+            const PackPage* page = place.page.empty() ? nullptr : index_.page(place.page);
+            if (!page || page->atlas != atlas) continue;
+            if (page->start) onStart = true;
+            if (!page->start && !later) later = &place;
+        }
+        if (onStart || !later) continue;
+        const std::string& file = atlases_ ? later->page : image;
+        if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
     }
     const std::vector<std::string> own = index_.filesOf(atlas);
     files.insert(files.end(), own.begin(), own.end());

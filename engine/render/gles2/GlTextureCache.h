@@ -50,7 +50,7 @@ public:
     void pump(int most) override;
     void keepResident(const std::vector<std::string>& files) override;
     void preferAtlas(const std::string& atlas) override { preferred_ = atlas; }
-    void preloadAtlas(const std::string& atlas) override;
+    void preloadAtlas(const std::string& atlas, const std::vector<std::string>& shown = {}) override;
 
     // Bytes of file textures kept after their last use (default 48 MiB).
     void setKeepBudget(int64_t bytes);
