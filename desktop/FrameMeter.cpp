@@ -37,6 +37,7 @@ void FrameMeter::frame(double dt, bool render) {
     eng::Conductor& c = eng::conductor();
     eng::TextureCache& textures = platform_.renderer().textures();
     const uint64_t uploadsBefore = measured_ ? uploadsSeen_ : textures.uploads();
+    const uint64_t bytesBefore = measured_ ? bytesSeen_ : textures.uploadedBytes();
     const Clock::time_point start = Clock::now();
     c.frame(dt);
     const Clock::time_point updated = Clock::now();
@@ -54,8 +55,10 @@ void FrameMeter::frame(double dt, bool render) {
     r.textures = textures.liveCount();
     r.textureBytes = textures.liveBytes();
     uploadsSeen_ = textures.uploads();
+    bytesSeen_ = textures.uploadedBytes();
     measured_ = true;
     r.uploads = static_cast<int>(uploadsSeen_ - uploadsBefore);
+    r.uploadBytes = static_cast<int64_t>(bytesSeen_ - bytesBefore);
     last_ = r;
     c.setFrameReport(r);
     if (stats_) writeLine(r);
@@ -76,6 +79,7 @@ void FrameMeter::writeLine(const eng::FrameReport& r) {
     json.member("textures", r.textures);
     json.member("textureBytes", static_cast<uint64_t>(r.textureBytes));
     json.member("uploads", r.uploads);
+    json.member("uploadBytes", static_cast<uint64_t>(r.uploadBytes));
     json.endObject();
     // The writer ends a finished document with its own newline.
     const std::string& line = json.text();

@@ -41,7 +41,7 @@ private:
     // The cache's upload count when the last frame was measured: what the
     // touches handled between two frames upload counts in the next one,
     // as on a device, where they are handled inside it.
-    uint64_t uploadsSeen_ = 0;
+    uint64_t uploadsSeen_ = 0, bytesSeen_ = 0;
     bool measured_ = false;
 };
 

@@ -193,8 +193,8 @@ Options:
   --sdl-assets   read the assets through SDL's file streams, as the
                  Android build reads them from its package
   --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,
-                 renderMs, draws, vertices, textures, textureBytes, uploads
-                 (headless runs then draw every frame)
+                 renderMs, draws, vertices, textures, textureBytes, uploads,
+                 uploadBytes (headless runs then draw every frame)
   --headless     no window: GL on EGL surfaceless, silent audio, simulated
                  time in frames of 1/60 s, driven by a script
   --script FILE  the script for --headless (- reads standard input)

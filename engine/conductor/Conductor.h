@@ -74,6 +74,7 @@ struct FrameReport {
     int textures = 0;          // live textures
     int64_t textureBytes = 0;  // their device memory
     int uploads = 0;           // textures made from pixels during the frame
+    int64_t uploadBytes = 0;   // file pixels sent to the device during the frame
 };
 
 class Conductor {

@@ -62,6 +62,25 @@ bool ImageDecoder::take(const std::string& key, Image& out, std::string& error) 
     return job->ok;
 }
 
+bool ImageDecoder::withdraw(const std::string& key) {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end()) return false;
+    const auto queued = std::find(todo_.begin(), todo_.end(), found->second);
+    if (queued == todo_.end()) return false;
+    todo_.erase(queued);
+    order_.erase(std::find(order_.begin(), order_.end(), found->second));
+    byKey_.erase(found);
+    return true;
+}
+
+void ImageDecoder::finishAll() {
+    std::unique_lock<std::mutex> guard(lock_);
+    finished_.wait(guard, [&] {
+        return std::all_of(order_.begin(), order_.end(), [](const std::shared_ptr<Job>& job) { return job->done; });
+    });
+}
+
 void ImageDecoder::work() {
     for (;;) {
         std::shared_ptr<Job> job;

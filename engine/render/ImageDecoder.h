@@ -30,6 +30,12 @@ public:
     // Waits for the decode of `key` and hands it over: true with the
     // premultiplied pixels, false with the reason. The key is forgotten.
     bool take(const std::string& key, Image& out, std::string& error);
+    // Forgets `key` if the worker has not started it (true), so that the
+    // caller decodes it itself rather than wait behind the whole queue.
+    bool withdraw(const std::string& key);
+    // Waits until every request is decoded (for tests and benchmarks, which
+    // must not depend on how fast the worker is).
+    void finishAll();
     // The key of the oldest request not yet taken, and whether it is decoded.
     bool oldest(std::string& key, bool& ready) const;
     bool empty() const;

@@ -104,6 +104,9 @@ public:
     // Images from files decoded and uploaded since the cache was made; the
     // difference over a frame is that frame's uploads.
     virtual uint64_t uploads() const { return 0; }
+    // Bytes of those images' pixels sent to the device so far (a large image
+    // asked for ahead goes over several frames).
+    virtual uint64_t uploadedBytes() const { return 0; }
     // Starts decoding these files (or the atlas pages they are on) off the
     // main thread, for a scene that is about to come; pump() uploads what is
     // ready. A name ending in '*' stands for every image of the pack's index
@@ -111,8 +114,9 @@ public:
     // what is drawn never depends on how far the decoding got. Files that
     // cannot be found are left to get(), which warns about them.
     virtual void preload(const std::vector<std::string>& files) { (void)files; }
-    // Uploads up to `most` decoded images, in the order they were asked
-    // for; once a frame on the main thread.
+    // Starts uploading up to `most` decoded images, in the order they were
+    // asked for, within a budget of bytes a frame; once a frame on the main
+    // thread. It never waits for a decode.
     virtual void pump(int most) { (void)most; }
     // Loads these files now and keeps them for the cache's life: what every
     // scene or every loading screen shows.

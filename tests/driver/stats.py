@@ -5,7 +5,7 @@ import json
 from run_script import ScriptTest, main
 
 STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "draws", "vertices", "textures",
-             "textureBytes", "uploads"}
+             "textureBytes", "uploads", "uploadBytes"}
 
 
 def read_stats(run, name="stats.jsonl"):

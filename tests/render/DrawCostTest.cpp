@@ -185,9 +185,11 @@ TEST_F(DrawCost, AnImageOfSeveralScenesIsDrawnFromThePreferredScenesPage) {
     // Preloading an atlas asks for its start pages only.
     const uint64_t before = cache.uploads();
     cache.preloadAtlas("two");
+    cache.finishDecoding();
     for (int i = 0; i < 30; ++i) cache.pump(4);
     EXPECT_EQ(cache.uploads(), before);
     cache.preloadAtlas("one");
+    cache.finishDecoding();
     for (int i = 0; i < 30; ++i) cache.pump(4);
     EXPECT_EQ(cache.uploads(), before + 1);
 }
@@ -217,6 +219,7 @@ TEST_F(DrawCost, EarlierChoicesOnAScenesLaterPagesArePreloadedWithItsStartPages)
     // Shown by the scene from its later page: that page comes too; what
     // other scenes show, or the pack does not know, brings nothing.
     cache.preloadAtlas("scene", {"chosen.png", "first.png", "elsewhere.png", "unknown.png"});
+    cache.finishDecoding();
     for (int i = 0; i < 30; ++i) cache.pump(4);
     EXPECT_EQ(cache.uploads(), before + 2);
     auto stage = make<eng::Stage>();
@@ -331,7 +334,8 @@ TEST_F(AheadTest, ImagesAskedForAheadAreUpWithinTheirFramesAndLookTheSame) {
 
     const uint64_t before = cache().uploads();
     cache().preload({"a.png", "b.png"});
-    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    cache().finishDecoding();
+    frames(4);
     EXPECT_EQ(cache().uploads(), before + 2);
     // The scene that comes now uploads nothing.
     auto stage = make<eng::Stage>();
@@ -360,7 +364,8 @@ TEST_F(AheadTest, ImagesKeptFromAnEarlierSceneStayUpWhenTheNextSceneNeedsMoreTha
     show({});  // a and b are only kept now
     const uint64_t before = cache().uploads();
     cache().preload({"a.png", "b.png", "c.png", "d.png"});
-    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    cache().finishDecoding();
+    frames(4);
     EXPECT_EQ(cache().uploads(), before + 2);
     // Taking c and d first must not push a and b out before they are taken.
     show({"c.png", "d.png", "a.png", "b.png"});
@@ -384,7 +389,8 @@ TEST_F(AheadTest, RoomForImagesUploadedAheadIsMadeBeforeTheirSceneComes) {
     ASSERT_EQ(cache().liveCount(), 2);
     const uint64_t before = cache().uploads();
     cache().preload({"r.png", "s.png"});
-    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    cache().finishDecoding();
+    frames(4);
     EXPECT_EQ(cache().uploads(), before + 2);
     // p and q went while r and s waited for their scene, which frees nothing.
     EXPECT_EQ(cache().liveCount(), 2);
@@ -406,7 +412,8 @@ TEST_F(AheadTest, AMissingOrBrokenImageAskedForAheadStillWarnsOnceWithAPlacehold
     cache().preload({"missing.png", "broken.png", "good.png"});
     // Asked for before the decoding is through, and after.
     eng::Ref<eng::Texture> broken = cache().get("broken.png");
-    frames(static_cast<int>(eng::GlTextureCache::kFramesToDecode) + 2);
+    cache().finishDecoding();
+    frames(4);
     eng::Ref<eng::Texture> missing = cache().get("missing.png");
     eng::Ref<eng::Texture> good = cache().get("good.png");
     EXPECT_TRUE(missing->placeholder());

@@ -65,6 +65,8 @@ GlTextureCache::GlTextureCache(int maxTextureSize) : registry_(&dropGlName) {
 
 GlTextureCache::~GlTextureCache() {
     decoder_.reset();
+    if (sending_) glDeleteTextures(1, &sending_->gl);
+    sending_.reset();
     waiting_.clear();
     kept_.clear();
     resident_.clear();
@@ -206,6 +208,7 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
             path = Assets::resolve(name);
         }
         if (path.empty()) continue;  // get() warns about it
+        if (sending_ && sending_->key == path) continue;  // taken ahead like the others
         if (Texture* live = registry_.find(path)) {
             // Shown now and wanted next: held like an image uploaded ahead,
             // so the budget cannot drop it while the next scene takes the
@@ -218,30 +221,76 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
         if (!pngSize(path, w, h) || w > maxSize_ || h > maxSize_) continue;
         if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
         if (decoder_->has(path)) continue;
-        ahead_[path] = Ahead{name, pumps_};
+        ahead_[path] = name;
         straightFiles_[path] = premultiply;
         decoder_->request(path, path, premultiply);
     }
 }
 
 void GlTextureCache::pump(int most) {
-    ++pumps_;
+    int64_t budget = kUploadBytesPerFrame;
+    int started = 0;
     std::string key;
     bool ready = false;
-    for (int n = 0; n < most && decoder_ && decoder_->oldest(key, ready); ++n) {
-        // An image not decoded yet is waited for once it has had its frames:
-        // then every image asked for ahead is up within a known number of
-        // frames, however slow the worker (or however fast simulated time).
-        const Ahead ahead = ahead_[key];
-        if (!ready && pumps_ - ahead.askedAt < kFramesToDecode) break;
-        ahead_.erase(key);
-        Image image;
-        std::string error;
-        // A failure is left to get(), which reads the file again and warns.
-        if (!decoder_->take(key, image, error) || registry_.find(key)) continue;
-        waiting_.push_back(upload(ahead.name, image, key, true));
+    while (budget > 0) {
+        if (!sending_) {
+            // Only what has been decoded: an image still on the worker waits
+            // for a later frame (or for the scene that needs it, which then
+            // takes it itself).
+            if (started >= most || !decoder_ || !decoder_->oldest(key, ready) || !ready) break;
+            ++started;
+            const std::string name = ahead_[key];
+            ahead_.erase(key);
+            Image image;
+            std::string error;
+            // A failure is left to get(), which reads the file again and warns.
+            if (!decoder_->take(key, image, error) || registry_.find(key)) continue;
+            const int64_t bytes = static_cast<int64_t>(image.width) * image.height * 4;
+            if (bytes <= budget || tooLarge(name, image.width, image.height)) {
+                waiting_.push_back(upload(name, image, key, true));
+                budget -= bytes;
+                continue;
+            }
+            sending_ = std::make_unique<Sending>();
+            sending_->key = key;
+            sending_->name = name;
+            sending_->image = std::move(image);
+            sending_->gl = makeGlTexture(sending_->image.width, sending_->image.height, nullptr);
+        }
+        budget -= sendRows(budget);
+        if (sending_->rows == sending_->image.height) waiting_.push_back(finishSending());
     }
     makeRoomAhead();
+}
+
+int64_t GlTextureCache::sendRows(int64_t budget) {
+    Sending& s = *sending_;
+    const int64_t rowBytes = static_cast<int64_t>(s.image.width) * 4;
+    const int rows = static_cast<int>(std::clamp<int64_t>(budget / rowBytes, 1, s.image.height - s.rows));
+    glBindTexture(GL_TEXTURE_2D, s.gl);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, s.rows, s.image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    s.image.rgba.data() + static_cast<size_t>(s.rows) * static_cast<size_t>(rowBytes));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    s.rows += rows;
+    uploadedBytes_ += static_cast<uint64_t>(rows * rowBytes);
+    return rows * rowBytes;
+}
+
+Ref<Texture> GlTextureCache::finishSending() {
+    if (sending_->rows < sending_->image.height) sendRows(INT64_MAX);
+    const Sending& s = *sending_;
+    auto* texture = new Texture(s.name, s.image.width, s.image.height);
+    texture->setHandle(s.gl);
+    texture->setBytes(static_cast<int64_t>(s.image.width) * s.image.height * 4);
+    ++uploads_;
+    const std::string key = s.key;
+    sending_.reset();
+    return registry_.track(texture, key);
+}
+
+void GlTextureCache::finishDecoding() {
+    if (decoder_) decoder_->finishAll();
 }
 
 void GlTextureCache::makeRoomAhead() {
@@ -261,8 +310,17 @@ Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::str
     Ref<Texture> texture;
     if (Texture* known = registry_.find(key)) {
         return touch(known);
+    } else if (sending_ && sending_->key == key) {
+        // Needed now: the rows still to go are sent at once, as nothing may
+        // draw from a texture half sent.
+        texture = finishSending();
+    } else if (decoder_ && decoder_->withdraw(key)) {
+        // Not started on the worker: read here rather than wait behind what
+        // it decodes before.
+        ahead_.erase(key);
+        texture = fromFile(file, path, key, premultiplied);
     } else if (decoder_ && decoder_->has(key)) {
-        // Still being decoded (or not yet uploaded): wait for it rather
+        // Being decoded (or decoded, not yet uploaded): wait for it rather
         // than decode it twice.
         Image image;
         std::string error;
@@ -397,6 +455,11 @@ void GlTextureCache::remakeAfterContextLoss() {
             }
         }
     });
+    // An image half sent starts again in a new texture.
+    if (sending_) {
+        sending_->gl = makeGlTexture(sending_->image.width, sending_->image.height, nullptr);
+        sending_->rows = 0;
+    }
     // A region's handle is its page's.
     for (Texture* region : regions) region->setRegion(Ref<Texture>(region->page()), region->uv());
 }
@@ -409,7 +472,10 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const
         if (!premultiplied) premultiplyInPlace(image.rgba);
         texture->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
         texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
-        if (!key.empty()) ++uploads_;
+        if (!key.empty()) {
+            ++uploads_;
+            uploadedBytes_ += static_cast<uint64_t>(texture->bytes());
+        }
     }
     return registry_.track(texture, key);
 }

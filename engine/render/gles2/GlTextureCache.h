@@ -10,7 +10,10 @@
 // several scenes' pages from the page of the preferred scene's atlas (set
 // when a loading screen starts), else from a page already up, else from
 // the first listed. Files asked for ahead (preload) are decoded on a worker
-// thread and uploaded a few a frame (pump). The textures of files used last
+// thread and uploaded within a byte budget a frame (pump), a large one in
+// bands of rows over several frames; it is handed out only once whole, and
+// one asked for (get) before that is completed at once. Nothing drawn ever
+// waits for the worker unless it is needed now. The textures of files used last
 // are kept, within a byte budget, least recently used going first, so a
 // scene that comes back soon finds them without decoding them again.
 #pragma once
@@ -46,6 +49,7 @@ public:
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
     uint64_t uploads() const override { return uploads_; }
+    uint64_t uploadedBytes() const override { return uploadedBytes_; }
     void preload(const std::vector<std::string>& files) override;
     void pump(int most) override;
     void keepResident(const std::vector<std::string>& files) override;
@@ -68,10 +72,16 @@ public:
     int maxTextureSize() const { return maxSize_; }
     void setMaxTextureSize(int size);  // <= 0: the device's limit
 
+    // Blocks until every image asked for ahead is decoded, so that what the
+    // next pumps upload does not hang on the worker's speed (tests, benchmarks).
+    void finishDecoding();
+
     static constexpr int kPlaceholderSize = 64;
-    // Frames (pumps) an image asked for ahead may take to decode before
-    // the main thread waits for it.
-    static constexpr uint64_t kFramesToDecode = 20;
+    // Pixels sent to the device a frame for images asked for ahead: a 2048 x
+    // 2048 page in one call stalls a frame for 6 to 14 ms on a software
+    // rasteriser; 2 MiB (256 of its rows) keeps a frame's share near 1-2 ms
+    // and still brings a page within 8 frames.
+    static constexpr int64_t kUploadBytesPerFrame = int64_t{2} << 20;
 
 private:
     // Straight-alpha pixels are premultiplied in place, without a copy.
@@ -115,12 +125,7 @@ private:
     // the scene they were meant for takes them, or the next preload.
     std::vector<Ref<Texture>> waiting_;
     int64_t keptBytes_ = 0, keepBudget_ = int64_t{48} << 20;
-    struct Ahead {
-        std::string name;      // the texture's
-        uint64_t askedAt = 0;  // pumps_ when it was asked for
-    };
-    std::unordered_map<std::string, Ahead> ahead_;  // by key
-    uint64_t pumps_ = 0;
+    std::unordered_map<std::string, std::string> ahead_;  // the texture's name, by key
     std::unique_ptr<ImageDecoder> decoder_;
     // What a lost context takes that cannot be read again: the pixels of
     // images made in memory (premultiplied), by texture; and whether each
@@ -128,6 +133,22 @@ private:
     std::unordered_map<const Texture*, Image> madeInMemory_;
     std::unordered_map<std::string, bool> straightFiles_;
     void forgetDeadImages();
+
+    // An image asked for ahead whose pixels go to its texture a band of
+    // rows at a time; not in the registry until the last band is sent.
+    struct Sending {
+        std::string key, name;
+        Image image;  // premultiplied
+        GLuint gl = 0;
+        int rows = 0;  // rows sent
+    };
+    std::unique_ptr<Sending> sending_;
+    uint64_t uploadedBytes_ = 0;
+    // Sends up to `budget` bytes of the rows still to go (one row at least);
+    // returns the bytes sent.
+    int64_t sendRows(int64_t budget);
+    // The texture of the image being sent, completed now.
+    Ref<Texture> finishSending();
 };
 
 // A new RGBA8 texture (linear, clamped) holding `premultipliedRgba`, or

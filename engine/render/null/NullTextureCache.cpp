@@ -55,6 +55,7 @@ Ref<Texture> NullTextureCache::fromFile(const std::string& file, const std::stri
     auto* texture = new Texture(file, w, h);
     texture->setBytes(static_cast<int64_t>(w) * h * 4);
     ++uploads_;
+    uploadedBytes_ += static_cast<uint64_t>(texture->bytes());
     return registry_.track(texture, key);
 }
 

@@ -27,12 +27,13 @@ public:
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
     uint64_t uploads() const override { return uploads_; }
+    uint64_t uploadedBytes() const override { return uploadedBytes_; }
 
     static constexpr int kPlaceholderSize = 64;
 
 private:
     TextureRegistry registry_;
-    uint64_t uploads_ = 0;
+    uint64_t uploads_ = 0, uploadedBytes_ = 0;
     Ref<Texture> fromFile(const std::string& file, const std::string& path, const std::string& key);
     std::set<std::string> warned_;
     PackIndex index_;
