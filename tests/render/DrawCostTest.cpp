@@ -348,6 +348,84 @@ TEST_F(AheadTest, ImagesAskedForAheadAreUpWithinTheirFramesAndLookTheSame) {
     EXPECT_TRUE(testing_support::compareImages(sync, frame()));
 }
 
+// 1024 x 1024 is 4 MiB: more than a frame's share, so it goes up in bands.
+// Every row differs, and part of it is translucent (premultiplied on the way).
+eng::Image rowsApart() {
+    eng::Image img;
+    img.width = img.height = 1024;
+    img.rgba.reserve(size_t{1024} * 1024 * 4);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const uint8_t px[4] = {static_cast<uint8_t>(y), static_cast<uint8_t>(y >> 2), static_cast<uint8_t>(x),
+                                   static_cast<uint8_t>(x < 512 ? 255 : 160)};
+            img.rgba.insert(img.rgba.end(), px, px + 4);
+        }
+    return img;
+}
+
+TEST_F(AheadTest, ALargeImageAskedForAheadGoesUpInBandsWithinTheFramesShareAndLooksTheSame) {
+    ASSERT_TRUE(eng::savePng(assets / "big.png", rowsApart()));
+    ASSERT_NO_FATAL_FAILURE(openGl(64, 64, eng::Extent(1024, 1024)));
+    const auto show = [&] {
+        auto stage = make<eng::Stage>();
+        auto s = make<eng::ImageNode>("big.png");
+        s->setPosition(512, 512);
+        stage->addChild(s);
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+        return frame();
+    };
+    const auto away = [&] {
+        eng::conductor().runStage(make<eng::Stage>());
+        cache().setKeepBudget(0);
+        frames(1);
+        ASSERT_EQ(cache().liveCount(), 0);
+        cache().setKeepBudget(int64_t{48} << 20);
+    };
+    const eng::Image sync = show();  // read and sent all at once
+    ASSERT_NO_FATAL_FAILURE(away());
+
+    // Left to the frames: a share each, handed out only when whole.
+    uint64_t before = cache().uploads();
+    cache().preload({"big.png"});
+    cache().finishDecoding();
+    int framesTaken = 0;
+    while (cache().uploads() == before && framesTaken < 100) {
+        const uint64_t bytes = cache().uploadedBytes();
+        frames(1);
+        ++framesTaken;
+        EXPECT_LE(cache().uploadedBytes() - bytes, static_cast<uint64_t>(eng::GlTextureCache::kUploadBytesPerFrame));
+        if (cache().uploads() == before) {
+            EXPECT_EQ(cache().liveCount(), 0) << "handed out half sent";
+        }
+    }
+    EXPECT_GE(framesTaken, 2);
+    EXPECT_EQ(cache().uploads(), before + 1);
+    EXPECT_TRUE(testing_support::compareImages(sync, show(), {0, 0}));
+    EXPECT_EQ(cache().uploads(), before + 1) << "the scene found it up";
+    ASSERT_NO_FATAL_FAILURE(away());
+
+    // Needed after its first band: the rest is sent at once, never drawn half sent.
+    before = cache().uploads();
+    cache().preload({"big.png"});
+    cache().finishDecoding();
+    frames(1);
+    ASSERT_EQ(cache().uploads(), before);
+    EXPECT_TRUE(testing_support::compareImages(sync, show(), {0, 0}));
+    EXPECT_EQ(cache().uploads(), before + 1);
+    ASSERT_NO_FATAL_FAILURE(away());
+
+    // The context lost halfway: the bands start again in the new one.
+    before = cache().uploads();
+    cache().preload({"big.png"});
+    cache().finishDecoding();
+    frames(1);
+    ASSERT_TRUE(platform->loseContext());
+    frames(10);
+    EXPECT_EQ(cache().uploads(), before + 1);
+    EXPECT_TRUE(testing_support::compareImages(sync, show(), {0, 0}));
+}
+
 TEST_F(AheadTest, ImagesKeptFromAnEarlierSceneStayUpWhenTheNextSceneNeedsMoreThanTheBudget) {
     // 64 x 64 x 4 = 16 KiB each; the budget keeps two.
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"})

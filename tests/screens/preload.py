@@ -110,6 +110,20 @@ class PreloadWhileChoosing(ScriptTest):
         for line in lines[i:i + 10]:
             self.assertEqual(line["uploads"], 0, "frame %d of the dress-up opening again" % line["frame"])
 
+    def test_pages_arriving_while_the_panel_is_paged_come_a_share_a_frame(self):
+        # 2 MiB a frame: a quarter of the rows of a 2048 x 2048 page. (That
+        # a texture sent in bands looks as one sent whole is a GL test's.)
+        share = 2 << 20
+        script = level(8) + "tap @%s\nwait 2\n" % DRESS_BUTTON + "tap %d %d\nwait 1\n" % ITEM_NEXT * 4
+        run = self.run_script(script + "tap @DV_panelItem2_9.png\nwait 2\ndump d.json\n",
+                              args=["--stats", "stats.jsonl"])
+        self.assertEqual(run.dump("d.json").globals["WhichDressTouch"], 9)
+        lines = [l for l in read_stats(run) if l["scene"] == "DressupView"]
+        # Several pages came while the panel showed, none in one frame.
+        self.assertGreater(sum(l["uploadBytes"] for l in lines), 4 * share)
+        for line in lines:
+            self.assertLessEqual(line["uploadBytes"], share, "frame %d" % line["frame"])
+
 
 if __name__ == "__main__":
     main()

@@ -257,6 +257,8 @@ void GlTextureCache::pump(int most) {
             sending_->image = std::move(image);
             sending_->gl = makeGlTexture(sending_->image.width, sending_->image.height, nullptr);
         }
+        // Less than a row left of the frame's share: the next frame goes on.
+        if (budget < static_cast<int64_t>(sending_->image.width) * 4 && budget < kUploadBytesPerFrame) break;
         budget -= sendRows(budget);
         if (sending_->rows == sending_->image.height) waiting_.push_back(finishSending());
     }
