@@ -26,9 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/GameSession.h"
 #include "bench/common/RawGlFrame.h"
-#include "desktop/Options.h"
-#include "desktop/Session.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/platform/Platform.h"
@@ -39,8 +38,10 @@
 
 namespace {
 
-constexpr int kWidth = 768, kHeight = 1024;
-constexpr double kStep = 1.0 / 60.0;
+using bench::kHeight;
+using bench::kStep;
+using bench::kWidth;
+using bench::rssKiB;
 constexpr int kSteadyFrames = 30;
 
 double threadCpuMs() {
@@ -48,17 +49,6 @@ double threadCpuMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
-long rssKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-runner::Session* session = nullptr;
 
 std::string sceneName() {
     eng::Conductor& c = eng::conductor();
@@ -75,7 +65,7 @@ double frame(bool draw) {
     eng::conductor().frame(kStep);
     lastUpdateMs = threadCpuMs() - start;
     if (draw) {
-        session->platform().present();
+        bench::session().platform().present();
         glFinish();
     }
     return threadCpuMs() - start;
@@ -109,7 +99,7 @@ Change travel(nav::Destination to, bool draw) {
     double sum = 0;
     for (int i = 0; i < kSteadyFrames; ++i) sum += frame(true);
     out.steadyMs = sum / kSteadyFrames;
-    out.steady = session->platform().renderer().lastFrame();
+    out.steady = bench::session().platform().renderer().lastFrame();
     return out;
 }
 
@@ -188,7 +178,7 @@ void SceneChange(benchmark::State& state) {
         sum.steadyMs += c.steadyMs;
         sum.steady = c.steady;
         sum.scene = c.scene;
-        liveBytes = session->platform().renderer().textures().liveBytes();
+        liveBytes = bench::session().platform().renderer().textures().liveBytes();
         baseline += atlasBaseline(kSteadyFrames, drawnBytes);
         ++n;
     }
@@ -209,7 +199,7 @@ void SceneChange(benchmark::State& state) {
 }
 
 void Soak(benchmark::State& state) {
-    eng::TextureCache& textures = session->platform().renderer().textures();
+    eng::TextureCache& textures = bench::session().platform().renderer().textures();
     std::vector<int64_t> bytes;
     std::vector<long> rss;
     for (auto _ : state) {
@@ -245,33 +235,8 @@ BENCHMARK(SceneChange)
 BENCHMARK(Soak)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
-    char pattern[] = "/tmp/tarvelle-scene-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    runner::Options options;
-    options.headless = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.data = pattern;
-    options.offline = true;
-    options.script = "-";
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--no-atlas") options.noAtlas = true;
-    {
-        runner::Session s(options);
-        std::string error;
-        if (!s.start(error)) {
-            std::fprintf(stderr, "scene_bench: %s\n", error.c_str());
-            return 1;
-        }
-        session = &s;
-        // Through the first loading screen to the title.
-        for (int i = 0; i < 60 * 8; ++i) frame(false);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        session = nullptr;
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(pattern, ec);
-    return 0;
+    return bench::runWithGame("scene_bench", argc, argv, [argc, argv](runner::Options& options) {
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == "--no-atlas") options.noAtlas = true;
+    });
 }

@@ -24,9 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/GameSession.h"
 #include "desktop/EventLog.h"
-#include "desktop/Options.h"
-#include "desktop/Session.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Stage.h"
@@ -41,29 +40,20 @@
 
 namespace {
 
-constexpr int kWidth = 768, kHeight = 1024;
-constexpr double kStep = 1.0 / 60.0;
+using bench::kHeight;
+using bench::kStep;
+using bench::kWidth;
+using bench::rssKiB;
 constexpr int kTaps = 5000;
 constexpr int kSampleEvery = 500;
 constexpr int kFramesBetweenTaps = 5;
 constexpr int kTouchId = 1;
 
-runner::Session* session = nullptr;
-
-long rssKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 long heapKiB() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 void frame(bool draw) {
     eng::conductor().frame(kStep);
-    if (draw) session->platform().present();
+    if (draw) bench::session().platform().present();
 }
 
 ActivityScene* levelInFront() {
@@ -159,9 +149,9 @@ struct Sample {
 };
 
 Sample sample(int taps) {
-    eng::TextureCache& t = session->platform().renderer().textures();
+    eng::TextureCache& t = bench::session().platform().renderer().textures();
     return {taps,          rssKiB(),    heapKiB(), t.liveCount(),
-            t.liveBytes(), t.uploads(), census(),  session->events().events().size()};
+            t.liveBytes(), t.uploads(), census(),  bench::session().events().events().size()};
 }
 
 void print(int level, const Sample& s) {
@@ -249,33 +239,4 @@ void openEveryLock() {
 
 BENCHMARK(TapSoak)->ArgName("level")->DenseRange(1, 10)->Iterations(1)->Unit(benchmark::kSecond);
 
-int main(int argc, char** argv) {
-    char pattern[] = "/tmp/tarvelle-soak-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    runner::Options options;
-    options.headless = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.data = pattern;
-    options.offline = true;
-    options.script = "-";
-    {
-        runner::Session s(options);
-        std::string error;
-        if (!s.start(error)) {
-            std::fprintf(stderr, "soak_bench: %s\n", error.c_str());
-            return 1;
-        }
-        session = &s;
-        // Through the first loading screen to the title.
-        for (int i = 0; i < 60 * 8; ++i) frame(false);
-        openEveryLock();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        session = nullptr;
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(pattern, ec);
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runWithGame("soak_bench", argc, argv, {}, openEveryLock); }

@@ -1,0 +1,80 @@
+// The whole game for a benchmark: one headless session at 768 x 1024 on the
+// built art pack, offline, in a data folder of its own that is removed
+// afterwards, run through its first loading screen to the title before the
+// benchmarks start. The benchmarks reach it through `session()`.
+#pragma once
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "desktop/Options.h"
+#include "desktop/Session.h"
+#include "engine/conductor/Conductor.h"
+#include "engine/platform/Platform.h"
+
+namespace bench {
+
+constexpr int kWidth = 768, kHeight = 1024;
+constexpr double kStep = 1.0 / 60.0;
+
+inline runner::Session*& sessionSlot() {
+    static runner::Session* running = nullptr;
+    return running;
+}
+
+inline runner::Session& session() { return *sessionSlot(); }
+
+// The process's resident memory.
+inline long rssKiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Starts the game, brings it to the title, calls `ready` (if any) and runs
+// the registered benchmarks; `tune` may change the options first. The
+// exit status for main().
+inline int runWithGame(const char* name, int argc, char** argv, const std::function<void(runner::Options&)>& tune = {},
+                       const std::function<void()>& ready = {}) {
+    char pattern[] = "/tmp/tarvelle-bench-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    runner::Options options;
+    options.headless = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.data = pattern;
+    options.offline = true;
+    options.script = "-";
+    if (tune) tune(options);
+    int status = 0;
+    {
+        runner::Session s(options);
+        std::string error;
+        if (!s.start(error)) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            status = 1;
+        } else {
+            sessionSlot() = &s;
+            // Through the first loading screen to the title.
+            for (int i = 0; i < 60 * 8; ++i) eng::conductor().frame(kStep);
+            if (ready) ready();
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            sessionSlot() = nullptr;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
+    return status;
+}
+
+}  // namespace bench
