@@ -81,6 +81,9 @@ const P kFullLengthOrder[] = {P::Dress, P::Necklace, P::Earrings,  P::Bindi, P::
 constexpr Point kOffStage(100000, 100000);
 constexpr Point kWaistBeltBaseAt(372, 585);
 constexpr Point kWaistBeltSpots[BrideFigure::kWaistBeltPieces] = {{366, 555}, {368, 577}, {372, 535}};
+// A piece's picture by piece and style: the waist belt's and the hand decoration's.
+constexpr const char* kWaistBeltPiecePicture = "KB_Panel%d_UI%d.png";
+constexpr const char* kHandPiecePicture = "HD_Panel%d_UI%d.png";
 
 struct HandPiece {
     bool onFigure;  // piece 1 is never shown on this figure
@@ -194,7 +197,7 @@ void BrideFigure::buildWaistBelt() {
         const int style = WhichKamarBandhTouch[p];  // element 0 is not a piece
         if (style > 0) {
             piece->setOpacity(255);
-            piece->setImage(eng::strFormat("KB_Panel%d_UI%d.png", p, style));
+            piece->setImage(eng::strFormat(kWaistBeltPiecePicture, p, style));
         }
         piece->setPosition(kWaistBeltSpots[p - 1]);
         waistBeltPieces_[static_cast<size_t>(p - 1)] = piece;
@@ -209,7 +212,7 @@ void BrideFigure::buildHandDecorations() {
         const int style = WhichHandDecorationTouch[p - 1];
         if (style > 0) {
             if (shown) piece->setOpacity(255);
-            piece->setImage(eng::strFormat("HD_Panel%d_UI%d.png", p, style));
+            piece->setImage(eng::strFormat(kHandPiecePicture, p, style));
         }
         const HandPiece& spot = kHandPieces[p - 1];
         if (spot.onFigure) {
@@ -266,11 +269,11 @@ std::vector<std::string> BrideFigure::lookPictures() {
     if (hasHairBack(WhichHairTouch)) add(dressingOf(P::HairBack).pattern, &WhichHairTouch);
     for (int p = 1; p <= kWaistBeltPieces; ++p) {
         if (WhichKamarBandhTouch[p] > 0)
-            look.push_back(eng::strFormat("KB_Panel%d_UI%d.png", p, WhichKamarBandhTouch[p]));
+            look.push_back(eng::strFormat(kWaistBeltPiecePicture, p, WhichKamarBandhTouch[p]));
     }
     for (int p = 1; p <= kHandDecorationPieces; ++p) {
         const int style = WhichHandDecorationTouch[p - 1];
-        if (style > 0) look.push_back(eng::strFormat("HD_Panel%d_UI%d.png", p, style));
+        if (style > 0) look.push_back(eng::strFormat(kHandPiecePicture, p, style));
     }
     return look;
 }

@@ -311,6 +311,13 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) eng::conductor().frame(1.0 / 60);
     }
+    // A scene of just these images, made and drawn once.
+    static void show(std::initializer_list<const char*> images) {
+        auto stage = make<eng::Stage>();
+        for (const char* image : images) stage->addChild(make<eng::ImageNode>(image));
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+    }
 };
 
 TEST_F(AheadTest, ImagesAskedForAheadAreUpWithinTheirFramesAndLookTheSame) {
@@ -432,12 +439,6 @@ TEST_F(AheadTest, ImagesKeptFromAnEarlierSceneStayUpWhenTheNextSceneNeedsMoreTha
         ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
     ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
     cache().setKeepBudget(2 * 16384);
-    const auto show = [](std::initializer_list<const char*> images) {
-        auto stage = make<eng::Stage>();
-        for (const char* image : images) stage->addChild(make<eng::ImageNode>(image));
-        eng::conductor().runStage(stage);
-        eng::conductor().frame(0);
-    };
     show({"a.png", "b.png"});
     show({});  // a and b are only kept now
     const uint64_t before = cache().uploads();
@@ -456,12 +457,6 @@ TEST_F(AheadTest, RoomForImagesUploadedAheadIsMadeBeforeTheirSceneComes) {
         ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
     ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
     cache().setKeepBudget(2 * 16384);
-    const auto show = [](std::initializer_list<const char*> images) {
-        auto stage = make<eng::Stage>();
-        for (const char* image : images) stage->addChild(make<eng::ImageNode>(image));
-        eng::conductor().runStage(stage);
-        eng::conductor().frame(0);
-    };
     show({"p.png", "q.png"});
     show({});
     ASSERT_EQ(cache().liveCount(), 2);
