@@ -40,6 +40,7 @@ void PackIndex::clear() {
     pages_.clear();
     pageOrder_.clear();
     files_.clear();
+    onPage_.clear();
 }
 
 bool PackIndex::parse(const std::string& text, std::string* error) {
@@ -103,8 +104,8 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
         }
     }
     // Every region must lie on a listed page.
-    for (const auto& [name, places] : images) {
-        for (const PackImage& im : places) {
+    for (auto& [name, places] : images) {
+        for (PackImage& im : places) {
             if (im.page.empty()) continue;
             const auto p = pages.find(im.page);
             if (p == pages.end()) {
@@ -115,10 +116,17 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
                 if (error) *error = name + " reaches past the edge of " + im.page;
                 return false;
             }
+            im.atlas = p->second.atlas;
         }
     }
+    std::unordered_map<std::string, std::vector<std::string>> onPage;
+    for (const auto& [name, places] : images)
+        for (const PackImage& im : places)
+            if (!im.page.empty()) onPage[im.page].push_back(name);
+    for (auto& entry : onPage) std::sort(entry.second.begin(), entry.second.end());
     images_ = std::move(images);
     pages_ = std::move(pages);
+    onPage_ = std::move(onPage);
     pageOrder_ = std::move(pageOrder);
     files_ = std::move(files);
     return true;
@@ -152,21 +160,29 @@ const PackImage* PackIndex::place(const std::string& name, const std::string& pr
     const std::vector<PackImage>* all = places(name);
     if (!all || all->empty()) return nullptr;
     if (all->size() == 1) return &all->front();
+    // Asking whether a page is live costs lookups, and a scene being built
+    // asks this for every sprite: it is asked only where it decides.
     const PackImage* preferred = nullptr;
-    const PackImage* alive = nullptr;
-    for (const PackImage& p : *all) {
-        if (p.page.empty()) continue;
-        const bool isLive = live && live(p.page);
-        const PackPage* info = page(p.page);
-        if (!preferredAtlas.empty() && info && info->atlas == preferredAtlas) {
-            if (isLive) return &p;
+    int preferredPlaces = 0;
+    if (!preferredAtlas.empty()) {
+        for (const PackImage& p : *all) {
+            if (p.page.empty() || p.atlas != preferredAtlas) continue;
             if (!preferred) preferred = &p;
-        } else if (isLive && !alive) {
-            alive = &p;
+            ++preferredPlaces;
         }
     }
-    if (preferred) return preferred;
-    return alive ? alive : &all->front();
+    if (preferred) {
+        if (preferredPlaces > 1 && live) {
+            for (const PackImage& p : *all)
+                if (!p.page.empty() && p.atlas == preferredAtlas && live(p.page)) return &p;
+        }
+        return preferred;
+    }
+    if (live) {
+        for (const PackImage& p : *all)
+            if (!p.page.empty() && live(p.page)) return &p;
+    }
+    return &all->front();
 }
 
 std::vector<std::string> PackIndex::filesOf(const std::string& atlas) const {
@@ -175,15 +191,8 @@ std::vector<std::string> PackIndex::filesOf(const std::string& atlas) const {
 }
 
 std::vector<std::string> PackIndex::imagesOn(const std::string& pageName) const {
-    std::vector<std::string> out;
-    for (const auto& [name, all] : images_)
-        for (const PackImage& p : all)
-            if (p.page == pageName) {
-                out.push_back(name);
-                break;
-            }
-    std::sort(out.begin(), out.end());
-    return out;
+    const auto found = onPage_.find(pageName);
+    return found == onPage_.end() ? std::vector<std::string>() : found->second;
 }
 
 std::vector<std::string> PackIndex::pagesOf(const std::string& atlas, bool startOnly) const {

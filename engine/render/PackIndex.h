@@ -29,7 +29,8 @@ struct PackPage {
 };
 
 struct PackImage {
-    std::string page;  // "" when the image is a file of its own
+    std::string page;   // "" when the image is a file of its own
+    std::string atlas;  // its page's atlas, "" when it names none
     int x = 0, y = 0, width = 0, height = 0;
     bool opaque = false;
 };
@@ -71,7 +72,8 @@ private:
     std::unordered_map<std::string, std::vector<PackImage>> images_;
     std::unordered_map<std::string, PackPage> pages_;
     std::vector<std::string> pageOrder_;
-    std::unordered_map<std::string, std::vector<std::string>> files_;  // by atlas
+    std::unordered_map<std::string, std::vector<std::string>> files_;   // by atlas
+    std::unordered_map<std::string, std::vector<std::string>> onPage_;  // sorted image names by page
 };
 
 }  // namespace eng

@@ -36,6 +36,17 @@ protected:
         last = frame();
         return platform->renderer().lastFrame();
     }
+    // Solid blue 8 x 8 pages and the pack index that places images on them.
+    void writePack(std::initializer_list<const char*> pages, const char* index) {
+        std::filesystem::create_directories(assets / "atlas");
+        for (const char* page : pages) {
+            ASSERT_TRUE(eng::savePng(assets / page, solidImage(8, 8, 0, 0, 255, 255)));
+        }
+        std::FILE* f = std::fopen((assets / "pack-index.txt").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(index, f);
+        std::fclose(f);
+    }
     eng::Image last;
 };
 
@@ -196,23 +207,16 @@ TEST_F(DrawCost, AnImageOfSeveralScenesIsDrawnFromThePreferredScenesPage) {
 
 // A scene's atlas with a start page and two later ones, and another atlas.
 TEST_F(DrawCost, EarlierChoicesOnAScenesLaterPagesArePreloadedWithItsStartPages) {
-    std::filesystem::create_directories(assets / "atlas");
-    for (const char* page : {"atlas/scene-0.png", "atlas/scene-1.png", "atlas/scene-2.png", "atlas/other-0.png"}) {
-        ASSERT_TRUE(eng::savePng(assets / page, solidImage(8, 8, 0, 0, 255, 255)));
-    }
-    std::FILE* f = std::fopen((assets / "pack-index.txt").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs(
-        "page\tatlas/scene-0.png\t8\t8\tpremultiplied\tscene\tstart\n"
-        "page\tatlas/scene-1.png\t8\t8\tpremultiplied\tscene\tlater\n"
-        "page\tatlas/scene-2.png\t8\t8\tpremultiplied\tscene\tlater\n"
-        "page\tatlas/other-0.png\t8\t8\tpremultiplied\tother\tlater\n"
-        "image\tfirst.png\tatlas/scene-0.png\t0\t0\t8\t8\t-\n"
-        "image\tchosen.png\tatlas/scene-1.png\t0\t0\t8\t8\t-\n"
-        "image\tnot-chosen.png\tatlas/scene-2.png\t0\t0\t8\t8\t-\n"
-        "image\telsewhere.png\tatlas/other-0.png\t0\t0\t8\t8\t-\n",
-        f);
-    std::fclose(f);
+    ASSERT_NO_FATAL_FAILURE(
+        writePack({"atlas/scene-0.png", "atlas/scene-1.png", "atlas/scene-2.png", "atlas/other-0.png"},
+                  "page\tatlas/scene-0.png\t8\t8\tpremultiplied\tscene\tstart\n"
+                  "page\tatlas/scene-1.png\t8\t8\tpremultiplied\tscene\tlater\n"
+                  "page\tatlas/scene-2.png\t8\t8\tpremultiplied\tscene\tlater\n"
+                  "page\tatlas/other-0.png\t8\t8\tpremultiplied\tother\tlater\n"
+                  "image\tfirst.png\tatlas/scene-0.png\t0\t0\t8\t8\t-\n"
+                  "image\tchosen.png\tatlas/scene-1.png\t0\t0\t8\t8\t-\n"
+                  "image\tnot-chosen.png\tatlas/scene-2.png\t0\t0\t8\t8\t-\n"
+                  "image\telsewhere.png\tatlas/other-0.png\t0\t0\t8\t8\t-\n"));
     ASSERT_NO_FATAL_FAILURE(openGl(8, 8, eng::Extent(8, 8)));
     eng::GlTextureCache& cache = gl().glTextures();
     const uint64_t before = cache.uploads();
@@ -227,6 +231,44 @@ TEST_F(DrawCost, EarlierChoicesOnAScenesLaterPagesArePreloadedWithItsStartPages)
     auto first = sprite("first.png", Point(4, 4), *stage);
     EXPECT_EQ(cache.uploads(), before + 2) << "both were up before the scene asked";
     EXPECT_NE(chosen->texture()->page(), first->texture()->page());
+}
+
+// A loading screen waits about two seconds: the regions of its scene's
+// start pages are made then, not one by one as the scene is built.
+TEST_F(DrawCost, RegionsOfAScenesStartPagesAreMadeBeforeTheSceneAsks) {
+    ASSERT_NO_FATAL_FAILURE(writePack({"atlas/scene-0.png", "atlas/scene-1.png", "atlas/other-0.png"},
+                                      "page\tatlas/scene-0.png\t8\t8\tpremultiplied\tscene\tstart\n"
+                                      "page\tatlas/scene-1.png\t8\t8\tpremultiplied\tscene\tlater\n"
+                                      "page\tatlas/other-0.png\t8\t8\tpremultiplied\tother\tstart\n"
+                                      "image\ta.png\tatlas/scene-0.png\t0\t0\t4\t8\t-\n"
+                                      "image\tb.png\tatlas/scene-0.png\t4\t0\t4\t4\t-\n"
+                                      "image\tunused.png\tatlas/scene-0.png\t4\t4\t4\t4\t-\n"
+                                      "image\tlater.png\tatlas/scene-1.png\t0\t0\t8\t8\t-\n"
+                                      "image\ta.png\tatlas/other-0.png\t0\t0\t4\t8\t-\n"));
+    ASSERT_NO_FATAL_FAILURE(openGl(8, 8, eng::Extent(8, 8)));
+    eng::GlTextureCache& cache = gl().glTextures();
+    cache.preloadAtlas("scene");
+    cache.finishDecoding();
+    for (int i = 0; i < 30; ++i) cache.pump(4);
+    const int live = cache.liveCount();
+    auto stage = make<eng::Stage>();
+    auto a = sprite("a.png", Point(2, 4), *stage);
+    auto b = sprite("b.png", Point(6, 2), *stage);
+    EXPECT_EQ(cache.liveCount(), live) << "both were made ahead";
+    ASSERT_TRUE(a->texture()->page());
+    EXPECT_EQ(a->texture()->page(), b->texture()->page());
+    EXPECT_EQ(a->texture()->width(), 4);
+    EXPECT_EQ(b->texture()->height(), 4);
+    EXPECT_EQ(draw(stage).drawCalls, 1);
+    EXPECT_EQ(testing_support::pixel(last, 2, 4), (std::vector<int>{0, 0, 255, 255}));
+    // A later page's image is made when asked for.
+    auto later = sprite("later.png", Point(4, 4), *stage);
+    EXPECT_GT(cache.liveCount(), live);
+    // The next scene's preload lets go of what this one never took.
+    const int shown = cache.liveCount();
+    cache.preloadAtlas("other");
+    EXPECT_EQ(cache.liveCount(), shown - 1);
+    EXPECT_EQ(a->texture()->width(), 4) << "what the scene shows stays";
 }
 
 struct IndexCase {

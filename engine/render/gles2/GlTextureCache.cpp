@@ -101,6 +101,14 @@ const std::string& GlTextureCache::pagePathOf(const std::string& page) {
     return found->second;
 }
 
+std::string GlTextureCache::filePathOf(const std::string& file) {
+    auto found = filePaths_.find(file);
+    if (found != filePaths_.end()) return found->second;
+    std::string path = Assets::resolve(file);
+    if (!path.empty()) filePaths_.emplace(file, path);
+    return path;
+}
+
 void GlTextureCache::setKeepBudget(int64_t bytes) {
     keepBudget_ = bytes < 0 ? 0 : bytes;
     while (keptBytes_ > keepBudget_ && !kept_.empty()) {
@@ -177,6 +185,12 @@ void GlTextureCache::preloadAtlas(const std::string& atlas, const std::vector<st
     const std::vector<std::string> own = index_.filesOf(atlas);
     files.insert(files.end(), own.begin(), own.end());
     preload(files);
+    regionsAhead_.clear();
+    regionsToMake_.clear();
+    nextRegion_ = 0;
+    if (!atlases_) return;
+    for (const std::string& page : index_.pagesOf(atlas, true))
+        for (const std::string& image : index_.imagesOn(page)) regionsToMake_.emplace_back(page, image);
 }
 
 void GlTextureCache::preload(const std::vector<std::string>& asked) {
@@ -205,7 +219,7 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
             premultiply = !page->premultiplied;
             path = pagePathOf(file);
         } else {
-            path = Assets::resolve(name);
+            path = filePathOf(name);
         }
         if (path.empty()) continue;  // get() warns about it
         if (sending_ && sending_->key == path) continue;  // taken ahead like the others
@@ -263,6 +277,34 @@ void GlTextureCache::pump(int most) {
         if (sending_->rows == sending_->image.height) waiting_.push_back(finishSending());
     }
     makeRoomAhead();
+    makeRegionsAhead(kRegionsPerFrame);
+}
+
+void GlTextureCache::makeRegionsAhead(int most) {
+    for (int made = 0; made < most && nextRegion_ < regionsToMake_.size(); ++made) {
+        const auto& [page, image] = regionsToMake_[nextRegion_];
+        const std::string& pagePath = pagePathOf(page);
+        Texture* pageTexture = pagePath.empty() ? nullptr : registry_.find(pagePath);
+        // Pages go up in the order they were asked for: the next regions
+        // wait for theirs. One that is never up leaves the rest to get().
+        if (!pageTexture) return;
+        ++nextRegion_;
+        if (pageTexture->placeholder() || !pageTexture->handle()) continue;
+        const std::string key = "@" + page + "\t" + image;
+        if (Texture* known = registry_.find(key)) {
+            regionsAhead_.emplace_back(known);
+            continue;
+        }
+        const std::vector<PackImage>* places = index_.places(image);
+        const PackPage* info = index_.page(page);
+        if (!places || !info) continue;
+        for (const PackImage& place : *places) {
+            if (place.page != page) continue;
+            Ref<Texture> region = makeRegion(image, place, *info, Ref<Texture>(pageTexture));
+            regionsAhead_.push_back(registry_.track(region.get(), key));
+            break;
+        }
+    }
 }
 
 int64_t GlTextureCache::sendRows(int64_t budget) {
@@ -357,7 +399,7 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
         }
         // A page that cannot be read: the image's own file stands in.
     }
-    const std::string path = Assets::resolve(file);
+    const std::string path = filePathOf(file);
     const std::string& key = path.empty() ? file : path;
     if (Texture* known = registry_.find(key)) {
         Ref<Texture> texture = touch(known);

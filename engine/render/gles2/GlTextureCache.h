@@ -9,7 +9,9 @@
 // Images of the pack's atlases come as regions of their page; an image on
 // several scenes' pages from the page of the preferred scene's atlas (set
 // when a loading screen starts), else from a page already up, else from
-// the first listed. Files asked for ahead (preload) are decoded on a worker
+// the first listed. The regions of a preloaded atlas's start pages are
+// made once their page is up, a few a frame, and held until the next
+// atlas is preloaded. Files asked for ahead (preload) are decoded on a worker
 // thread and uploaded within a byte budget a frame (pump), a large one in
 // bands of rows over several frames; it is handed out only once whole, and
 // one asked for (get) before that is completed at once. Nothing drawn ever
@@ -82,6 +84,9 @@ public:
     // rasteriser; 2 MiB (256 of its rows) keeps a frame's share near 1-2 ms
     // and still brings a page within 8 frames.
     static constexpr int64_t kUploadBytesPerFrame = int64_t{2} << 20;
+    // Regions made ahead a frame: about a microsecond each, a scene's start
+    // pages hold up to 200.
+    static constexpr int kRegionsPerFrame = 16;
 
 private:
     // Straight-alpha pixels are premultiplied in place, without a copy.
@@ -96,6 +101,10 @@ private:
     // at once in the frame that makes the scene (freeing a large texture
     // takes the driver a while).
     void makeRoomAhead();
+    // The regions of the preferred atlas's start pages, made while its
+    // loading screen waits once their page is up, `most` a frame: the scene
+    // then finds its images ready instead of making each as it is built.
+    void makeRegionsAhead(int most);
     // A live texture asked for again: no longer waiting, the most recent.
     Ref<Texture> touch(Texture* known);
     const PackIndex& index();
@@ -105,6 +114,9 @@ private:
     // Where an atlas page lies; looked up once, as the pack does not move
     // while the game runs (a scene asks for hundreds of its regions).
     const std::string& pagePathOf(const std::string& page);
+    // Where an image's own file lies, looked up once it is found; a file not
+    // found is looked for again (and warned about once).
+    std::string filePathOf(const std::string& file);
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
     // True when the device cannot take the image (warned about once).
     bool tooLarge(const std::string& name, int width, int height);
@@ -118,7 +130,12 @@ private:
     PackIndex index_;
     bool indexLoaded_ = false, atlases_ = true;
     std::string preferred_;
-    std::unordered_map<std::string, std::string> pagePaths_;
+    std::unordered_map<std::string, std::string> pagePaths_, filePaths_;
+    // Start-page regions still to make ahead (page, image), the next one
+    // first, and those made; held until the next scene's preload.
+    std::vector<std::pair<std::string, std::string>> regionsToMake_;
+    size_t nextRegion_ = 0;
+    std::vector<Ref<Texture>> regionsAhead_;
     std::list<Ref<Texture>> kept_;  // most recently used first
     std::vector<Ref<Texture>> resident_;
     // Uploaded ahead and not yet asked for: held outside the budget until
