@@ -326,13 +326,18 @@ void Conductor::render(DrawList& out) {
         // the new one under a thinning colour.
         const double t = m.fade.elapsed / m.fade.duration;
         const bool firstHalf = t < 0.5;
-        drawTree(firstHalf ? m.fade.from.get() : top, out);
         double cover = firstHalf ? t * 2.0 : (1.0 - t) * 2.0;
         cover = cover < 0 ? 0 : cover > 1 ? 1 : cover;
-        const Extent d = designSize();
-        const Rgb c = m.fade.colour;
-        out.quad(nullptr, Affine(), Rect(0, 0, d.w, d.h), Rect(0, 0, 1, 1), c.r, c.g, c.b,
-                 static_cast<uint8_t>(cover * 255.0 + 0.5));
+        const auto alpha = static_cast<uint8_t>(cover * 255.0 + 0.5);
+        // A stage wholly under the colour is not drawn, nor a colour that
+        // covers nothing (the first frame of a fade, which also makes the
+        // new stage, is the dearest of the fade).
+        if (alpha < 255) drawTree(firstHalf ? m.fade.from.get() : top, out);
+        if (alpha > 0) {
+            const Extent d = designSize();
+            const Rgb c = m.fade.colour;
+            out.quad(nullptr, Affine(), Rect(0, 0, d.w, d.h), Rect(0, 0, 1, 1), c.r, c.g, c.b, alpha);
+        }
     } else if (top) {
         drawTree(top, out);
     }

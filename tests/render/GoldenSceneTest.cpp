@@ -159,13 +159,23 @@ TEST_P(GoldenSceneTest, FadeTransitionHalfWayOutAndHalfWayIn) {
     second->addChild(arrow(Point(90, 90)));
     eng::conductor().runStage(first);
     eng::conductor().frame(0);
+    const eng::Image alone = frame();
+    const int aloneVertices = platform->renderer().lastFrame().vertices;
     eng::conductor().replaceStageFaded(second, 1.0, Rgb::black());
     eng::conductor().frame(0);  // the fade starts here
+    // Its first frame is the old stage as it was, with no colour drawn over.
+    EXPECT_TRUE(frame().rgba == alone.rgba);
+    EXPECT_EQ(platform->renderer().lastFrame().vertices, aloneVertices);
     // Quarter steps are exact in binary: no clock drift in the goldens.
     eng::conductor().frame(0.25);
     EXPECT_TRUE(eng::conductor().inTransition());
     EXPECT_TRUE(testing_support::compareOrUpdate("fade_half_out", frame()));
+    // Half-way the colour covers all: it alone is drawn.
     eng::conductor().frame(0.25);
+    const eng::Image covered = frame();
+    EXPECT_EQ(platform->renderer().lastFrame().vertices, 4);
+    EXPECT_EQ(testing_support::pixel(covered, 10, 10), (std::vector<int>{0, 0, 0, 255}));
+    EXPECT_EQ(testing_support::pixel(covered, 54, 54), (std::vector<int>{0, 0, 0, 255}));
     eng::conductor().frame(0.25);
     EXPECT_TRUE(eng::conductor().inTransition());
     EXPECT_TRUE(testing_support::compareOrUpdate("fade_half_in", frame()));
