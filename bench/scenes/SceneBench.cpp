@@ -3,11 +3,12 @@
 //
 // SceneChange/<route>: goes to the scene through its loading screen and
 // measures, in main-thread CPU time (update + render + glFinish), the frame
-// that makes the scene (and its update part alone) and the mean steady
-// frame after its fade, with the scene's draw calls and vertices; and the
-// same steady quads drawn by raw
-// GL from one prebuilt buffer, one call per texture run (the atlas
-// baseline). Ratios, each against its target:
+// that makes the scene (and its update part alone), the mean frame of the
+// loading screen before it (the change frame draws the loading screen once
+// more) and the mean steady frame after its fade, with the scene's draw
+// calls and vertices; and the same steady quads drawn by raw GL from one
+// prebuilt buffer, one call per texture run (the atlas baseline). Ratios,
+// each against its target:
 //   change_vs_steady   <= 1.5     steady_vs_atlas_baseline <= 1.3
 //   draw_calls         <= 4 (6 with particles)
 // Soak: 100 rounds of map -> each level -> map; texture bytes and RSS
@@ -72,7 +73,7 @@ double frame(bool draw) {
 }
 
 struct Change {
-    double changeMs = 0, changeUpdateMs = 0, steadyMs = 0;
+    double changeMs = 0, changeUpdateMs = 0, loadingMs = 0, steadyMs = 0;
     eng::FrameStats steady;
     std::string scene;
 };
@@ -83,16 +84,22 @@ Change travel(nav::Destination to, bool draw) {
     const eng::Stage* before = c.runningStage();
     nav::goTo(before, to, false);
     Change out;
+    int loadingFrames = 0;
     // Through the fade to the loading screen and its wait.
     for (int guard = 0; guard < 60 * 10; ++guard) {
         const bool wasLoading = sceneName() == "LoadingScreen";
         const double ms = frame(draw);
+        if (wasLoading && !c.inTransition()) {
+            out.loadingMs += ms;
+            ++loadingFrames;
+        }
         if (wasLoading && c.inTransition()) {
             out.changeMs = ms;  // the frame that made the scene
             out.changeUpdateMs = lastUpdateMs;
             break;
         }
     }
+    if (loadingFrames > 0) out.loadingMs /= loadingFrames;
     while (c.inTransition()) frame(draw);
     out.scene = sceneName();
     if (!draw) return out;
@@ -175,6 +182,7 @@ void SceneChange(benchmark::State& state) {
         const Change c = travel(destinationOf(route), true);
         sum.changeMs += c.changeMs;
         sum.changeUpdateMs += c.changeUpdateMs;
+        sum.loadingMs += c.loadingMs;
         sum.steadyMs += c.steadyMs;
         sum.steady = c.steady;
         sum.scene = c.scene;
@@ -186,6 +194,7 @@ void SceneChange(benchmark::State& state) {
     state.SetLabel(sum.scene);
     state.counters["change_cpu_ms"] = change;
     state.counters["change_update_cpu_ms"] = sum.changeUpdateMs / n;
+    state.counters["loading_cpu_ms"] = sum.loadingMs / n;
     state.counters["steady_cpu_ms"] = steady;
     state.counters["atlas_baseline_cpu_ms"] = base;
     state.counters["change_vs_steady"] = steady > 0 ? change / steady : 0;
@@ -230,7 +239,7 @@ BENCHMARK(SceneChange)
     ->Arg(0)
     ->Arg(20)
     ->DenseRange(1, 10)
-    ->Iterations(3)
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Soak)->Iterations(1)->Unit(benchmark::kSecond);
 
