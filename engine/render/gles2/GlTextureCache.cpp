@@ -131,6 +131,8 @@ Ref<Texture> GlTextureCache::touch(Texture* known) {
 
 void GlTextureCache::remember(const Ref<Texture>& texture) {
     if (!texture || texture->placeholder() || texture->bytes() <= 0) return;
+    // Sprites built one after another mostly share a page.
+    if (!kept_.empty() && kept_.front() == texture) return;
     for (auto it = kept_.begin(); it != kept_.end(); ++it) {
         if (it->get() == texture.get()) {
             kept_.splice(kept_.begin(), kept_, it);
@@ -188,6 +190,7 @@ void GlTextureCache::preloadAtlas(const std::string& atlas, const std::vector<st
     regionsAhead_.clear();
     regionsToMake_.clear();
     nextRegion_ = 0;
+    regionsAtlas_ = atlas;
     if (!atlases_) return;
     for (const std::string& page : index_.pagesOf(atlas, true))
         for (const std::string& image : index_.imagesOn(page)) regionsToMake_.emplace_back(page, image);
@@ -292,7 +295,7 @@ void GlTextureCache::makeRegionsAhead(int most) {
         if (pageTexture->placeholder() || !pageTexture->handle()) continue;
         const std::string key = "@" + page + "\t" + image;
         if (Texture* known = registry_.find(key)) {
-            regionsAhead_.emplace_back(known);
+            regionsAhead_.emplace(image, Ref<Texture>(known));
             continue;
         }
         const std::vector<PackImage>* places = index_.places(image);
@@ -301,7 +304,7 @@ void GlTextureCache::makeRegionsAhead(int most) {
         for (const PackImage& place : *places) {
             if (place.page != page) continue;
             Ref<Texture> region = makeRegion(image, place, *info, Ref<Texture>(pageTexture));
-            regionsAhead_.push_back(registry_.track(region.get(), key));
+            regionsAhead_.emplace(image, registry_.track(region.get(), key));
             break;
         }
     }
@@ -381,15 +384,25 @@ Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::str
 }
 
 Ref<Texture> GlTextureCache::get(const std::string& file) {
+    if (atlases_ && !regionsAhead_.empty() && preferred_ == regionsAtlas_) {
+        // The scene being built: its start pages' regions are ready.
+        const auto ready = regionsAhead_.find(file);
+        if (ready != regionsAhead_.end()) {
+            remember(Ref<Texture>(ready->second->page()));
+            return ready->second;
+        }
+    }
     const PackImage* packed = placeOf(file);
     if (packed && !packed->page.empty() && atlases_) {
         // Regions are keyed apart from the image's own file, and apart from
         // the image's places on other pages.
-        const std::string key = "@" + packed->page + "\t" + file;
-        if (Texture* known = registry_.find(key)) {
+        // Built in a buffer kept for it: a scene asks for every sprite's.
+        regionKey_.assign(1, '@').append(packed->page).append(1, '\t').append(file);
+        if (Texture* known = registry_.find(regionKey_)) {
             remember(Ref<Texture>(known->page()));
             return Ref<Texture>(known);
         }
+        const std::string key = regionKey_;
         const PackPage* info = index_.page(packed->page);
         const std::string& pagePath = pagePathOf(packed->page);
         Ref<Texture> page;

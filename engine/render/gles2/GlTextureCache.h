@@ -131,11 +131,14 @@ private:
     bool indexLoaded_ = false, atlases_ = true;
     std::string preferred_;
     std::unordered_map<std::string, std::string> pagePaths_, filePaths_;
-    // Start-page regions still to make ahead (page, image), the next one
-    // first, and those made; held until the next scene's preload.
+    std::string regionKey_;
+    // Start-page regions of `regionsAtlas_` still to make ahead (page,
+    // image), the next one first, and those made by image name; held until
+    // the next scene's preload.
     std::vector<std::pair<std::string, std::string>> regionsToMake_;
     size_t nextRegion_ = 0;
-    std::vector<Ref<Texture>> regionsAhead_;
+    std::string regionsAtlas_;
+    std::unordered_map<std::string, Ref<Texture>> regionsAhead_;
     std::list<Ref<Texture>> kept_;  // most recently used first
     std::vector<Ref<Texture>> resident_;
     // Uploaded ahead and not yet asked for: held outside the budget until
