@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/Files.h"
@@ -168,7 +169,9 @@ Opened openChecked(const std::string& name, int flags) {
 // Every value lives in memory; the file is where they are kept between
 // runs. A value the file has not taken yet stays marked until it has.
 struct KeyStore::Impl {
-    std::map<std::string, Row> values;
+    // Scenes read their lock keys as they are built: hashed, not ordered
+    // (entries() sorts).
+    std::unordered_map<std::string, Row> values;
     std::set<std::string> unwritten;
     sqlite3* db = nullptr;
     std::string path;
@@ -464,6 +467,7 @@ std::vector<KeyStore::Entry> KeyStore::entries() const {
     std::vector<Entry> out;
     for (const auto& [key, row] : impl_->values)
         out.push_back({key, row.kind == Kind::Count ? "" : kindName(row.kind), rowText(row)});
+    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return out;
 }
 
