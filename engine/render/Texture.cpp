@@ -18,6 +18,8 @@ Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const P
     return region;
 }
 
+std::string regionKey(const std::string& page, const std::string& image) { return "@" + page + "\t" + image; }
+
 void premultiplyInPlace(std::vector<uint8_t>& rgba) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
         const unsigned a = rgba[i + 3];

@@ -91,6 +91,9 @@ struct PackPage;
 // place on the page as texture coordinates, and its opacity. It holds the
 // page, and no bytes of its own.
 Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo, Ref<Texture> page);
+// A region's key in a texture cache: apart from the image's own file and
+// from the image's places on other pages.
+std::string regionKey(const std::string& page, const std::string& image);
 
 class TextureCache {
 public:

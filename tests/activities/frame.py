@@ -52,6 +52,23 @@ CONTROLS = {
 
 
 class Frame(ScriptTest, LayoutChecks):
+    def every_level_in_portrait(self, opening, check):
+        # From level 1 on through every next button to level 10, each level
+        # dumped after its `opening` script lines; in every portrait window,
+        # check(level, dump) for each level.
+        script = to_level(1)
+        for level in range(1, 11):
+            script += lines(*opening(level)) + lines("dump level%d.json" % level)
+            if level < 10:
+                script += taps("setting_next.png", 1) + lines("wait 5")
+        for window in PORTRAITS:
+            with self.subTest(window=window):
+                run = self.run_script(script, args=["--window", window])
+                for level in range(1, 11):
+                    d = run.dump("level%d.json" % level)
+                    self.assertEqual(d["scene"], SCENES[level], level)
+                    check(level, d)
+
     def test_no_touch_is_taken_before_the_listener_delay(self):
         # level, a point that reacts once touches are on, its sound, delay.
         cases = [
@@ -78,53 +95,36 @@ class Frame(ScriptTest, LayoutChecks):
         # presented with a lock overlay (the items a player is sent to
         # unlock), lie wholly on the screen and apart; each overlay lies on
         # its item.
-        script = to_level(1)
-        for level in range(1, 11):
-            script += lines("dump level%d.json" % level)
-            if level < 10:
-                script += taps("setting_next.png", 1) + lines("wait 5")
-        for window in PORTRAITS:
-            with self.subTest(window=window):
-                run = self.run_script(script, args=["--window", window])
-                for level in range(1, 11):
-                    d = run.dump("level%d.json" % level)
-                    self.assertEqual(d["scene"], SCENES[level], level)
-                    settings = [p for image in SETTINGS for p in find(d, image)]
-                    self.assertEqual(len(settings), 2, level)
-                    locks = [p for p in placed(d) if p.node.get("image") == "VideoLock.png"
-                             and presented(d, p) and presented(d, p.parent)]
-                    items = [lock.parent for lock in locks]
-                    self.assertReachable(d, settings + items)
-                    self.assertApart(settings)
-                    for item in items:
-                        for button in settings:
-                            self.assertApart([item, button])
-                    for lock, item in zip(locks, items):
-                        self.assertOn(lock, item.rest_box, "its item %s" % item.name)
+        def check(level, d):
+            settings = [p for image in SETTINGS for p in find(d, image)]
+            self.assertEqual(len(settings), 2, level)
+            locks = [p for p in placed(d) if p.node.get("image") == "VideoLock.png"
+                     and presented(d, p) and presented(d, p.parent)]
+            items = [lock.parent for lock in locks]
+            self.assertReachable(d, settings + items)
+            self.assertApart(settings)
+            for item in items:
+                for button in settings:
+                    self.assertApart([item, button])
+            for lock, item in zip(locks, items):
+                self.assertOn(lock, item.rest_box, "its item %s" % item.name)
+
+        self.every_level_in_portrait(lambda level: [], check)
 
     def test_in_portrait_windows_every_panel_control_can_be_reached_and_stands_apart(self):
         # From level 1 on through every next button to level 10, each level
         # with its panels open: every control a player is shown lies wholly
         # on the screen, the controls of one panel share no ground, and the
         # middle of each lies on no control of another panel.
-        script = to_level(1)
-        for level in range(1, 11):
-            opening, _ = CONTROLS[level]
-            script += lines(*opening) + lines("dump level%d.json" % level)
-            if level < 10:
-                script += taps("setting_next.png", 1) + lines("wait 5")
-        for window in PORTRAITS:
-            with self.subTest(window=window):
-                run = self.run_script(script, args=["--window", window])
-                for level in range(1, 11):
-                    d = run.dump("level%d.json" % level)
-                    self.assertEqual(d["scene"], SCENES[level], level)
-                    panels = [[control(d, name) for name in panel] for panel in CONTROLS[level][1]]
-                    everything = [c for panel in panels for c in panel]
-                    self.assertReachable(d, everything)
-                    for panel in panels:
-                        self.assertApart(panel)
-                    self.assertCentresFree(everything)
+        def check(level, d):
+            panels = [[control(d, name) for name in panel] for panel in CONTROLS[level][1]]
+            everything = [c for panel in panels for c in panel]
+            self.assertReachable(d, everything)
+            for panel in panels:
+                self.assertApart(panel)
+            self.assertCentresFree(everything)
+
+        self.every_level_in_portrait(lambda level: CONTROLS[level][0], check)
 
     def test_after_menu_or_next_no_touch_is_taken(self):
         for button in ("setting_Menu.png", "setting_next.png"):

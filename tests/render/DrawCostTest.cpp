@@ -4,6 +4,7 @@
 // images are where.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -360,6 +361,15 @@ protected:
         eng::conductor().runStage(stage);
         eng::conductor().frame(0);
     }
+    // Four 64 x 64 images (16 KiB each) under a budget that keeps two; the
+    // first two shown by a scene, which then goes.
+    void twoShownTwoNot(const std::array<const char*, 4>& names) {
+        for (const char* name : names) ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
+        ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+        cache().setKeepBudget(2 * 16384);
+        show({names[0], names[1]});
+        show({});
+    }
 };
 
 TEST_F(AheadTest, ImagesAskedForAheadAreUpWithinTheirFramesAndLookTheSame) {
@@ -476,13 +486,7 @@ TEST_F(AheadTest, ALargeImageAskedForAheadGoesUpInBandsWithinTheFramesShareAndLo
 }
 
 TEST_F(AheadTest, ImagesKeptFromAnEarlierSceneStayUpWhenTheNextSceneNeedsMoreThanTheBudget) {
-    // 64 x 64 x 4 = 16 KiB each; the budget keeps two.
-    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
-        ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
-    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
-    cache().setKeepBudget(2 * 16384);
-    show({"a.png", "b.png"});
-    show({});  // a and b are only kept now
+    ASSERT_NO_FATAL_FAILURE(twoShownTwoNot({"a.png", "b.png", "c.png", "d.png"}));  // a and b are only kept now
     const uint64_t before = cache().uploads();
     cache().preload({"a.png", "b.png", "c.png", "d.png"});
     cache().finishDecoding();
@@ -494,13 +498,7 @@ TEST_F(AheadTest, ImagesKeptFromAnEarlierSceneStayUpWhenTheNextSceneNeedsMoreTha
 }
 
 TEST_F(AheadTest, RoomForImagesUploadedAheadIsMadeBeforeTheirSceneComes) {
-    // 64 x 64 x 4 = 16 KiB each; the budget keeps two.
-    for (const char* name : {"p.png", "q.png", "r.png", "s.png"})
-        ASSERT_TRUE(eng::savePng(assets / name, solidImage(64, 64, 9, 9, 9, 255)));
-    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
-    cache().setKeepBudget(2 * 16384);
-    show({"p.png", "q.png"});
-    show({});
+    ASSERT_NO_FATAL_FAILURE(twoShownTwoNot({"p.png", "q.png", "r.png", "s.png"}));
     ASSERT_EQ(cache().liveCount(), 2);
     const uint64_t before = cache().uploads();
     cache().preload({"r.png", "s.png"});

@@ -158,10 +158,11 @@ void GlTextureCache::keepResident(const std::vector<std::string>& files) {
 
 void GlTextureCache::preloadAtlas(const std::string& atlas, const std::vector<std::string>& shown) {
     preferred_ = atlas;
-    std::vector<std::string> files = index().pagesOf(atlas, true);
+    const std::vector<std::string> startPages = index().pagesOf(atlas, true);
+    std::vector<std::string> files = startPages;
     if (!atlases_) {
         std::vector<std::string> images;
-        for (const std::string& page : files) {
+        for (const std::string& page : startPages) {
             const std::vector<std::string> on = index_.imagesOn(page);
             images.insert(images.end(), on.begin(), on.end());
         }
@@ -192,7 +193,7 @@ void GlTextureCache::preloadAtlas(const std::string& atlas, const std::vector<st
     nextRegion_ = 0;
     regionsAtlas_ = atlas;
     if (!atlases_) return;
-    for (const std::string& page : index_.pagesOf(atlas, true))
+    for (const std::string& page : startPages)
         for (const std::string& image : index_.imagesOn(page)) regionsToMake_.emplace_back(page, image);
 }
 
@@ -293,7 +294,7 @@ void GlTextureCache::makeRegionsAhead(int most) {
         if (!pageTexture) return;
         ++nextRegion_;
         if (pageTexture->placeholder() || !pageTexture->handle()) continue;
-        const std::string key = "@" + page + "\t" + image;
+        const std::string key = regionKey(page, image);
         if (Texture* known = registry_.find(key)) {
             regionsAhead_.emplace(image, Ref<Texture>(known));
             continue;
@@ -394,15 +395,11 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     }
     const PackImage* packed = placeOf(file);
     if (packed && !packed->page.empty() && atlases_) {
-        // Regions are keyed apart from the image's own file, and apart from
-        // the image's places on other pages.
-        // Built in a buffer kept for it: a scene asks for every sprite's.
-        regionKey_.assign(1, '@').append(packed->page).append(1, '\t').append(file);
-        if (Texture* known = registry_.find(regionKey_)) {
+        const std::string key = regionKey(packed->page, file);
+        if (Texture* known = registry_.find(key)) {
             remember(Ref<Texture>(known->page()));
             return Ref<Texture>(known);
         }
-        const std::string key = regionKey_;
         const PackPage* info = index_.page(packed->page);
         const std::string& pagePath = pagePathOf(packed->page);
         Ref<Texture> page;

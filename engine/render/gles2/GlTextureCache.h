@@ -131,7 +131,6 @@ private:
     bool indexLoaded_ = false, atlases_ = true;
     std::string preferred_;
     std::unordered_map<std::string, std::string> pagePaths_, filePaths_;
-    std::string regionKey_;
     // Start-page regions of `regionsAtlas_` still to make ahead (page,
     // image), the next one first, and those made by image name; held until
     // the next scene's preload.

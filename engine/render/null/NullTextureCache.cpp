@@ -17,7 +17,7 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
                                                       })
                                        : index_.image(file);
     if (packed && !packed->page.empty() && atlases_) {
-        const std::string key = "@" + packed->page + "\t" + file;
+        const std::string key = regionKey(packed->page, file);
         if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
         const std::string pagePath = Assets::resolve(packed->page);
         Ref<Texture> page;
