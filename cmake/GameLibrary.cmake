@@ -5,7 +5,7 @@ add_subdirectory(game)
 
 add_library(tarvelle_lib SHARED cmake/empty.cpp)
 set_target_properties(tarvelle_lib PROPERTIES OUTPUT_NAME tarvelle)
-set(tarvelle_modules tarvelle_game eng_host eng_platform eng_gles eng_ttf eng_mixer eng_assets_sdl eng_core)
+set(tarvelle_modules tarvelle_game tarvelle_game_screens tarvelle_game_activities tarvelle_game_app eng_host eng_platform eng_gles eng_ttf eng_mixer eng_assets_sdl eng_core)
 target_link_libraries(tarvelle_lib PUBLIC ${tarvelle_modules})
 foreach(m IN LISTS tarvelle_modules)
   # every object goes in, also those nothing in the library calls (JNI exports)

@@ -15,9 +15,9 @@
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityScene.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
 #include "game/app/SceneHelpers.h"
 #include "game/app/StoreKeys.h"
+#include "game/top/Levels.h"
 
 namespace runner {
 namespace {
@@ -91,12 +91,7 @@ public:
             v.settingsOnScreen = onScreen(v.settings);
         }
         eng::KeyStore& store = eng::keyStore();
-        for (const LockSeed& seed : lockSeeds()) {
-            for (int slot = 1; slot <= seed.lockedSlots; ++slot) {
-                const std::string key = eng::strFormat(seed.format, slot);
-                v.locks[key] = store.getBool(key);
-            }
-        }
+        for (const std::string& key : firstLaunchLocks()) v.locks[key] = store.getBool(key);
         v.rewarded = store.getBool(keys::kVideoCompleted);
         v.videoFor = store.getString(keys::kVideoUnlockPending);
         v.residentBytes = residentBytes();

@@ -21,7 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "game/app/BridgeClass.h"
-#include "game/app/TarvelleApp.h"
+#include "game/top/TarvelleApp.h"
 
 namespace runner {
 

@@ -22,7 +22,7 @@
 #include "engine/store/KeyStore.h"
 #include "engine/text/ttf/TtfText.h"
 #include "game/app/BridgeClass.h"
-#include "game/app/TarvelleApp.h"
+#include "game/top/TarvelleApp.h"
 
 #ifdef __ANDROID__
 #include <SDL_system.h>
@@ -46,7 +46,6 @@ Session::~Session() {
     // The app first: it shuts the audio down.
     app_.reset();
     meter_.reset();
-    TarvelleApp::setRenderer(nullptr);
     BridgeClass::setExitHook([](int status) { std::exit(status); });
     host_.reset();
     cards_.reset();
@@ -174,7 +173,7 @@ bool Session::start(std::string& error) {
     meter_ = std::make_unique<FrameMeter>(*platform_);
     if (!options_.stats.empty() && !meter_->openStats(options_.stats, error)) return false;
 
-    TarvelleApp::setRenderer(&platform_->renderer());
+    app_->setRenderer(&platform_->renderer());
     app_->launched();
     if (options_.showStats) c.setShowStats(true);
     return true;

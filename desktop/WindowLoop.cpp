@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
-#include "game/app/TarvelleApp.h"
+#include "game/top/TarvelleApp.h"
 
 namespace runner {
 namespace {

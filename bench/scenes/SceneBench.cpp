@@ -36,6 +36,7 @@
 #include "engine/render/gles2/ShaderProgram.h"
 #include "game/app/Globals.h"
 #include "game/app/Navigation.h"
+#include "game/top/Levels.h"
 
 namespace {
 
@@ -159,16 +160,16 @@ double atlasBaseline(int frames, int64_t& drawnBytes) {
     return sum / frames;
 }
 
-nav::Destination destinationOf(int route) {
-    if (route == 0) return nav::title();
-    if (route == 20) return nav::levelMap();
-    // As the map's button does: levels 3 and 5 share a scene, which reads
-    // the level it plays from here.
-    whichLevel = route;
-    return nav::level(route);
+nav::Destination destinationOf(int code) {
+    if (code == route::kTitle) return nav::title();
+    if (code == route::kLevelMap) return nav::levelMap();
+    const Level* level = levelOfRoute(code);
+    // As the map's button does.
+    whichLevel = level->facts.level;
+    return nav::level(level->facts.level);
 }
 
-// Route 0 title, 20 level map, 1..10 the levels. Each iteration leaves the
+// The title's and the map's route codes, then every level's. Each iteration leaves the
 // scene for the map (or the map for the title) and comes back.
 void SceneChange(benchmark::State& state) {
     const int route = static_cast<int>(state.range(0));
@@ -214,8 +215,8 @@ void Soak(benchmark::State& state) {
     for (auto _ : state) {
         travel(nav::levelMap(), false);
         for (int round = 0; round < 100; ++round) {
-            for (int level = 1; level <= 10; ++level) {
-                travel(nav::level(level), false);
+            for (const Level& level : levels()) {
+                travel(nav::level(level.facts.level), false);
                 frame(true);
                 travel(nav::levelMap(), false);
                 frame(true);
@@ -236,9 +237,11 @@ void Soak(benchmark::State& state) {
 
 BENCHMARK(SceneChange)
     ->ArgName("route")
-    ->Arg(0)
-    ->Arg(20)
-    ->DenseRange(1, 10)
+    ->Arg(route::kTitle)
+    ->Arg(route::kLevelMap)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const Level& level : levels()) b->Arg(level.routeCode);
+    })
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Soak)->Iterations(1)->Unit(benchmark::kSecond);

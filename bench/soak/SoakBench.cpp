@@ -33,10 +33,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyStore.h"
-#include "game/activities/ActivityFacts.h"
 #include "game/activities/ActivityScene.h"
 #include "game/app/Globals.h"
 #include "game/app/Navigation.h"
+#include "game/top/Levels.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ ActivityScene* levelInFront() {
 // Goes to the level through its loading screen and past the delay before
 // its touches are heard.
 ActivityScene* enter(int level) {
-    whichLevel = level;  // as the level map sets it (levels 3 and 5 read it)
+    whichLevel = level;  // as the level map sets it
     nav::goTo(eng::conductor().runningStage(), nav::level(level), false);
     for (int guard = 0; guard < 60 * 20; ++guard) {
         frame(true);
@@ -224,19 +224,18 @@ void TapSoak(benchmark::State& state) {
 void openEveryLock() {
     eng::KeyStore& store = eng::keyStore();
     store.beginBatch();
-    for (int level = 1; level <= 10; ++level) {
-        const ActivityFacts* facts = findActivityFacts(level);
-        if (!facts) continue;
-        for (int slot = 1; slot <= facts->lockedSlots; ++slot) {
-            const std::string key = lockKeyOf(*facts, slot);
-            if (!key.empty()) store.setBool(key, false);
-        }
-    }
+    for (const std::string& key : firstLaunchLocks()) store.setBool(key, false);
     store.commitBatch();
 }
 
 }  // namespace
 
-BENCHMARK(TapSoak)->ArgName("level")->DenseRange(1, 10)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TapSoak)
+    ->ArgName("level")
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const Level& level : levels()) b->Arg(level.facts.level);
+    })
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) { return bench::runWithGame("soak_bench", argc, argv, {}, openEveryLock); }

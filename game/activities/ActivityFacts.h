@@ -1,11 +1,9 @@
-// The facts of each level, one row a level: everything the activity scene
-// frame, the first launch and the routing need to know of it. Adding a
-// level is its row here, its scene class and its art.
+// What the activity scene frame needs to know of a level: its class and
+// number, its tool locks, when it takes touches, where its settings buttons
+// stand and where its next button leads. Each level's row of the level
+// table (game/top) holds one; a scene is handed its own.
 #pragma once
 #include <string>
-
-#include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
 
 // Where the settings cluster stands.
 enum class ClusterLayout {
@@ -14,14 +12,12 @@ enum class ClusterLayout {
     MenuAndCamera,      // menu top left, the camera below it, no next
 };
 
-struct ActivityFacts;
-using LevelFactory = eng::Ref<eng::Stage> (*)(const ActivityFacts& facts);
 // A lock key for a slot, for scenes whose slots span more than one format.
 using LockKeyRule = std::string (*)(int slot);
 
 struct ActivityFacts {
     const char* className = "";           // the scene's class (its lock keys may carry other names)
-    int level = 0;                        // 1..10; also the route code that leads to it
+    int level = 0;                        // the level's number, as whichLevel carries it
     bool writesLevel = true;              // sets whichLevel = level on creation (else reads it)
     const char* lockKeyFormat = nullptr;  // "GajraView_%d"; nullptr: no tool locks
     int lockedSlots = 0;                  // slots 1..lockedSlots are locked on the first launch
@@ -31,13 +27,9 @@ struct ActivityFacts {
     ClusterLayout cluster = ClusterLayout::MenuLeftNextRight;
     int next = 0;                     // the next button's level (whichLevel written first); 0: none
     bool itemsAfterSettings = false;  // a touch on a settings button still reaches the scene's items
-    LevelFactory make = nullptr;      // the scene of this level
 };
 
-// The row of a level 1..10; nullptr (and an error in the log) for any
-// other number.
-const ActivityFacts* findActivityFacts(int level);
-// The row of a level that is known to exist (a scene's own level).
-const ActivityFacts& activityFacts(int level);
-// The lock key of a slot under a row's rule or format; empty without locks.
+// The lock key of a slot under a level's rule or format; empty without
+// locks. The one way a lock key is made: the frame, the first launch's
+// seeding and the tools all ask here.
 std::string lockKeyOf(const ActivityFacts& facts, int slot);

@@ -51,13 +51,14 @@ const ClusterSpots& clusterSpots(ClusterLayout layout) {
 ActivityScene::ActivityScene(const ActivityFacts& facts) : facts_(facts) {}
 
 void ActivityScene::build() {
+    // The one place a level writes whichLevel; the henna scene of levels 3
+    // and 5 leaves it as the map or the previous level's next button set it.
     if (facts_.writesLevel) whichLevel = facts_.level;
     applyPhoneAdaptation(this);
     nextAd_ = true;
     background_ = createSpriteBG(this, backgroundImage(), designCentre(), 0, 1, 1);
     createContent();
     addLocks();
-    honourEarnedReward();
 
     const auto z = static_cast<unsigned>(facts_.clusterZ);
     const ClusterSpots& spots = clusterSpots(facts_.cluster);
@@ -80,13 +81,28 @@ bool ActivityScene::checkIsToolLock(int slot) const {
 eng::ImageNode* ActivityScene::addToolLock(eng::SceneNode* node, int slot) {
     const eng::Extent size = node->contentSize();
     eng::ImageNode* overlay = createSprite(node, "VideoLock.png", Point(size.w / 2, size.h / 2));
-    lockOverlays_[slot] = overlay;
-    const bool locked = checkIsToolLock(slot);
-    overlay->setVisible(locked);
+    const std::string key = lockKey(slot);
+    lockOverlays_[key] = overlay;
+    bool locked = checkIsToolLock(slot);
     // A scene that still has a locked item opens its next loading screen
     // without an advertisement, even after the item is unlocked.
     if (locked) nextAd_ = false;
+    // A reward earned for this lock whose unlock was never stored (the game
+    // was killed under the video) opens it now.
+    eng::KeyStore& store = eng::keyStore();
+    if (locked && store.getBool(keys::kVideoCompleted) && store.getString(keys::kVideoUnlockPending) == key) {
+        storeUnlock(key);
+        locked = false;
+    }
+    overlay->setVisible(locked);
     return overlay;
+}
+
+bool ActivityScene::tapLockable(int slot) {
+    TapItem();
+    if (!checkIsToolLock(slot)) return true;
+    beginVideoUnlock(slot);
+    return false;
 }
 
 void ActivityScene::beginVideoUnlock(int slot) {
@@ -104,23 +120,15 @@ void ActivityScene::beginVideoUnlock(int slot) {
     store.setString(keys::kVideoUnlockPending, lockKey(slot));
     store.commitBatch();
     nav::watchRewardedVideo(this);
-    pendingSlot_ = slot;
     checkForVideoCompletion();
 }
 
-void ActivityScene::honourEarnedReward() {
+void ActivityScene::storeUnlock(const std::string& key) {
     eng::KeyStore& store = eng::keyStore();
-    const std::string pending = store.getString(keys::kVideoUnlockPending);
-    if (pending.empty() || !store.getBool(keys::kVideoCompleted)) return;
-    for (const auto& [slot, overlay] : lockOverlays_) {
-        if (lockKey(slot) != pending) continue;
-        overlay->setVisible(false);
-        store.beginBatch();
-        store.setBool(pending, false);
-        store.setString(keys::kVideoUnlockPending, "");
-        store.commitBatch();
-        return;
-    }
+    store.beginBatch();
+    store.setBool(key, false);
+    store.setString(keys::kVideoUnlockPending, "");
+    store.commitBatch();
 }
 
 void ActivityScene::checkForVideoCompletion() {
@@ -133,15 +141,11 @@ void ActivityScene::updateCheckForVideo() {
     videoAsked_ = false;
     if (!BridgeClass::checkRewardedVideoCompleted()) return;
     unschedule(kPollingKey);
-    auto it = lockOverlays_.find(pendingSlot_);
-    if (it != lockOverlays_.end()) it->second->setOpacity(0);
-    const std::string key = lockKey(pendingSlot_);
-    if (key.empty()) return;
-    eng::KeyStore& store = eng::keyStore();
-    store.beginBatch();
-    store.setBool(key, false);
-    store.setString(keys::kVideoUnlockPending, "");
-    store.commitBatch();
+    const std::string key = eng::keyStore().getString(keys::kVideoUnlockPending);
+    auto it = lockOverlays_.find(key);
+    if (it == lockOverlays_.end()) return;  // not one of this scene's locks
+    it->second->setOpacity(0);
+    storeUnlock(key);
 }
 
 void ActivityScene::HoldTouchOFF(float seconds) {
@@ -179,6 +183,8 @@ void ActivityScene::giveCompletionSignal(float pulseScale, double pulseSeconds) 
 void ActivityScene::menuAction() { nav::goTo(this, nav::levelMap(), true); }
 
 void ActivityScene::nextAction() {
+    // Written before the loading screen, which shows for a while: from the
+    // press on, the game is on its way to the next level.
     whichLevel = facts_.next;
     nav::goTo(this, nav::level(facts_.next), nextAd_);
 }
@@ -212,7 +218,7 @@ bool ActivityScene::capturePhoto(eng::Image& out) {
         cluster[i]->setVisible(false);
     }
     std::string why;
-    const bool captured = captureRunningScene(out, why);
+    const bool captured = capture_.captureRunningScene(out, why);
     for (int i = 0; i < 3; ++i) {
         if (cluster[i]) cluster[i]->setVisible(shown[i]);
     }

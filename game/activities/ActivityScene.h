@@ -8,6 +8,7 @@
 // A level scene fills in its content and its item taps.
 #pragma once
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/nodes/ImageNode.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/app/GameLayer.h"
+#include "game/app/ScreenCapture.h"
 
 class ActivityScene : public GameLayer {
 public:
@@ -39,17 +41,17 @@ public:
     eng::ImageNode* nextButton() const { return next_; }
     bool nextAd() const { return nextAd_; }
     int completionFlag() const { return completed_; }
-    int pendingLockSlot() const { return pendingSlot_; }
 
 protected:
     template <class Scene, class... Args>
-    friend eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, Args&&... args);
+    friend eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, const ScreenCapture& capture,
+                                                  Args&&... args);
 
     virtual const char* backgroundImage() const = 0;
     virtual void createContent() = 0;
     virtual void addLocks() {}
-    // The scene's own items: step 6 of the touch-down dispatch. Returns
-    // whether the touch is claimed.
+    // The scene's own items, once the settings buttons have had the touch.
+    // Returns whether the touch is claimed.
     virtual bool touchItems(eng::Point p) = 0;
     // The scene's lock slot for an item; 0 when it has no lock.
     // The lock key of a slot comes from the facts row (its format or rule).
@@ -59,9 +61,11 @@ protected:
         return 0;
     }
 
-    // A locked item was tapped: push the loading video and wait for its
-    // reward. The scene plays its own item sound.
-    void beginVideoUnlock(int slot);
+    // The tap on an item that may carry a lock: plays the item sound, and
+    // true when the item is free to use; false when its slot is locked (the
+    // loading video is pushed and its reward awaited; the touch is then not
+    // to be claimed).
+    bool tapLockable(int slot);
     // Once per visit: the phase celebration and the next button's pulse.
     void giveCompletionSignal(float pulseScale, double pulseSeconds);
     // The press of a settings button, then `then` (may be empty).
@@ -75,16 +79,18 @@ protected:
     eng::SceneNode* dragged_ = nullptr;
     int completed_ = 0;
     bool nextAd_ = true;
-    std::map<int, eng::ImageNode*> lockOverlays_;
-    int pendingSlot_ = 0;
+    // By lock key. The unlock awaited is the key the store holds as
+    // pending, so it survives the game being killed under the video.
+    std::map<std::string, eng::ImageNode*> lockOverlays_;
 
 private:
     // Builds the scene in the frame's order, once, right after construction
     // (makeActivityScene), so the scene's virtual parts are in place.
     void build();
-    // A reward earned for one of this scene's locks whose unlock was never
-    // stored (the game was killed first) unlocks it now.
-    void honourEarnedReward();
+    // A locked item was tapped: push the loading video and wait for its reward.
+    void beginVideoUnlock(int slot);
+    // The one way a lock opens: false under its key and no unlock pending.
+    void storeUnlock(const std::string& key);
     void menuAction();
     void nextAction();
     void cameraAction();
@@ -93,17 +99,19 @@ private:
     bool capturePhoto(eng::Image& out);
 
     const ActivityFacts& facts_;
+    ScreenCapture capture_;
     bool videoAsked_ = false;  // a video is asked for and this scene not shown since
 };
 
-// The one way to make a level scene: constructs it from its facts row (and
-// any arguments of its own), builds it in the frame's order and returns a
-// new stage holding it.
+// The one way to make a level scene: constructs it from its level's facts
+// (and any arguments of its own), hands it the screen capture its camera
+// uses, builds it in the frame's order and returns a new stage holding it.
 template <class Scene, class... Args>
-eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, Args&&... args) {
+eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, const ScreenCapture& capture, Args&&... args) {
     auto stage = eng::make<eng::Stage>();
     auto scene = eng::make<Scene>(facts, std::forward<Args>(args)...);
     stage->addChild(scene);
+    scene->capture_ = capture;
     scene->build();
     return stage;
 }

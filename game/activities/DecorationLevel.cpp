@@ -10,10 +10,8 @@ namespace {
 
 constexpr int kUsedTag = 2;
 
-// Tools run no action while free: not pressed, not faded, not shrunk away.
-bool isFree(const eng::SceneNode* tool) {
-    return tool->runningTweens() == 0 && tool->scaleX() > 0.5f && tool->opacity() == 255;
-}
+// A tool is free when not pressed, not faded and not shrunk away.
+bool isFree(const eng::SceneNode* tool) { return freeToTap(tool, 0.5f, true); }
 
 }  // namespace
 
@@ -64,12 +62,7 @@ bool DecorationLevel::touchItems(Point p) {
     for (int tool = 1; tool <= toolCount(); ++tool) {
         eng::ImageNode* button = toolButton(tool);
         if (!button->boundingBox().contains(p) || !isFree(button)) continue;
-        TapItem();
-        const int slot = getToolNo(tool, 0);
-        if (checkIsToolLock(slot)) {
-            beginVideoUnlock(slot);
-            return false;
-        }
+        if (!tapLockable(getToolNo(tool, 0))) return false;
         useTool(tool);
         return true;
     }

@@ -1,7 +1,9 @@
 #include "game/activities/DressupView.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
+#include "game/app/StoreKeys.h"
 
 using eng::Point;
 
@@ -103,12 +105,18 @@ ChooserTable makeTable() {
 
 }  // namespace
 
+std::string DressupView::lockKeyOfSlot(int slot) {
+    return slot <= 100 ? eng::strFormat(keys::kDressupLock, slot) : eng::strFormat(keys::kMakeupLock, slot - 100);
+}
+
 const ChooserTable& DressupView::chooserTable() {
     static const ChooserTable table = makeTable();
     return table;
 }
 
-eng::Ref<eng::Stage> DressupView::createScene() { return makeActivityScene<DressupView>(activityFacts(8)); }
+eng::Ref<eng::Stage> DressupView::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<DressupView>(facts, capture);
+}
 
 DressupView::DressupView(const ActivityFacts& facts) : ItemChooser(facts, chooserTable()) {}
 

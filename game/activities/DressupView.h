@@ -3,6 +3,8 @@
 // earrings, necklace). Hair and jewellery are the makeup level's items under
 // its locks, so a choice or an unlock in either level holds in both.
 #pragma once
+#include <string>
+
 #include "engine/base/Ref.h"
 #include "engine/nodes/Stage.h"
 #include "game/activities/BrideFigure.h"
@@ -11,8 +13,11 @@
 class DressupView : public ItemChooser {
 public:
     explicit DressupView(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
     static const ChooserTable& chooserTable();
+    // Slots above 100 are the makeup level's (slot - 100), so an item
+    // unlocked in one level is unlocked in the other.
+    static std::string lockKeyOfSlot(int slot);
 
     const BrideFigure& figure() const { return figure_; }
 

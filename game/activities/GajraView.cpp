@@ -23,7 +23,9 @@ constexpr Point kOffStage(100000, 100000);
 
 }  // namespace
 
-eng::Ref<eng::Stage> GajraView::createScene() { return makeActivityScene<GajraView>(activityFacts(2)); }
+eng::Ref<eng::Stage> GajraView::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<GajraView>(facts, capture);
+}
 
 GajraView::GajraView(const ActivityFacts& facts) : ActivityScene(facts) {}
 
@@ -61,12 +63,7 @@ bool GajraView::touchItems(Point p) {
         eng::ImageNode* button = panelButtons_[i];
         if (!button->boundingBox().contains(p) || isPulsing(button)) continue;
         const int panel = i + 1;
-        TapItem();
-        const int slot = getToolNo(panel, 0);
-        if (checkIsToolLock(slot)) {
-            beginVideoUnlock(slot);
-            return false;
-        }
+        if (!tapLockable(getToolNo(panel, 0))) return false;
         tapPanel(panel);
         return true;
     }

@@ -10,7 +10,7 @@
 class GajraView : public ActivityScene {
 public:
     explicit GajraView(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
 
     int designCounter(int panel) const { return counters_[panel - 1]; }
     int currentPanel() const { return currentPanel_; }

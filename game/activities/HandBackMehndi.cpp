@@ -84,11 +84,9 @@ bool isHit(const eng::SceneNode* node, Point p) { return node->boundingBox().con
 
 }  // namespace
 
-eng::Ref<eng::Stage> makeHandBackMehndi(const ActivityFacts&) {
-    return makeActivityScene<HandBackMehndi>(activityFacts(modeOf(whichLevel).level));
+eng::Ref<eng::Stage> HandBackMehndi::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<HandBackMehndi>(facts, capture);
 }
-
-eng::Ref<eng::Stage> HandBackMehndi::createScene() { return makeHandBackMehndi(activityFacts(3)); }
 
 HandBackMehndi::HandBackMehndi(const ActivityFacts& facts) : ActivityScene(facts), mode_(modeOf(facts.level)) {}
 
@@ -160,7 +158,7 @@ void HandBackMehndi::showPage(int page) {
 
 bool HandBackMehndi::touchItems(Point p) {
     // An arrow reacts only while it is lit and still.
-    auto ready = [](const eng::ImageNode* arrow) { return arrow->opacity() == 255 && arrow->runningTweens() == 0; };
+    auto ready = [](const eng::ImageNode* arrow) { return freeToTap(arrow, kAnyScale, true); };
     if (isHit(nextArrow_, p) && ready(nextArrow_)) {
         TapButton();
         previousArrow_->setOpacity(255);
@@ -191,19 +189,14 @@ bool HandBackMehndi::touchItems(Point p) {
     // thumbnails lie apart, so a touch still chooses once.
     for (int i = 0; i < static_cast<int>(thumbnails_.size()); ++i) {
         const eng::ImageNode* thumb = thumbnails_[i].get();
-        const bool choosable = thumb->runningTweens() == 0 && thumb->color().g == 255 && thumb->scaleX() > 0;
+        const bool choosable = freeToTap(thumb, 0.0f) && thumb->color().g == 255;
         if (isHit(thumb, p) && choosable && !chooseDesign(i)) return false;
     }
     return true;
 }
 
 bool HandBackMehndi::chooseDesign(int index) {
-    TapItem();
-    const int slot = getToolNo(0, index);
-    if (checkIsToolLock(slot)) {
-        beginVideoUnlock(slot);
-        return false;
-    }
+    if (!tapLockable(getToolNo(0, index))) return false;
     eng::ImageNode* thumb = thumbnails_[index].get();
     thumb->runTween(tw::chain(tw::scaleTo(0.1, 0.8f), tw::scaleTo(0.1, 1.0f)));
 

@@ -1,6 +1,6 @@
 // Levels 3 and 5, henna: both hands (level 3) or both legs (level 5) with a
 // black design over them, chosen from a panel of thumbnails, three a page
-// over four pages. whichLevel 3 means the hands, anything else the legs.
+// over four pages. Level 3's facts mean the hands, level 5's the legs.
 // The first choice makes the next button pulse; a choice at least a second
 // after the last celebration celebrates again.
 #pragma once
@@ -16,8 +16,7 @@ struct MehndiMode;
 class HandBackMehndi : public ActivityScene {
 public:
     explicit HandBackMehndi(const ActivityFacts& facts);
-    // Hands or legs by whichLevel.
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
 
     bool handMode() const;
     int chosenDesign() const { return chosen_; }
@@ -49,7 +48,3 @@ private:
     int chosen_ = 1;
     int page_ = 1;
 };
-
-// The scene of levels 3 and 5: the row of whichLevel's mode (3 hands, any
-// other value legs), whichever row led here.
-eng::Ref<eng::Stage> makeHandBackMehndi(const ActivityFacts& facts);

@@ -34,7 +34,9 @@ constexpr float kRedMehndiScale = 0.85f;
 
 }  // namespace
 
-eng::Ref<eng::Stage> HandDecoration::createScene() { return makeActivityScene<HandDecoration>(activityFacts(4)); }
+eng::Ref<eng::Stage> HandDecoration::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<HandDecoration>(facts, capture);
+}
 
 HandDecoration::HandDecoration(const ActivityFacts& facts) : DecorationLevel(facts, kOrnaments) {}
 

@@ -11,7 +11,7 @@
 class HandDecoration : public DecorationLevel {
 public:
     explicit HandDecoration(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
 
     int* designCounters() override;
 

@@ -45,7 +45,7 @@ bool ItemChooser::hits(const eng::SceneNode* node, Point p) const {
 }
 
 bool ItemChooser::arrowTapped(const eng::ImageNode* arrow, Point p) const {
-    return arrow && hits(arrow, p) && arrow->opacity() == 255 && arrow->runningTweens() == 0;
+    return arrow && hits(arrow, p) && freeToTap(arrow, kAnyScale, true);
 }
 
 void ItemChooser::CreateBottomPanel() {
@@ -210,9 +210,7 @@ bool ItemChooser::touchItems(Point p) {
     } else {
         for (int c = 1; c <= categoryCount(); ++c) {
             eng::ImageNode* button = categoryButton(c);
-            if (!hits(button, p) || button->runningTweens() != 0 || button->scaleX() <= table_.buttonHitScale) {
-                continue;
-            }
+            if (!hits(button, p) || !freeToTap(button, table_.buttonHitScale)) continue;
             TapItem();
             openCategory_ = c;
             pulse(button, 0.9f, 1.0f);
@@ -245,14 +243,9 @@ bool ItemChooser::tapItem(Point p) {
     const ChooserCategory& cat = category(openCategory_);
     for (int k = 1; k <= table_.itemsPerCategory; ++k) {
         eng::ImageNode* shown = item(openCategory_, k);
-        if (!hits(shown, p) || shown->runningTweens() != 0 || shown->scaleX() <= 0) continue;
-        TapItem();
-        const int slot = getToolNo(openCategory_, k);
-        if (checkIsToolLock(slot)) {
-            // Not applied: after the unlock the player taps it again.
-            beginVideoUnlock(slot);
-            return false;
-        }
+        if (!hits(shown, p) || !freeToTap(shown, 0.0f)) continue;
+        // A locked item is not applied: after the unlock the player taps it again.
+        if (!tapLockable(getToolNo(openCategory_, k))) return false;
         shown->setOpacity(255);
         chosenItem_ = k;
         pulse(shown, cat.pulseScale, cat.itemScale);

@@ -27,7 +27,9 @@ const DecorationRules kParts = {
 
 }  // namespace
 
-eng::Ref<eng::Stage> KamarBandh::createScene() { return makeActivityScene<KamarBandh>(activityFacts(7)); }
+eng::Ref<eng::Stage> KamarBandh::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<KamarBandh>(facts, capture);
+}
 
 KamarBandh::KamarBandh(const ActivityFacts& facts) : DecorationLevel(facts, kParts) {}
 

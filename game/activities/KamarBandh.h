@@ -9,7 +9,7 @@
 class KamarBandh : public DecorationLevel {
 public:
     explicit KamarBandh(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
 
     // Parts count from 1 in the look state.
     int* designCounters() override;

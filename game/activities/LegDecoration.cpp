@@ -28,7 +28,9 @@ const DecorationRules kTools = {
 
 }  // namespace
 
-eng::Ref<eng::Stage> LegDecoration::createScene() { return makeActivityScene<LegDecoration>(activityFacts(6)); }
+eng::Ref<eng::Stage> LegDecoration::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<LegDecoration>(facts, capture);
+}
 
 LegDecoration::LegDecoration(const ActivityFacts& facts) : DecorationLevel(facts, kTools) {}
 

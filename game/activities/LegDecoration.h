@@ -9,7 +9,7 @@
 class LegDecoration : public DecorationLevel {
 public:
     explicit LegDecoration(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
 
     int* designCounters() override { return counters_; }
 

@@ -160,7 +160,9 @@ const ChooserTable& MakeupView::chooserTable() {
     return table;
 }
 
-eng::Ref<eng::Stage> MakeupView::createScene() { return makeActivityScene<MakeupView>(activityFacts(1)); }
+eng::Ref<eng::Stage> MakeupView::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<MakeupView>(facts, capture);
+}
 
 MakeupView::MakeupView(const ActivityFacts& facts) : ItemChooser(facts, chooserTable()) {}
 

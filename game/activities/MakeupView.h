@@ -11,7 +11,7 @@
 class MakeupView : public ItemChooser {
 public:
     explicit MakeupView(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
     // The scene's values: categories, bar, panel, trail and completion.
     static const ChooserTable& chooserTable();
 

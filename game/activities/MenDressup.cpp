@@ -79,7 +79,9 @@ const ChooserTable& groomChooser() {
 
 }  // namespace
 
-eng::Ref<eng::Stage> MenDressup::createScene() { return makeActivityScene<MenDressup>(activityFacts(9)); }
+eng::Ref<eng::Stage> MenDressup::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<MenDressup>(facts, capture);
+}
 
 MenDressup::MenDressup(const ActivityFacts& facts) : ItemChooser(facts, groomChooser()) {}
 

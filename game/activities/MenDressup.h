@@ -12,7 +12,7 @@
 class MenDressup : public ItemChooser {
 public:
     explicit MenDressup(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
 
     const GroomFigure& groom() const { return groom_; }
 

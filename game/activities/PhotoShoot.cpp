@@ -28,7 +28,9 @@ void toggleMirror(eng::SceneNode* figure) {
 
 }  // namespace
 
-eng::Ref<eng::Stage> PhotoShoot::createScene() { return makeActivityScene<PhotoShoot>(activityFacts(10)); }
+eng::Ref<eng::Stage> PhotoShoot::createScene(const ActivityFacts& facts, const ScreenCapture& capture) {
+    return makeActivityScene<PhotoShoot>(facts, capture);
+}
 
 PhotoShoot::PhotoShoot(const ActivityFacts& facts) : ActivityScene(facts) {}
 
@@ -50,7 +52,7 @@ void PhotoShoot::InitMaintain() { bride_.InitMaintain(); }
 bool PhotoShoot::touchItems(Point p) {
     // The menu and the camera lie away from the backdrop button, so a touch
     // that pressed one of them goes straight on to the figures.
-    if (backdropButton_->boundingBox().contains(p) && backdropButton_->runningTweens() == 0) {
+    if (backdropButton_->boundingBox().contains(p) && freeToTap(backdropButton_)) {
         nextBackdrop();
         return true;
     }

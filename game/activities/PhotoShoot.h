@@ -12,7 +12,7 @@
 class PhotoShoot : public ActivityScene {
 public:
     explicit PhotoShoot(const ActivityFacts& facts);
-    static eng::Ref<eng::Stage> createScene();
+    static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
 
     int backdropIndex() const { return backdrop_; }
     const BrideFigure& bride() const { return bride_; }

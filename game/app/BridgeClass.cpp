@@ -9,7 +9,6 @@
 #include "engine/render/Texture.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/Globals.h"
-#include "game/app/Navigation.h"
 #include "game/app/ScreenCapture.h"
 #include "game/app/StoreKeys.h"
 
@@ -23,6 +22,11 @@ void callHost(const char* method) { eng::hostBridge().callVoid(AppActivityClassN
 std::function<void(int)>& exitHook() {
     static std::function<void(int)> hook = [](int status) { std::exit(status); };
     return hook;
+}
+
+std::function<void()>& backKeyHandler() {
+    static std::function<void()> handler;
+    return handler;
 }
 
 }  // namespace
@@ -55,13 +59,13 @@ bool BridgeClass::isConnectedToInternet() {
     return online;
 }
 
-void BridgeClass::shareImage() {
+void BridgeClass::shareImage(const ScreenCapture& capture) {
     const std::string path = eng::Files::writableDir() + kCaptureFile;
     // Without a fresh capture the host would share an older picture, or a
     // file that is not there: no capture, no share.
     eng::Image image;
     std::string why;
-    if (!captureRunningScene(image, why)) {
+    if (!capture.captureRunningScene(image, why)) {
         eng::logWarn("share: nothing to capture %s from (%s); not shared", path.c_str(), why.c_str());
         return;
     }
@@ -85,9 +89,14 @@ void BridgeClass::callBackOnKeyBack() {
         exitHook()(0);
         return;
     }
-    nav::hostBackKey();
+    if (!backKeyHandler()) {
+        eng::logWarn("host back key: no game is running to take it; ignored");
+        return;
+    }
+    backKeyHandler()();
 }
 
 void BridgeClass::callScaleMyView() {}
 
 void BridgeClass::setExitHook(std::function<void(int)> hook) { exitHook() = std::move(hook); }
+void BridgeClass::setBackKeyHandler(std::function<void()> handler) { backKeyHandler() = std::move(handler); }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class ScreenCapture;
+
 class BridgeClass {
 public:
     static void showBannerAd();
@@ -15,7 +17,7 @@ public:
     // Clears "isVideoCompleted" first, then asks the host to show a video.
     static void showRewardedVideo();
     // Captures the running scene to "imageNameToSave.png" and shares it.
-    static void shareImage();
+    static void shareImage(const ScreenCapture& capture);
     static void moreApps();
     static void rateUs();
     static void exitGameAdPopup();
@@ -32,4 +34,8 @@ public:
     // How the process ends when the host's back key leaves the app; tests
     // replace it. The default calls std::exit.
     static void setExitHook(std::function<void(int)> hook);
+    // Where the host's back key goes when it does not leave the app (the
+    // running game's navigation, which the application object hands in;
+    // empty: nowhere, with a warning).
+    static void setBackKeyHandler(std::function<void()> handler);
 };

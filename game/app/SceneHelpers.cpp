@@ -89,3 +89,7 @@ float phoneShiftY() { return isLandscape() ? 0.0f : phonePosChange; }
 void markBusy(eng::SceneNode* marker) { marker->setOpacity(kBusyOpacity); }
 bool isBusy(const eng::SceneNode* marker) { return marker->opacity() != 255; }
 bool isPulsing(const eng::SceneNode* node) { return node->scaleX() != 1.0f || node->scaleY() != 1.0f; }
+
+bool freeToTap(const eng::SceneNode* node, float aboveScale, bool opaque) {
+    return node->runningTweens() == 0 && node->scaleX() > aboveScale && (!opaque || node->opacity() == 255);
+}

@@ -42,6 +42,12 @@ constexpr int kBusyOpacity = 254;
 void markBusy(eng::SceneNode* marker);
 bool isBusy(const eng::SceneNode* marker);
 bool isPulsing(const eng::SceneNode* node);
+// Whether a node may take a tap now: it runs no action (a press, a slide or
+// a fade in progress), its x scale is above `aboveScale` (a thumbnail shrunk
+// away, a tool squashed) and, when `opaque`, it is at full opacity (a
+// dimmed arrow, a faded tool).
+constexpr float kAnyScale = -1e30f;
+bool freeToTap(const eng::SceneNode* node, float aboveScale = kAnyScale, bool opaque = false);
 
 // Applies the phone adaptation to a screen's root layer: scales the long
 // axis by phoneScale on phones.

@@ -3,12 +3,11 @@
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/Renderer.h"
-#include "game/app/TarvelleApp.h"
 
-bool captureRunningScene(eng::Image& out, std::string& why) {
+bool ScreenCapture::captureRunningScene(eng::Image& out, std::string& why) const {
     eng::Conductor& c = eng::conductor();
     eng::Stage* scene = c.runningStage();
-    eng::Renderer* renderer = TarvelleApp::renderer();
+    eng::Renderer* renderer = renderer_;
     if (!scene || !renderer) {
         why = scene ? "no renderer" : "no running scene";
         return false;

@@ -15,16 +15,6 @@ namespace tw = eng::tw;
 
 namespace {
 
-struct LevelSpot {
-    Point position;
-    Point nameOffset;  // of the name plate from the button's centre
-};
-constexpr LevelSpot kLevels[10] = {
-    {{126, 210}, {0, -120}},  {{384, 179}, {0, -100}}, {{655, 258}, {0, -90}},  {{416, 448}, {0, -100}},
-    {{134, 562}, {0, -90}},   {{359, 677}, {0, -100}}, {{657, 536}, {0, -110}}, {{642, 845}, {0, -120}},
-    {{395, 905}, {10, -115}}, {{120, 901}, {0, -90}},
-};
-
 enum class Sway { Breathe, Still, Rock };
 struct TreeKind {
     const char* image;
@@ -81,9 +71,11 @@ double drawV() { return eng::randomSource().unitOpen(); }
 
 }  // namespace
 
-eng::Ref<eng::Stage> LevelScreen::createScene() { return sceneWith<LevelScreen>(nullptr); }
+eng::Ref<eng::Stage> LevelScreen::createScene(std::vector<MapLevel> levels) {
+    return sceneWith<LevelScreen>(nullptr, std::move(levels));
+}
 
-LevelScreen::LevelScreen() {
+LevelScreen::LevelScreen(std::vector<MapLevel> levels) : levels_(std::move(levels)) {
     keyBackPopupAction = 0;
     applyPhoneAdaptation(this);
     background_ = createSpriteBG(this, "Levelbg.png", designCentre(), 0, 1, 1);
@@ -105,18 +97,17 @@ LevelScreen::LevelScreen() {
         }
     }
 
-    for (int level = 1; level <= 10; ++level) {
-        const LevelSpot& spot = kLevels[level - 1];
-        eng::ImageNode* button = createSprite(this, eng::strFormat("Level%d.png", level), spot.position, 1, 0.9f, 0.9f);
+    for (const MapLevel& spot : levels_) {
+        eng::ImageNode* button =
+            createSprite(this, eng::strFormat("Level%d.png", spot.level), spot.position, 1, 0.9f, 0.9f);
         levelButtons_.push_back(button);
         const eng::Extent size = button->contentSize();
-        eng::ImageNode* name = createSprite(button, eng::strFormat("LevelName%d.png", level),
+        eng::ImageNode* name = createSprite(button, eng::strFormat("LevelName%d.png", spot.level),
                                             Point(size.w / 2, size.h / 2 - 100), 1, 1, 1);
         levelNames_.push_back(name);
         name->setPosition(Point(size.w / 2, size.h / 2) + spot.nameOffset);
-    }
-    if (whichLevel >= 1 && whichLevel <= 10) {
-        levelButtons_[static_cast<size_t>(whichLevel - 1)]->setColor(eng::Rgb::yellow());
+        // The level last played; 0 (from the title screen) is none.
+        if (spot.level == whichLevel) button->setColor(eng::Rgb::yellow());
     }
 
     home_ = createSprite(this, "home.png", byOrientation(Point(60, 708), Point(60, 964)) + Point(0, phoneShiftY()), 3,
@@ -155,10 +146,11 @@ void LevelScreen::chooseLevel(int index) {
     keyBackPopupAction = 10;
     setParticle(this, touchPoint_, false);
     levelButtons_[static_cast<size_t>(index)]->setColor(eng::Rgb::yellow());
-    whichLevel = index + 1;
+    const int level = levels_[static_cast<size_t>(index)].level;
+    whichLevel = level;
     markBusy(home_);
-    home_->runTween(tw::chain(tw::delay(0.5), tw::call([this] {
+    home_->runTween(tw::chain(tw::delay(0.5), tw::call([this, level] {
                                   eng::conductor().audio().stopAllEffects();
-                                  nav::goTo(this, nav::level(whichLevel), false);
+                                  nav::goTo(this, nav::level(level), false);
                               })));
 }

@@ -1,6 +1,7 @@
-// The level map: a garden of animated trees and ten level buttons along a
-// path, each with its name plate, and the home button, whose opacity is
-// the busy marker. The level last played is tinted yellow.
+// The level map: a garden of animated trees and a button for each level
+// along a path, each with its name plate, and the home button, whose
+// opacity is the busy marker. The level last played is tinted yellow. The
+// levels and their spots are handed in; the map knows no level of its own.
 #pragma once
 #include <vector>
 
@@ -10,10 +11,19 @@
 #include "engine/nodes/Stage.h"
 #include "game/app/GameLayer.h"
 
+// A level's button on the map: its number (the images "Level%d.png" and
+// "LevelName%d.png" are its own), where it stands and where its name plate
+// stands from the button's centre.
+struct MapLevel {
+    int level = 0;
+    eng::Point position;
+    eng::Point nameOffset;
+};
+
 class LevelScreen : public GameLayer {
 public:
-    LevelScreen();
-    static eng::Ref<eng::Stage> createScene();
+    explicit LevelScreen(std::vector<MapLevel> levels);
+    static eng::Ref<eng::Stage> createScene(std::vector<MapLevel> levels);
     std::string className() const override { return "LevelScreen"; }
 
     bool onTouchBegan(const eng::Touch& touch) override;
@@ -23,7 +33,8 @@ private:
 
     eng::ImageNode* background_ = nullptr;
     eng::ImageNode* home_ = nullptr;
-    std::vector<eng::ImageNode*> levelButtons_;
+    std::vector<MapLevel> levels_;
+    std::vector<eng::ImageNode*> levelButtons_;  // one a level, in the order handed in
     std::vector<eng::ImageNode*> trees_;
     std::vector<eng::ImageNode*> levelNames_;
 };

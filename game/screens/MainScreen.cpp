@@ -35,9 +35,11 @@ const std::vector<Point> kTitleTapPath = {{355, 947}, {674, 703}, {654, 968}, {4
 
 }  // namespace
 
-eng::Ref<eng::Stage> MainScreen::createScene() { return sceneWith<MainScreen>(nullptr); }
+eng::Ref<eng::Stage> MainScreen::createScene(const ScreenCapture& capture) {
+    return sceneWith<MainScreen>(nullptr, capture);
+}
 
-MainScreen::MainScreen() {
+MainScreen::MainScreen(const ScreenCapture& capture) : capture_(capture) {
     keyBackPopupAction = -1;
     whichLevel = 0;
     applyPhoneAdaptation(this);
@@ -111,7 +113,7 @@ bool MainScreen::onTouchBegan(const eng::Touch& touch) {
         // The capture is taken at layer scale 1, also on phones.
         const float sx = scaleX(), sy = scaleY();
         setScale(1.0f);
-        BridgeClass::shareImage();
+        BridgeClass::shareImage(capture_);
         setScale(sx, sy);
     } else if (sound_->boundingBox().contains(p)) {
         pressSmallButton(sound_, 0.5);

@@ -7,11 +7,13 @@
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Stage.h"
 #include "game/app/GameLayer.h"
+#include "game/app/ScreenCapture.h"
 
 class MainScreen : public GameLayer {
 public:
-    MainScreen();
-    static eng::Ref<eng::Stage> createScene();
+    // The share button shares what `capture` draws.
+    explicit MainScreen(const ScreenCapture& capture);
+    static eng::Ref<eng::Stage> createScene(const ScreenCapture& capture);
     std::string className() const override { return "MainScreen"; }
 
     void ParticlePos();
@@ -23,6 +25,7 @@ private:
     // A small button's press: busy marker fading back in, the button's pulse.
     void pressSmallButton(eng::ImageNode* button, double busyFade);
 
+    ScreenCapture capture_;
     eng::ImageNode* background_ = nullptr;
     eng::ImageNode* title_ = nullptr;
     eng::ImageNode* play_ = nullptr;

@@ -16,6 +16,7 @@
 #include "game/activities/BrideFigure.h"
 #include "game/activities/DressupView.h"
 #include "game/app/Globals.h"
+#include "game/top/Levels.h"
 
 namespace {
 
@@ -318,7 +319,8 @@ TEST_F(Figure, TheDressupLevelWearsTheOrnamentsOfTheEarlierLevels) {
     WhichHandDecorationTouch[3] = 8;
     WhichNecklaceTouch = 4;
     {
-        eng::Ref<eng::Stage> stage = activityFacts(8).make(activityFacts(8));
+        const Level& row = *levelNumbered(8);
+        eng::Ref<eng::Stage> stage = row.make(row.facts, ScreenCapture());
         auto* scene = dynamic_cast<DressupView*>(stage->children().front().get());
         ASSERT_NE(scene, nullptr);
         const BrideFigure& f = scene->figure();

@@ -13,6 +13,7 @@
 #include "game/activities/ItemChooser.h"
 #include "game/activities/MakeupView.h"
 #include "game/app/Globals.h"
+#include "game/top/Levels.h"
 #include "tests/activities/LevelFixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
 // sanitizer build sees a write past the flags otherwise).
 TEST_F(Chooser, EveryCategoryIsMarkedUsedWhenTheTableCountsNoFlags) {
     const ChooserTable table = withoutFlags();
-    auto stage = makeActivityScene<BareChooser>(activityFacts(1), table);
+    auto stage = makeActivityScene<BareChooser>(levelNumbered(1)->facts, ScreenCapture(), table);
     auto* scene = dynamic_cast<BareChooser*>(stage->children().front().get());
     eng::conductor().runStage(stage);
     run(2.5);

@@ -12,6 +12,7 @@
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityScene.h"
 #include "game/app/Globals.h"
+#include "game/top/Levels.h"
 #include "tests/activities/LevelFixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ class Frame : public LevelFixture {
 protected:
     // Runs the probe until its listeners are registered.
     void start() {
-        auto stage = makeActivityScene<ProbeScene>(activityFacts(4));
+        auto stage = makeActivityScene<ProbeScene>(levelNumbered(4)->facts, ScreenCapture());
         scene = dynamic_cast<ProbeScene*>(stage->children().front().get());
         eng::conductor().runStage(stage);
         run(2.05);
@@ -137,29 +138,6 @@ TEST_F(Frame, ADraggedToolStaysUnderTheFingerAlsoOnAPhone) {
         eng::resetConductor();
         eng::conductor().viewport().setWindowSize(eng::Extent(768, 1024));
     }
-}
-
-TEST(LevelFacts, EveryLevelHasItsRowAndOtherNumbersAreRefused) {
-    for (int level = 1; level <= 10; ++level) {
-        const ActivityFacts* facts = findActivityFacts(level);
-        ASSERT_NE(facts, nullptr) << level;
-        EXPECT_EQ(facts->level, level);
-        EXPECT_NE(facts->make, nullptr) << level;
-        EXPECT_EQ(facts->next, level == 10 ? 0 : level + 1);
-    }
-    for (int bad : {0, -1, 11, 20, 100000}) EXPECT_EQ(findActivityFacts(bad), nullptr) << bad;
-}
-
-TEST(LevelFacts, LockKeysFollowEachRowsRule) {
-    struct Case {
-        int level, slot;
-        const char* key;
-    };
-    const Case cases[] = {
-        {2, 1, "GajraView_1"},       {3, 2, "HandMehndi_2"},   {5, 4, "LegMehndi_4"},     {8, 4, "DressupView_4"},
-        {8, 100, "DressupView_100"}, {8, 101, "MakeupView_1"}, {8, 130, "MakeupView_30"}, {10, 1, ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(lockKeyOf(activityFacts(c.level), c.slot), c.key) << c.level << "/" << c.slot;
 }
 
 }  // namespace

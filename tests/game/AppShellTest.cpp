@@ -46,8 +46,8 @@ extern "C" void Java_com_tarvelle_bridal_AppActivity_callBackOnKeyBack(JNIEnv*, 
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
-#include "game/app/TarvelleApp.h"
 #include "game/screens/LoadingScreen.h"
+#include "game/top/TarvelleApp.h"
 
 namespace {
 
@@ -88,7 +88,6 @@ protected:
     void TearDown() override {
         eng::Events::removeObserver(observer_);
         TarvelleApp::setSeedWriteHook(nullptr);
-        TarvelleApp::setRenderer(nullptr);
         BridgeClass::setExitHook([](int s) { std::exit(s); });
         eng::resetConductor();
         eng::resetKeyStore();
@@ -532,7 +531,7 @@ TEST_F(AppShell, ScaleMyViewChangesNothing) {
 TEST_F(AppShell, ShareImageCapturesTheScreenAndPassesTheBareFileName) {
     registerHost();
     auto renderer = eng::makeNullRenderer();
-    TarvelleApp::setRenderer(renderer.get());
+    const ScreenCapture capture(renderer.get());
     struct Case {
         eng::Extent window;
         int width, height;
@@ -550,7 +549,7 @@ TEST_F(AppShell, ShareImageCapturesTheScreenAndPassesTheBareFileName) {
         std::remove((dir_ + "/imageNameToSave.png").c_str());
         calls.clear();
 
-        BridgeClass::shareImage();
+        BridgeClass::shareImage(capture);
         EXPECT_EQ(calls, std::vector<std::string>{"shareImage(imageNameToSave.png)"});
         int w = 0, h = 0;
         ASSERT_TRUE(eng::pngSize(eng::Files::writableDir() + "imageNameToSave.png", w, h));
@@ -563,7 +562,6 @@ TEST_F(AppShell, ShareImageCapturesTheScreenAndPassesTheBareFileName) {
 TEST_F(AppShell, ShareImageThatCannotBeWrittenIsNotShared) {
     registerHost();
     auto renderer = eng::makeNullRenderer();
-    TarvelleApp::setRenderer(renderer.get());
     TarvelleApp app;
     launch(app);
     std::vector<std::string> warnings;
@@ -573,13 +571,12 @@ TEST_F(AppShell, ShareImageThatCannotBeWrittenIsNotShared) {
     // A directory in the way of the capture file.
     ASSERT_EQ(::mkdir((eng::Files::writableDir() + "imageNameToSave.png").c_str(), 0700), 0);
     calls.clear();
-    BridgeClass::shareImage();
+    BridgeClass::shareImage(ScreenCapture(renderer.get()));
     EXPECT_TRUE(calls.empty());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("imageNameToSave.png"), std::string::npos) << warnings[0];
 
-    TarvelleApp::setRenderer(nullptr);  // nothing to capture with
-    BridgeClass::shareImage();
+    BridgeClass::shareImage(ScreenCapture());  // nothing to capture with
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(warnings.size(), 2u);
 }

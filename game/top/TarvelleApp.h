@@ -1,10 +1,14 @@
 // The application object the platform drives: launch, background,
-// foreground, destruction.
+// foreground, destruction. It sits on the top floor with the level table and
+// the routes: it seeds the levels' locks on the first launch, owns the
+// routes the running game navigates by and hands them, with the renderer
+// that captures the screen, to everything below.
 #pragma once
 #include <functional>
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "game/top/Routes.h"
 
 namespace eng {
 class Renderer;
@@ -12,6 +16,8 @@ class Renderer;
 
 class TarvelleApp : public eng::Application {
 public:
+    // `renderer` draws the screen captures for sharing and the camera's
+    // photos (nullptr: none; a capture then reports it has nothing to draw).
     explicit TarvelleApp(eng::Renderer* renderer = nullptr);
     ~TarvelleApp() override;
 
@@ -22,10 +28,15 @@ public:
     // The host activity's back handling (BridgeClass::callBackOnKeyBack).
     void hostBackKey() override;
 
-    // The renderer that captures the screen for sharing (nullptr: none).
-    static eng::Renderer* renderer();
-    static void setRenderer(eng::Renderer* renderer);
+    // The renderer, once the platform has one (it is asked for the context
+    // attributes before it opens): from now on the routes' scenes capture
+    // with it.
+    void setRenderer(eng::Renderer* renderer) { routes_.setCapture(ScreenCapture(renderer)); }
+
     // Called after each key the first-launch seeding writes (tests stop the
     // process there).
     static void setSeedWriteHook(std::function<void(const std::string& key)> hook);
+
+private:
+    Routes routes_;
 };

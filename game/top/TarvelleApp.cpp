@@ -1,4 +1,4 @@
-#include "game/app/TarvelleApp.h"
+#include "game/top/TarvelleApp.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -7,31 +7,25 @@
 #include "engine/store/KeyStore.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
 #include "game/app/Navigation.h"
+#include "game/app/ScreenCapture.h"
 #include "game/app/StoreKeys.h"
+#include "game/top/Levels.h"
 
 namespace {
 
-eng::Renderer* gRenderer = nullptr;
 std::function<void(const std::string&)> gSeedWriteHook;
 
-// The lock keys the levels' facts name are written true on the very first
+// The lock keys the level table names are written true on the very first
 // launch: slot by slot, each slot in level order.
 void seedToolLocks() {
-    const std::vector<LockSeed> seeds = lockSeeds();
     eng::KeyStore& store = eng::keyStore();
     // One transaction with "isFirstLoad" last: a launch killed half way
     // leaves no lock seeded and seeds them all again next time.
     store.beginBatch();
-    for (int i = 1; i <= 30; ++i) {
-        for (const LockSeed& seed : seeds) {
-            if (i <= seed.lockedSlots) {
-                const std::string key = eng::strFormat(seed.format, i);
-                store.setBool(key, true);
-                if (gSeedWriteHook) gSeedWriteHook(key);
-            }
-        }
+    for (const std::string& key : firstLaunchLocks()) {
+        store.setBool(key, true);
+        if (gSeedWriteHook) gSeedWriteHook(key);
     }
     store.setBool(keys::kFirstLoad, true);
     store.commitBatch();
@@ -40,17 +34,18 @@ void seedToolLocks() {
 
 }  // namespace
 
-TarvelleApp::TarvelleApp(eng::Renderer* renderer) {
-    if (renderer) gRenderer = renderer;
+TarvelleApp::TarvelleApp(eng::Renderer* renderer) : routes_(ScreenCapture(renderer)) {
+    nav::setNavigator(&routes_);
+    BridgeClass::setBackKeyHandler([this] { routes_.hostBackKey(); });
 }
 
 TarvelleApp::~TarvelleApp() {
+    BridgeClass::setBackKeyHandler(nullptr);
+    nav::setNavigator(nullptr);
     // The audio of the conductor that ran the game; none is made just for this.
     if (eng::Conductor* c = eng::currentConductor()) c->audio().shutdown();
 }
 
-eng::Renderer* TarvelleApp::renderer() { return gRenderer; }
-void TarvelleApp::setRenderer(eng::Renderer* renderer) { gRenderer = renderer; }
 void TarvelleApp::setSeedWriteHook(std::function<void(const std::string&)> hook) { gSeedWriteHook = std::move(hook); }
 
 eng::ContextAttributes TarvelleApp::contextAttributes() {
@@ -92,7 +87,7 @@ bool TarvelleApp::launched() {
     store.flush();
 
     c.audio().playMusic("music.mp3", true);
-    nav::showFirstScene();
+    routes_.showFirstScene();
     return true;
 }
 

@@ -1,7 +1,5 @@
-// The top of the game: the one file that knows both the screens and the
-// level scenes. It turns the destinations that scenes ask for into loading
-// screens with their route codes, and a loading screen's route code into
-// the scene that follows it. The route codes live here and nowhere else.
+#include "game/top/Routes.h"
+
 #include <string>
 #include <vector>
 
@@ -9,25 +7,17 @@
 #include "engine/conductor/Conductor.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/Texture.h"
-#include "game/activities/ActivityFacts.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/GroomFigure.h"
 #include "game/app/Globals.h"
-#include "game/app/Navigation.h"
 #include "game/screens/LevelScreen.h"
+#include "game/screens/LoadingLayer.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/LoadingVideo.h"
 #include "game/screens/MainScreen.h"
+#include "game/top/Levels.h"
 
 namespace {
-
-constexpr int kRouteTitle = 0;
-// Levels 1..10 are route codes 1..10.
-// The rewarded-video screen returns to the scene that pushed it.
-constexpr int kRouteReturn = 11;
-constexpr int kRouteLevelMap = 20;
-// The host's back key from a level; leads to the level map like 20.
-constexpr int kRouteBackToMap = 100000;
 
 eng::Stage* stageOf(const eng::SceneNode* node) {
     for (const eng::SceneNode* n = node; n; n = n->parent()) {
@@ -49,36 +39,44 @@ bool departFrom(const eng::SceneNode* from, const char* what) {
     return true;
 }
 
+// A level the table does not hold leads to the map (with the table's error
+// in the log), as an unknown route code would.
 int routeCodeOf(nav::Destination to) {
     switch (to.place) {
         case nav::Place::Title:
-            return kRouteTitle;
-        case nav::Place::Level:
-            return to.level;
+            return route::kTitle;
+        case nav::Place::Level: {
+            const Level* level = levelNumbered(to.level);
+            return level ? level->routeCode : route::kLevelMap;
+        }
         case nav::Place::LevelMap:
-            return kRouteLevelMap;
+            return route::kLevelMap;
         case nav::Place::MapFromHostBack:
-            return kRouteBackToMap;
+            return route::kMapFromHostBack;
     }
-    return kRouteLevelMap;
+    return route::kLevelMap;
 }
 
-// The atlas of the scene a destination shows (the art pack makes one per
+// The atlas of the scene a route code shows (the art pack makes one per
 // scene, its start pages holding what the scene shows when it opens): its
 // start pages are decoded while the loading screen waits, so the scene's
 // first frame finds its textures ready, and the images several scenes share
 // are taken from its pages so that the scene draws in few calls.
-struct RouteAtlas {
-    int route;
-    const char* atlas;
-};
-const RouteAtlas kRouteAtlases[] = {
-    {kRouteTitle, "title"}, {kRouteLevelMap, "map"}, {kRouteBackToMap, "map"},
-    {1, "level1"},          {2, "level2"},           {3, "level3"},
-    {4, "level4"},          {5, "level5"},           {6, "level6"},
-    {7, "level7"},          {8, "level8"},           {9, "level9"},
-    {10, "level10"},
-};
+const char* atlasOfRoute(int code) {
+    if (code == route::kTitle) return "title";
+    if (code == route::kLevelMap || code == route::kMapFromHostBack) return "map";
+    const Level* level = levelOfRoute(code);
+    return level ? level->place.atlas : nullptr;
+}
+
+std::vector<MapLevel> mapLevels() {
+    std::vector<MapLevel> spots;
+    for (const Level& l : levels()) {
+        const LevelPlace& p = l.place;
+        spots.push_back({l.facts.level, eng::Point(p.mapX, p.mapY), eng::Point(p.labelDx, p.labelDy)});
+    }
+    return spots;
+}
 // Kept for the whole run: every loading screen shows them, and every scene
 // leads to one.
 const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png"};
@@ -89,58 +87,52 @@ void preloadRoute(int code) {
     std::vector<std::string> look = BrideFigure::lookPictures();
     const std::vector<std::string> groom = GroomFigure::lookPictures();
     look.insert(look.end(), groom.begin(), groom.end());
-    for (const RouteAtlas& r : kRouteAtlases) {
-        if (r.route == code) eng::conductor().textures().preloadAtlas(r.atlas, look);
-    }
+    if (const char* atlas = atlasOfRoute(code)) eng::conductor().textures().preloadAtlas(atlas, look);
 }
 
 // The scene that follows a loading screen with this code; empty for a code
 // that leads nowhere.
-eng::Ref<eng::Stage> sceneOfRoute(int code) {
-    if (code == kRouteTitle) return MainScreen::createScene();
-    if (code == kRouteLevelMap || code == kRouteBackToMap) return LevelScreen::createScene();
-    if (code >= 1 && code <= 10) {
-        const ActivityFacts* facts = findActivityFacts(code);
-        if (facts && facts->make) return facts->make(*facts);
-    }
+eng::Ref<eng::Stage> sceneOfRoute(int code, const ScreenCapture& capture) {
+    if (code == route::kTitle) return MainScreen::createScene(capture);
+    if (code == route::kLevelMap || code == route::kMapFromHostBack) return LevelScreen::createScene(mapLevels());
+    if (const Level* level = levelOfRoute(code)) return level->make(level->facts, capture);
     return {};
 }
 
 }  // namespace
 
-namespace nav {
-
-void goTo(const eng::SceneNode* from, Destination to, bool withAd) {
+void Routes::goTo(const eng::SceneNode* from, nav::Destination to, bool withAd) {
     if (!departFrom(from, "leaving a scene")) return;
-    eng::conductor().replaceStageFaded(LoadingScreen::createScene(routeCodeOf(to), withAd), 1.0);
-    preloadRoute(routeCodeOf(to));
+    const int code = routeCodeOf(to);
+    eng::conductor().replaceStageFaded(LoadingScreen::createScene(code, withAd), 1.0);
+    preloadRoute(code);
 }
 
-void watchRewardedVideo(const eng::SceneNode*) {
-    eng::conductor().pushStage(LoadingVideo::createScene(kRouteReturn, true));
+void Routes::watchRewardedVideo(const eng::SceneNode*) {
+    eng::conductor().pushStage(LoadingVideo::createScene(route::kVideoReturn, true));
 }
 
-void followRoute(const eng::SceneNode* loadingScreen, int routeCode, bool returnsBelow) {
+void Routes::followRoute(const eng::SceneNode* loadingScreen, int routeCode, bool returnsBelow) {
     if (!departFrom(loadingScreen, "routing")) return;
     eng::Conductor& c = eng::conductor();
-    if (routeCode == kRouteReturn && returnsBelow) {
+    if (routeCode == route::kVideoReturn && returnsBelow) {
         c.popStage();
         return;
     }
-    eng::Ref<eng::Stage> next = sceneOfRoute(routeCode);
+    eng::Ref<eng::Stage> next = sceneOfRoute(routeCode, capture_);
     if (!next) {
         // Nobody is left on a loading screen: an unknown code leads to the map.
         eng::logWarn("%s: route code %d leads nowhere, going to the level map",
                      stageOf(loadingScreen)->className().c_str(), routeCode);
-        next = LevelScreen::createScene();
+        next = LevelScreen::createScene(mapLevels());
     }
     c.replaceStageFaded(next, 1.0);
 }
 
-void hostBackKey() {
+void Routes::hostBackKey() {
     eng::Conductor& c = eng::conductor();
     if (keyBackPopupAction == 0) {
-        goTo(c.runningStage(), title(), false);
+        goTo(c.runningStage(), nav::title(), false);
         return;
     }
     // From a level: through a loading screen to the level map. A loading
@@ -157,13 +149,11 @@ void hostBackKey() {
         c.popStage();
     }
     if (stack.empty()) return;
-    goTo(stack.front().get(), {Place::MapFromHostBack, 0}, true);
+    goTo(stack.front().get(), {nav::Place::MapFromHostBack, 0}, true);
 }
 
-void showFirstScene() {
+void Routes::showFirstScene() {
     eng::conductor().textures().keepResident(kResidentImages);
-    eng::conductor().runStage(LoadingScreen::createScene(kRouteTitle, false));
-    preloadRoute(kRouteTitle);
+    eng::conductor().runStage(LoadingScreen::createScene(route::kTitle, false));
+    preloadRoute(route::kTitle);
 }
-
-}  // namespace nav
