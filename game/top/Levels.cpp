@@ -22,7 +22,8 @@ using L = ClusterLayout;
 // locked at the first launch, lock-key rule, listener delay, cluster z,
 // cluster, next level, items after settings. Levels 3 and 5 are one scene
 // class, hands or legs by the facts it is handed.
-// clang-format off: a row a level
+// A row a level, kept on two lines each.
+// clang-format off
 constexpr Level kLevels[] = {
     {{"MakeupView", 1, true, keys::kMakeupLock, 30, nullptr, 1.0f, 100, L::MenuLeftNextRight, 2, false},
      &MakeupView::createScene, 1, kLevelPlaces[0]},
