@@ -14,22 +14,33 @@ extern const char* AppActivityClassName;   // JNI class path of the host activit
 extern const char* ConnectivityClassName;  // JNI class path of the connectivity helper
 
 // The look state: the player's choices, carried between level scenes.
-extern int WhichHairTouch;
-extern int WhichTikkaTouch;
-extern int WhichBindiTouch;
-extern int WhichEyeBallTouch;
-extern int WhichBlushTouch;
-extern int WhichLipstickTouch;
-extern int WhichEyeLashTouch;
-extern int WhichEyeShadowTouch;
-extern int WhichEaringTouch;
-extern int WhichNecklaceTouch;
-extern int WhichDressTouch;
-extern int WhichHandMehandiTouch;
-extern int WhichLegMehandiTouch;
-extern int WhichHandDecorationTouch[30];
-extern int WhichKamarBandhTouch[30];
-extern int WhichMenDressTouch[30];
+// Listed once here; the declarations below and the table for dumps come
+// from this list. PLAIN(name) is one int, MANY(name) an array of
+// kLookSlots indexed by part (index 0 unused).
+constexpr int kLookSlots = 30;
+#define TARVELLE_LOOK_STATE(PLAIN, MANY) \
+    PLAIN(WhichHairTouch)                \
+    PLAIN(WhichTikkaTouch)               \
+    PLAIN(WhichBindiTouch)               \
+    PLAIN(WhichEyeBallTouch)             \
+    PLAIN(WhichBlushTouch)               \
+    PLAIN(WhichLipstickTouch)            \
+    PLAIN(WhichEyeLashTouch)             \
+    PLAIN(WhichEyeShadowTouch)           \
+    PLAIN(WhichEaringTouch)              \
+    PLAIN(WhichNecklaceTouch)            \
+    PLAIN(WhichDressTouch)               \
+    PLAIN(WhichHandMehandiTouch)         \
+    PLAIN(WhichLegMehandiTouch)          \
+    MANY(WhichHandDecorationTouch)       \
+    MANY(WhichKamarBandhTouch)           \
+    MANY(WhichMenDressTouch)
+
+#define TARVELLE_LOOK_PLAIN(name) extern int name;
+#define TARVELLE_LOOK_MANY(name) extern int name[kLookSlots];
+TARVELLE_LOOK_STATE(TARVELLE_LOOK_PLAIN, TARVELLE_LOOK_MANY)
+#undef TARVELLE_LOOK_PLAIN
+#undef TARVELLE_LOOK_MANY
 
 // The look state by name, for dumps: `count` is 1 for a plain int.
 struct LookStateEntry {
