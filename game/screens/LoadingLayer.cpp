@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
+#include "engine/nodes/Stage.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Navigation.h"
@@ -46,7 +47,15 @@ LoadingLayer::LoadingLayer() {
     runTween(eng::tw::chain(eng::tw::delay(1.0), eng::tw::call([this] { removalStep(); })));
 }
 
+bool LoadingLayer::beingLeft() const {
+    const auto* stage = dynamic_cast<const eng::Stage*>(parent());
+    return stage && stage->leaving();
+}
+
 void LoadingLayer::removalStep() {
+    // Replaced already (the host's back key): the screen that replaced it
+    // asks for its own advertisement, so this one asks the host for nothing.
+    if (beingLeft()) return;
     beforeRemoval();
     label_->runTween(eng::tw::scaleTo(1.0, 0.0f));
     double wait = 1.0;
@@ -62,6 +71,7 @@ void LoadingLayer::removalStep() {
 
 void LoadingLayer::routingStep() {
     routed_ = true;
+    if (beingLeft()) return;
     if (withAd_) {
         BridgeClass::showBannerAd();
         requestNextAdvertisement();

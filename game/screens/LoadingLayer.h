@@ -32,6 +32,8 @@ protected:
 
     void removalStep();
     void routingStep();
+    // Whether the scene holding this screen is on its way out.
+    bool beingLeft() const;
 
     eng::TextNode* label_ = nullptr;
     int routeCode_ = 0;

@@ -118,6 +118,18 @@ class ReplacedScreens(ScriptTest):
         self.assert_straight_to_the_map(run, after=9 + 1.9)
         self.assertNotIn("HandDecoration", [e["to"] for e in run.dump("end.json").events(type="scene")])
 
+    def test_a_loading_screen_replaced_before_its_advertisement_shows_none(self):
+        # Level 10's menu opens the map through a loading screen with an
+        # interstitial; 0.5 s into it (the press takes 0.4 s) the back key
+        # replaces it by its own, which is the one interstitial the player sees.
+        run = self.run_script(level(10) + "tap @setting_Menu.png\nwait 0.9\nhost back\nwait 6\ndump end.json\n")
+        end = run.dump("end.json")
+        pressed = end.events(type="sound", file="TapButton.mp3")[-1]["t"]
+        self.assertEqual(host_methods(end, after=pressed),
+                         ["isConnectedToInternet", "isConnectedToInternet", "ShowFullScreenAd", "showBannerAd",
+                          "requestFullScreenAd"])
+        self.assertEqual((end["scene"], end["stack"]), ("LevelScreen", ["LevelScreen"]))
+
     def test_the_back_key_while_the_map_waits_after_a_choice(self):
         run = self.run_script(MAP + "tap @Level4.png\nwait 0.2\nhost back\nwait 6\ndump end.json\n")
         self.assert_straight_to_the_map(run, after=9 + 0.1)
