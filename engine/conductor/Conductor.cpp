@@ -248,6 +248,35 @@ bool Conductor::ended() const { return impl_->ended; }
 
 Stage* Conductor::runningStage() const { return impl_->top(); }
 const std::vector<Ref<Stage>>& Conductor::stack() const { return impl_->stack; }
+
+std::vector<Stage*> Conductor::stackAfterChanges() const {
+    std::vector<Stage*> out;
+    if (impl_->ended) return out;
+    for (const Ref<Stage>& s : impl_->stack) out.push_back(s.get());
+    for (const Impl::Op& op : impl_->ops) {
+        switch (op.kind) {
+            case Impl::OpKind::Run:
+            case Impl::OpKind::Replace:
+            case Impl::OpKind::Fade:
+                if (out.empty()) {
+                    out.push_back(op.stage.get());
+                } else {
+                    out.back() = op.stage.get();
+                }
+                break;
+            case Impl::OpKind::Push:
+                out.push_back(op.stage.get());
+                break;
+            case Impl::OpKind::Pop:
+                if (out.size() <= 1) return {};  // popping the last stage ends the conductor
+                out.pop_back();
+                break;
+            case Impl::OpKind::End:
+                return {};
+        }
+    }
+    return out;
+}
 bool Conductor::inTransition() const { return impl_->fade.active; }
 
 void Conductor::pause() { impl_->paused = true; }

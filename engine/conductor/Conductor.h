@@ -99,6 +99,10 @@ public:
 
     Stage* runningStage() const;                   // top of the stack (during a fade, the new stage)
     const std::vector<Ref<Stage>>& stack() const;  // bottom first
+    // The stack as it will be once the changes asked for so far in this
+    // frame are applied, bottom first (empty when they end the conductor):
+    // what a request made now acts on.
+    std::vector<Stage*> stackAfterChanges() const;
     bool inTransition() const;
 
     // Pause stops the clock for timers and tweens; drawing and input go on.

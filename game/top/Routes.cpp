@@ -26,16 +26,30 @@ eng::Stage* stageOf(const eng::SceneNode* node) {
     return eng::conductor().runningStage();
 }
 
-// The stage of `from` may ask to be left once; a second request (from a
-// step it runs while fading out) is dropped.
-bool departFrom(const eng::SceneNode* from, const char* what) {
-    eng::Stage* stage = stageOf(from);
+// Whether the stage of `from` may change the scene now: it is the top of
+// the stack as this frame's end will leave it (a push asked for in the same
+// frame, by a tap, lies above it), and it is not being left already (a
+// second request, from a step it runs while fading out). A request that
+// cannot happen is dropped and marks nothing.
+bool mayAct(const eng::Stage* stage, const char* what) {
     if (!stage) return true;
     if (stage->leaving()) {
         eng::logDebug("%s: %s is already being left; the request is dropped", what, stage->className().c_str());
         return false;
     }
-    stage->markLeaving();
+    const std::vector<eng::Stage*> after = eng::conductor().stackAfterChanges();
+    if (after.empty() || after.back() != stage) {
+        eng::logDebug("%s: %s is not the scene on top; the request is dropped", what, stage->className().c_str());
+        return false;
+    }
+    return true;
+}
+
+// The stage of `from` is left once: from here on its own requests are dropped.
+bool departFrom(const eng::SceneNode* from, const char* what) {
+    eng::Stage* stage = stageOf(from);
+    if (!mayAct(stage, what)) return false;
+    if (stage) stage->markLeaving();
     return true;
 }
 
@@ -108,7 +122,8 @@ void Routes::goTo(const eng::SceneNode* from, nav::Destination to, bool withAd) 
     preloadRoute(code);
 }
 
-void Routes::watchRewardedVideo(const eng::SceneNode*) {
+void Routes::watchRewardedVideo(const eng::SceneNode* from) {
+    if (!mayAct(stageOf(from), "rewarded video")) return;
     eng::conductor().pushStage(LoadingVideo::createScene(route::kVideoReturn, true));
 }
 
@@ -131,17 +146,19 @@ void Routes::followRoute(const eng::SceneNode* loadingScreen, int routeCode, boo
 
 void Routes::hostBackKey() {
     eng::Conductor& c = eng::conductor();
+    // The stack as the frame's end will leave it: a loading video asked for
+    // by a tap in this same frame is already on it.
+    const std::vector<eng::Stage*> stack = c.stackAfterChanges();
     if (keyBackPopupAction == 0) {
-        goTo(c.runningStage(), nav::title(), false);
+        if (!stack.empty()) goTo(stack.back(), nav::title(), false);
         return;
     }
     // From a level: through a loading screen to the level map. A loading
     // video pushed over the level goes first; left running under the fade,
     // its own steps would show the video and then pop the loading screen
     // that replaced it, back to the level.
-    const auto& stack = c.stack();
     for (size_t n = stack.size(); n > 1; --n) {
-        eng::Stage* top = stack[n - 1].get();
+        eng::Stage* top = stack[n - 1];
         for (const auto& child : top->children()) {
             if (auto* loading = dynamic_cast<LoadingLayer*>(child.get())) loading->abandon();
         }
@@ -149,7 +166,7 @@ void Routes::hostBackKey() {
         c.popStage();
     }
     if (stack.empty()) return;
-    goTo(stack.front().get(), {nav::Place::MapFromHostBack, 0}, true);
+    goTo(stack.front(), {nav::Place::MapFromHostBack, 0}, true);
 }
 
 void Routes::showFirstScene() {

@@ -202,6 +202,30 @@ TEST_F(Director, ATouchHeldIntoAFadeIsNotDeliveredDuringIt) {
     EXPECT_EQ(log, std::vector<std::string>{"began"});
 }
 
+// What a request made during a frame acts on: the stack with the changes
+// already asked for in that frame, each kind in turn, as the frame's end
+// will leave it.
+TEST_F(Director, TheStackAfterChangesIsTheOneTheFramesEndLeaves) {
+    auto a = eng::make<ProbeStage>(), b = eng::make<ProbeStage>(), d = eng::make<ProbeStage>();
+    EXPECT_EQ(c().stackAfterChanges(), std::vector<eng::Stage*>{stage_.get()});
+    c().pushStage(a);
+    EXPECT_EQ(c().stackAfterChanges(), (std::vector<eng::Stage*>{stage_.get(), a.get()}));
+    c().replaceStageFaded(b, 1.0);  // replaces the top, the pushed one
+    EXPECT_EQ(c().stackAfterChanges(), (std::vector<eng::Stage*>{stage_.get(), b.get()}));
+    c().pushStage(d);
+    c().popStage();
+    const std::vector<eng::Stage*> expected{stage_.get(), b.get()};
+    EXPECT_EQ(c().stackAfterChanges(), expected);
+    EXPECT_EQ(c().stack().size(), 1u);  // nothing is applied before the frame's end
+    step();
+    std::vector<eng::Stage*> now;
+    for (const auto& s : c().stack()) now.push_back(s.get());
+    EXPECT_EQ(now, expected);
+    c().popStage();
+    c().popStage();  // the last one: the conductor ends
+    EXPECT_TRUE(c().stackAfterChanges().empty());
+}
+
 TEST_F(Director, PushAndPopKeepTheStageBelowAsItWas) {
     Probe* below = addProbe();
     below->setPosition(3, 4);

@@ -118,6 +118,20 @@ class ReplacedScreens(ScriptTest):
         self.assert_straight_to_the_map(run, after=9 + 1.9)
         self.assertNotIn("HandDecoration", [e["to"] for e in run.dump("end.json").events(type="scene")])
 
+    def test_the_back_key_in_the_frame_of_a_locked_tap_leads_to_the_map_every_time(self):
+        # A locked item of level 9 (lower garment 2) and the back key in one
+        # frame: the video screen that tap asks for goes with the level.
+        # Then level 9 again, and the back key once more.
+        run = self.run_script(level(9) + "tap @MDV_Panel_item_1.png\nwait 1.5\n"
+                              "tap 693 512\nhost back\nwait 6\ndump first.json\n"
+                              "tap @Level9.png\nwait 5\nhost back\nwait 6\ndump second.json\n")
+        first, second = run.dump("first.json"), run.dump("second.json")
+        tapped = first.events(type="sound", file="TapItem.mp3")[-1]["t"]
+        self.assertNotIn("ShowRewardedVideo", host_methods(first, after=tapped))
+        for d in (first, second):
+            self.assertEqual((d["scene"], d["stack"]), ("LevelScreen", ["LevelScreen"]))
+        self.assertEqual(second.events(type="scene")[-1]["to"], "LevelScreen")
+
     def test_a_loading_screen_replaced_before_its_advertisement_shows_none(self):
         # Level 10's menu opens the map through a loading screen with an
         # interstitial; 0.5 s into it (the press takes 0.4 s) the back key
