@@ -210,17 +210,18 @@ void ActivityScene::cameraAction() {
 }
 
 bool ActivityScene::capturePhoto(eng::Image& out) {
-    eng::ImageNode* const cluster[] = {menu_, next_, camera_};
-    bool shown[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        if (!cluster[i]) continue;
-        shown[i] = cluster[i]->visible();
-        cluster[i]->setVisible(false);
+    std::vector<eng::SceneNode*> buttons = {menu_, next_, camera_};
+    const std::vector<eng::SceneNode*> own = buttonsOutOfPhotos();
+    buttons.insert(buttons.end(), own.begin(), own.end());
+    std::vector<bool> shown;
+    for (eng::SceneNode* b : buttons) {
+        shown.push_back(b && b->visible());
+        if (b) b->setVisible(false);
     }
     std::string why;
-    const bool captured = capture_.captureRunningScene(out, why);
-    for (int i = 0; i < 3; ++i) {
-        if (cluster[i]) cluster[i]->setVisible(shown[i]);
+    const bool captured = capture_.captureAsShown(out, why);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]) buttons[i]->setVisible(shown[i]);
     }
     if (!captured) eng::logWarn("photo: nothing to take it from (%s); no photo saved", why.c_str());
     return captured;

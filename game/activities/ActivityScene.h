@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/Stage.h"
@@ -55,6 +56,9 @@ protected:
     virtual bool touchItems(eng::Point p) = 0;
     // The scene's lock slot for an item; 0 when it has no lock.
     // The lock key of a slot comes from the facts row (its format or rule).
+    // The scene's own buttons, which a photo leaves out as it leaves out the
+    // settings buttons.
+    virtual std::vector<eng::SceneNode*> buttonsOutOfPhotos() const { return {}; }
     virtual int getToolNo(int panel, int item) const {
         (void)panel;
         (void)item;

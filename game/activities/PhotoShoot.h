@@ -23,6 +23,7 @@ protected:
     const char* backgroundImage() const override { return "PhotoShoot_Bkg1.png"; }
     void createContent() override;
     bool touchItems(eng::Point p) override;
+    std::vector<eng::SceneNode*> buttonsOutOfPhotos() const override { return {backdropButton_}; }
 
 private:
     void CreateCharacter();

@@ -1,9 +1,12 @@
 #include "game/app/PhotoAlbum.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
@@ -48,11 +51,13 @@ std::string savePhoto(const eng::Image& image) {
                      ec ? ec.message().c_str() : "something else is in its place");
         return "";
     }
-    long highest = 0;
+    std::vector<std::pair<long, std::string>> there;  // the photos' numbers and names, lowest first
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
-        const long n = photoNumber(entry.path().filename().string());
-        if (n > highest) highest = n;
+        const std::string name = entry.path().filename().string();
+        if (const long n = photoNumber(name)) there.emplace_back(n, name);
     }
+    std::sort(there.begin(), there.end());
+    const long highest = there.empty() ? 0 : there.back().first;
     if (ec) {
         eng::logWarn("photo: cannot read the folder %s (%s); no photo saved", dir.c_str(), ec.message().c_str());
         return "";
@@ -64,6 +69,13 @@ std::string savePhoto(const eng::Image& image) {
         return "";
     }
     eng::logInfo("photo saved: %s", path.c_str());
+    // The oldest go once more than kKeptPhotos are there, the new one counted.
+    for (size_t i = 0; i + kKeptPhotos < there.size() + 1; ++i) {
+        const std::string old = dir + there[i].second;
+        if (!fs::remove(old, ec) && ec) {
+            eng::logWarn("photo: could not remove the old photo %s (%s)", old.c_str(), ec.message().c_str());
+        }
+    }
     eng::EngineEvent event;
     event.kind = eng::EngineEvent::Kind::Saved;
     event.a = "photo";

@@ -156,8 +156,8 @@ class PhotoShoot(ScriptTest):
         self.assertEqual([w for w in run.warnings() if "photo:" in w], [])
 
         # The photo is the scene of the moment before the flash, without the
-        # settings cluster: the screen's own picture, but where the menu and
-        # the camera stood.
+        # buttons: the screen's own picture, but where the menu, the camera
+        # and the backdrop button stood.
         w, h, photo = run.png_pixels(os.path.join(folder, "photo-0001.png"))
         _, _, screen = run.png_pixels("before.png")
         self.assertEqual((w, h), (768, 1024))
@@ -165,12 +165,46 @@ class PhotoShoot(ScriptTest):
         def px(rows, x, y):  # design point, y up
             row = rows[1024 - 1 - y]
             return tuple(row[4 * x:4 * x + 4])
-        for x, y in ((60, 964), (60, 864)):
+        for x, y in ((60, 964), (60, 864), BACKDROP_BUTTON["portrait"]):
             self.assertNotEqual(px(photo, x, y), px(screen, x, y), (x, y))
-        for x, y in (ON_BRIDE, ON_GROOM, BACKDROP_BUTTON["portrait"]):
+        for x, y in (ON_BRIDE, ON_GROOM):
             self.assertEqual(px(photo, x, y)[:3], px(screen, x, y)[:3], (x, y))
         self.assertGreater(len({px(photo, x, y) for x in range(0, 768, 32) for y in range(0, 1024, 32)}), 2,
                            "not the white of the flash")
+
+    def test_on_a_tall_phone_the_photo_has_the_screens_proportions(self):
+        # 1080 x 1920: the photo is 768 wide and 1365 tall, the screen's own
+        # picture at 768 / 1080 of its size, not squeezed into 768 x 1024.
+        run = self.run_script(to_level(10) + lines("shot before.png", "tap @Setting_Camera.png", "wait 0.6"),
+                              args=["--window", "1080x1920"])
+        w, h, photo = run.png_pixels(os.path.join(run.data_dir, "photos", "photo-0001.png"))
+        self.assertEqual((w, h), (768, 1365))
+        sw, sh, screen = run.png_pixels("before.png")
+        self.assertEqual((sw, sh), (1080, 1920))
+        k = 1080 / 768
+        differ = []
+        for x in range(16, 768, 48):
+            for y in range(16, 1365, 48):
+                p = photo[y][4 * x:4 * x + 3]
+                q = screen[round(y * k)][4 * round(x * k):4 * round(x * k) + 3]
+                if max(abs(a - b) for a, b in zip(p, q)) > 48:
+                    differ.append((x, y))
+        # Where the buttons stood and along the edges of shapes the two differ.
+        self.assertLess(len(differ), 0.06 * (768 // 48) * (1365 // 48), differ)
+
+    def test_the_newest_fifty_photos_are_kept(self):
+        first = self.run_script("wait 0.1\n")
+        folder = os.path.join(first.data_dir, "photos")
+        os.makedirs(folder)
+        for n in range(3, 53):  # 50 photos, 3 to 52, and one that is no photo of ours
+            with open(os.path.join(folder, "photo-%04d.png" % n), "wb") as f:
+                f.write(b"an earlier photo")
+        with open(os.path.join(folder, "holiday.png"), "wb") as f:
+            f.write(b"not ours")
+        run = self.run_script(to_level(10) + lines("tap @Setting_Camera.png", "wait 0.6", "wait 0.6",
+                                                   "tap @Setting_Camera.png", "wait 0.6"), data=first.data_dir)
+        self.assertEqual(photos(run), sorted(["holiday.png"] + ["photo-%04d.png" % n for n in range(5, 55)]))
+        self.assertEqual([w for w in run.warnings() if "photo:" in w], [])
 
     def test_numbers_go_on_from_the_highest_photo_there(self):
         first = self.run_script("wait 0.1\n")
