@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "desktop/JsonWriter.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 

@@ -16,7 +16,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/nodes/StatsLabel.h"
+#include "engine/scene/Conductor.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyStore.h"
@@ -51,6 +52,7 @@ Session::~Session() {
     host_.reset();
     cards_.reset();
     // Scenes hold textures: they go while the GL context still exists.
+    if (platform_) platform_->setConductor(nullptr);
     eng::resetConductor();
     eng::resetKeyStore();
     if (platform_) platform_->close();
@@ -128,6 +130,7 @@ bool Session::start(std::string& error) {
 
     window_ = chooseWindowSize();
     platform_ = options_.headless ? eng::makeHeadlessPlatform() : eng::makeWindowPlatform();
+    platform_->setConductor(&eng::conductor());
     eng::PlatformConfig config;
     config.width = static_cast<int>(window_.w);
     config.height = static_cast<int>(window_.h);
@@ -176,6 +179,8 @@ bool Session::start(std::string& error) {
 
     TarvelleApp::setRenderer(&platform_->renderer());
     app_->launched();
+    // Whatever turns the statistics switch on finds the label there.
+    c.setStatsOverlay(std::make_unique<eng::StatsLabel>());
     if (options_.showStats) c.setShowStats(true);
     return true;
 }

@@ -6,7 +6,7 @@
 #include "desktop/HostCards.h"
 #include "desktop/Session.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/platform/Platform.h"
 #include "game/app/TarvelleApp.h"
 

@@ -14,7 +14,7 @@
 
 #include "desktop/Options.h"
 #include "desktop/Session.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/platform/Platform.h"
 
 namespace bench {

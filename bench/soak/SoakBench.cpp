@@ -26,9 +26,9 @@
 
 #include "bench/common/GameSession.h"
 #include "desktop/EventLog.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "engine/particles/EmitterNode.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"

@@ -1,6 +1,6 @@
 #include "engine/nodes/ImageNode.h"
 
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 

@@ -1,6 +1,6 @@
 #include "engine/nodes/TextNode.h"
 
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/TextRasterizer.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 
 // Where the settings cluster stands.
 enum class ClusterLayout {

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/app/GameLayer.h"

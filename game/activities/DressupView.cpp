@@ -1,7 +1,7 @@
 #include "game/activities/DressupView.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 using eng::Point;
 

@@ -4,7 +4,7 @@
 // its locks, so a choice or an unlock in either level holds in both.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/ItemChooser.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/particles/EmitterNode.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/render/Texture.h"
 #include "engine/store/KeyStore.h"

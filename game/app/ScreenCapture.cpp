@@ -1,7 +1,7 @@
 #include "game/app/ScreenCapture.h"
 
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "engine/render/Renderer.h"
 #include "game/app/TarvelleApp.h"
 

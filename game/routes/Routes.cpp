@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/activities/BrideFigure.h"

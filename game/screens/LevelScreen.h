@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/app/GameLayer.h"
 
 class LevelScreen : public GameLayer {

@@ -1,7 +1,7 @@
 #include "game/screens/LoadingLayer.h"
 
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Navigation.h"

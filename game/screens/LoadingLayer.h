@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Pane.h"
 #include "engine/nodes/TextNode.h"
 
 class LoadingLayer : public eng::Pane {

@@ -4,7 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/particles/EmitterNode.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/store/KeyStore.h"
 #include "game/activities/HandBackMehndi.h"

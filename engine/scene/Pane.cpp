@@ -1,6 +1,6 @@
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Pane.h"
 
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/render/DrawList.h"
 
 namespace eng {
