@@ -8,14 +8,9 @@ with one line per include that points elsewhere, or that comes from or goes
 to a folder the table does not know. With --self-check it first proves on a
 small made-up tree that wrong includes are caught and right ones pass.
 """
-import argparse
-import re
 import sys
-import tempfile
-from pathlib import Path
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"(engine/[^"]+)"')
-SOURCES = {".h", ".hpp", ".cpp", ".cc"}
+import include_scan
 
 # Folder under engine/ -> module (the archive eng_<module> in engine/CMakeLists.txt).
 FOLDERS = {
@@ -55,17 +50,16 @@ ALLOWED = {
 }
 
 
-def module_of(folder):
-    return FOLDERS.get(folder)
-
-
-def problem(source_folder, header):
-    """Why a file of engine/<source_folder> may not include `header`, or None."""
-    mine = module_of(source_folder)
+def problem(rel, header):
+    """Why engine source `rel` may not include `header`, or None."""
+    if not header.startswith("engine/"):
+        return None
+    source_folder = "/".join(rel.split("/")[1:-1])
+    mine = FOLDERS.get(source_folder)
     if mine is None:
         return f"engine/{source_folder}/ is in no module of the table"
     folder = "/".join(header.split("/")[1:-1])
-    theirs = module_of(folder)
+    theirs = FOLDERS.get(folder)
     if theirs is None:
         return f"engine/{folder}/ is in no module of the table"
     if theirs == mine or theirs in ALLOWED[mine]:
@@ -73,80 +67,28 @@ def problem(source_folder, header):
     return f"{mine} may not use {theirs}"
 
 
-def scan(root):
-    found = []
-    engine = root / "engine"
-    for path in sorted(engine.rglob("*")):
-        if path.suffix not in SOURCES or not path.is_file():
-            continue
-        rel = path.relative_to(root).as_posix()
-        source_folder = path.parent.relative_to(engine).as_posix()
-        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-            m = INCLUDE.match(line)
-            if not m:
-                continue
-            why = problem(source_folder, m.group(1))
-            if why:
-                found.append(f'{rel}:{number}: includes "{m.group(1)}" ({why})')
-    return found
-
-
-def self_check():
-    """Each wrong direction is caught; includes down the table pass."""
-    planted = {
-        "engine/scene/A.cpp": ['#include "engine/nodes/TextNode.h"', '#include "engine/tween/TweenKit.h"',
-                               '#include "engine/particles/EmitterNode.h"', '#include "engine/platform/Platform.h"'],
-        "engine/base/B.h": ['#include "engine/scene/SceneNode.h"'],
-        "engine/tween/C.cpp": ['  #  include "engine/nodes/ImageNode.h"'],
-        "engine/render/D.cpp": ['#include "engine/scene/Conductor.h"', '#include "engine/render/gles2/Gl.h"'],
-        "engine/nodes/E.cpp": ['#include "engine/particles/EmitterNode.h"', '#include "engine/conductor/X.h"'],
-        "engine/newthing/F.cpp": ['#include "engine/base/Log.h"'],
-    }
-    clean = {
-        "engine/nodes/G.cpp": ['#include "engine/scene/SceneNode.h"', '#include "engine/text/TextRasterizer.h"',
-                               '#include "engine/nodes/TextNode.h"', "#include <vector>"],
-        "engine/scene/H.cpp": ['#include "engine/render/null/NullTextureCache.h"', '#include "engine/base/Log.h"',
-                               '// #include "engine/nodes/TextNode.h"'],
-        "engine/platform/window/I.cpp": ['#include "engine/platform/GlPlatform.h"',
-                                         '#include "engine/render/gles2/GlesRenderer.h"'],
-        "engine/render/null/J.cpp": ['#include "engine/render/Texture.h"'],
-    }
-    with tempfile.TemporaryDirectory() as tmp:
-        root = Path(tmp)
-        for rel, lines in {**planted, **clean}.items():
-            (root / rel).parent.mkdir(parents=True, exist_ok=True)
-            (root / rel).write_text("\n".join(lines) + "\n")
-        found = scan(root)
-    expected = sum(len(lines) for lines in planted.values())
-    flagged = [f for f in found if f.split(":")[0] in planted]
-    wrong = [f for f in found if f.split(":")[0] in clean]
-    if len(flagged) != expected or wrong:
-        print(f"self-check: {len(flagged)} of {expected} planted includes caught", file=sys.stderr)
-        for f in wrong:
-            print(f"self-check: flagged wrongly: {f}", file=sys.stderr)
-        return False
-    return True
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parents[2])
-    parser.add_argument("--self-check", action="store_true")
-    args = parser.parse_args()
-    if args.self_check and not self_check():
-        return 1
-    if not (args.root / "engine").is_dir():
-        print(f"no engine/ folder under {args.root}", file=sys.stderr)
-        return 1
-    found = scan(args.root)
-    for f in found:
-        print(f)
-    if found:
-        print(f"{len(found)} include(s) against the engine's module table (tests/boundaries/engine_includes.py)",
-              file=sys.stderr)
-        return 1
-    return 0
+# The self-check's made-up tree: each wrong direction is caught; includes
+# down the table pass.
+PLANTED = {
+    "engine/scene/A.cpp": ['#include "engine/nodes/TextNode.h"', '#include "engine/tween/TweenKit.h"',
+                           '#include "engine/particles/EmitterNode.h"', '#include "engine/platform/Platform.h"'],
+    "engine/base/B.h": ['#include "engine/scene/SceneNode.h"'],
+    "engine/tween/C.cpp": ['  #  include "engine/nodes/ImageNode.h"'],
+    "engine/render/D.cpp": ['#include "engine/scene/Conductor.h"', '#include "engine/render/gles2/Gl.h"'],
+    "engine/nodes/E.cpp": ['#include "engine/particles/EmitterNode.h"', '#include "engine/conductor/X.h"'],
+    "engine/newthing/F.cpp": ['#include "engine/base/Log.h"'],
+}
+CLEAN = {
+    "engine/nodes/G.cpp": ['#include "engine/scene/SceneNode.h"', '#include "engine/text/TextRasterizer.h"',
+                           '#include "engine/nodes/TextNode.h"', "#include <vector>"],
+    "engine/scene/H.cpp": ['#include "engine/render/null/NullTextureCache.h"', '#include "engine/base/Log.h"',
+                           '// #include "engine/nodes/TextNode.h"'],
+    "engine/platform/window/I.cpp": ['#include "engine/platform/GlPlatform.h"',
+                                     '#include "engine/render/gles2/GlesRenderer.h"'],
+    "engine/render/null/J.cpp": ['#include "engine/render/Texture.h"'],
+}
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(include_scan.main(__doc__, "engine", problem, PLANTED, CLEAN,
+                               "against the engine's module table (tests/boundaries/engine_includes.py)"))
