@@ -15,11 +15,11 @@
 #include "desktop/StateDump.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Stage.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Texture.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/TarvelleApp.h"
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Pane.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/TimerQueue.h"
-#include "engine/tween/Tween.h"
 #include "engine/scene/TweenRunner.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 

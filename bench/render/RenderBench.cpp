@@ -32,12 +32,12 @@
 #include "bench/common/RawGlFrame.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Conductor.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/scene/Stage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gles2/ColorFramebuffer.h"
 #include "engine/render/gles2/ShaderProgram.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "tools/artpack/Atlas.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/SceneNode.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneNode.h"
 
 namespace eng {
 

@@ -7,14 +7,14 @@
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
-#include "engine/scene/InputRouter.h"
-#include "engine/scene/Stage.h"
+#include "engine/base/TimeSlack.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/null/NullTextureCache.h"
-#include "engine/text/TextRasterizer.h"
+#include "engine/scene/InputRouter.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/TimerQueue.h"
-#include "engine/base/TimeSlack.h"
 #include "engine/scene/TweenRunner.h"
+#include "engine/text/TextRasterizer.h"
 
 namespace eng {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Viewport.h"
 
 namespace eng {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/SceneNode.h"
 #include "engine/base/TimeSlack.h"
+#include "engine/scene/SceneNode.h"
 
 namespace eng {
 

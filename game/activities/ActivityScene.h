@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "engine/nodes/ImageNode.h"
-#include "engine/scene/Stage.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/app/GameLayer.h"
 

@@ -1,8 +1,8 @@
 #include "game/app/ScreenCapture.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/Stage.h"
-#include "engine/render/Renderer.h"
 #include "game/app/TarvelleApp.h"
 
 bool captureRunningScene(eng::Image& out, std::string& why) {

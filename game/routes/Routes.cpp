@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/Stage.h"
-#include "engine/render/Texture.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/GroomFigure.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/scene/Input.h"
 #include "engine/nodes/ImageNode.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "game/app/GameLayer.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/InputRouter.h"
 #include "engine/scene/Pane.h"
 #include "engine/scene/Stage.h"
-#include "engine/render/DrawList.h"
 #include "engine/scene/TimerQueue.h"
 #include "engine/scene/TweenRunner.h"
 

@@ -10,9 +10,9 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Conductor.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gles2/GlesRenderer.h"
+#include "engine/scene/Conductor.h"
 #include "tests/harness/TempDir.h"
 
 namespace testing_support {

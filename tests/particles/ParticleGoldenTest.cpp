@@ -7,12 +7,12 @@
 
 #include "engine/base/Random.h"
 #include "engine/nodes/ColorPane.h"
-#include "engine/scene/Stage.h"
 #include "engine/particles/EmitterNode.h"
-#include "tests/particles/EmbeddedPng.h"
-#include "tests/particles/PlistText.h"
+#include "engine/scene/Stage.h"
 #include "tests/harness/GoldenImage.h"
 #include "tests/harness/HeadlessGl.h"
+#include "tests/particles/EmbeddedPng.h"
+#include "tests/particles/PlistText.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/nodes/ColorPane.h"
+#include "engine/nodes/ImageNode.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/Input.h"
-#include "engine/nodes/ImageNode.h"
-#include "engine/nodes/ColorPane.h"
 #include "engine/scene/Stage.h"
 #include "tests/harness/GoldenImage.h"
 #include "tests/harness/HeadlessGl.h"

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "engine/nodes/ImageNode.h"
+#include "engine/render/PackIndex.h"
 #include "engine/scene/Pane.h"
 #include "engine/scene/Stage.h"
-#include "engine/render/PackIndex.h"
 #include "tests/harness/GoldenImage.h"
 #include "tests/harness/HeadlessGl.h"
 #include "tools/artpack/Atlas.h"

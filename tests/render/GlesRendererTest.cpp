@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/scene/Stage.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Stage.h"
 #include "tests/harness/GoldenImage.h"
 #include "tests/harness/HeadlessGl.h"
 

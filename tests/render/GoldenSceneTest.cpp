@@ -7,10 +7,10 @@
 
 #include <cstdlib>
 
-#include "engine/nodes/ImageNode.h"
 #include "engine/nodes/ColorPane.h"
-#include "engine/scene/Stage.h"
+#include "engine/nodes/ImageNode.h"
 #include "engine/render/PackIndex.h"
+#include "engine/scene/Stage.h"
 #include "tests/harness/GoldenImage.h"
 #include "tests/harness/HeadlessGl.h"
 #include "tools/artpack/Atlas.h"

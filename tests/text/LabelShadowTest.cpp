@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/nodes/ColorPane.h"
-#include "engine/scene/Stage.h"
 #include "engine/nodes/TextNode.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/ttf/TtfText.h"
 #include "tests/harness/GoldenImage.h"
 #include "tests/harness/HeadlessGl.h"
