@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "desktop/JsonWriter.h"
-#include "engine/nodes/Stage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Stage.h"
 
 namespace runner {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 namespace eng {
 class Platform;

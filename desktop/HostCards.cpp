@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/conductor/Conductor.h"
-#include "engine/input/Input.h"
-#include "engine/nodes/Pane.h"
+#include "engine/nodes/ColorPane.h"
 #include "engine/nodes/TextNode.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Input.h"
 #include "engine/tween/Tween.h"
 
 namespace runner {

@@ -16,9 +16,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/nodes/StatsLabel.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Conductor.h"
 #include "engine/store/KeyStore.h"
 #include "engine/text/ttf/TtfText.h"
 #include "game/app/BridgeClass.h"
@@ -50,6 +51,7 @@ Session::~Session() {
     host_.reset();
     cards_.reset();
     // Scenes hold textures: they go while the GL context still exists.
+    if (platform_) platform_->setConductor(nullptr);
     eng::resetConductor();
     eng::resetKeyStore();
     if (platform_) platform_->close();
@@ -127,6 +129,7 @@ bool Session::start(std::string& error) {
 
     window_ = chooseWindowSize();
     platform_ = options_.headless ? eng::makeHeadlessPlatform() : eng::makeWindowPlatform();
+    platform_->setConductor(&eng::conductor());
     eng::PlatformConfig config;
     config.width = static_cast<int>(window_.w);
     config.height = static_cast<int>(window_.h);
@@ -175,6 +178,8 @@ bool Session::start(std::string& error) {
 
     app_->setRenderer(&platform_->renderer());
     app_->launched();
+    // Whatever turns the statistics switch on finds the label there.
+    c.setStatsOverlay(std::make_unique<eng::StatsLabel>());
     if (options_.showStats) c.setShowStats(true);
     return true;
 }

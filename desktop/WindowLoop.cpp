@@ -6,8 +6,8 @@
 #include "desktop/HostCards.h"
 #include "desktop/Session.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Conductor.h"
 #include "game/top/TarvelleApp.h"
 
 namespace runner {

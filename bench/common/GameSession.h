@@ -14,8 +14,8 @@
 
 #include "desktop/Options.h"
 #include "desktop/Session.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Conductor.h"
 
 namespace bench {
 

@@ -3,14 +3,14 @@
 // touch dispatched over 100 handlers.
 #include <benchmark/benchmark.h>
 
-#include "engine/conductor/Conductor.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputRouter.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
-#include "engine/timers/TimerQueue.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/InputRouter.h"
+#include "engine/scene/Pane.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/TimerQueue.h"
+#include "engine/scene/TweenRunner.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenRunner.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
 #include "engine/particles/EmitterNode.h"
 #include "engine/particles/ParticleSim.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 
 namespace {
 

@@ -32,12 +32,12 @@
 #include "bench/common/RawGlFrame.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gles2/ColorFramebuffer.h"
 #include "engine/render/gles2/ShaderProgram.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "tools/artpack/Atlas.h"
 
 namespace {
@@ -134,6 +134,7 @@ World* world = nullptr;
 
 void EngineFrame(benchmark::State& state) {
     eng::resetConductor();
+    world->platform->setConductor(&eng::conductor());
     world->platform->open([] {
         eng::PlatformConfig c;
         c.width = kWidth;
@@ -152,6 +153,7 @@ void EngineFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = renderer.lastFrame().drawCalls;
     state.counters["vertices"] = renderer.lastFrame().vertices;
+    world->platform->setConductor(nullptr);
     eng::resetConductor();
     world->platform->close();
 }
@@ -188,6 +190,7 @@ void RawGlBaseline(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(raw.drawCalls());
     state.counters["max_diff"] =
         maxDifference(engineImage, eng::readFramebuffer(static_cast<GLuint>(framebuffer), kWidth, kHeight));
+    world->platform->setConductor(nullptr);
     eng::resetConductor();
     world->platform->close();
 }

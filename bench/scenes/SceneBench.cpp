@@ -29,11 +29,11 @@
 
 #include "bench/common/GameSession.h"
 #include "bench/common/RawGlFrame.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gles2/ShaderProgram.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "game/app/Globals.h"
 #include "game/app/Navigation.h"
 #include "game/top/Levels.h"

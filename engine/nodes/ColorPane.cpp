@@ -1,4 +1,4 @@
-#include "engine/nodes/Pane.h"
+#include "engine/nodes/ColorPane.h"
 #include "engine/render/DrawList.h"
 
 namespace eng {

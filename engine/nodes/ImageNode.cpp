@@ -1,8 +1,8 @@
 #include "engine/nodes/ImageNode.h"
 
-#include "engine/conductor/Conductor.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Conductor.h"
 
 namespace eng {
 

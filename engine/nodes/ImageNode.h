@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/nodes/SceneNode.h"
+#include "engine/scene/SceneNode.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/nodes/TextNode.h"
 
-#include "engine/conductor/Conductor.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Conductor.h"
 #include "engine/text/TextRasterizer.h"
 
 namespace eng {

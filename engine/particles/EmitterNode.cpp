@@ -8,6 +8,7 @@
 #include "engine/particles/EmitterTexture.h"
 #include "engine/particles/ParticleSim.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Conductor.h"
 
 namespace eng {
 namespace {
@@ -24,11 +25,13 @@ struct EmitterNode::Impl {
     std::vector<Vertex> vertices;  // kept between frames to spare allocations
 };
 
-EmitterNode::EmitterNode(const std::string& plistFile) : impl_(new Impl), plist_(plistFile) {
+EmitterNode::EmitterNode(const std::string& plistFile) : EmitterNode(plistFile, conductor().textures()) {}
+
+EmitterNode::EmitterNode(const std::string& plistFile, TextureCache& textures) : impl_(new Impl), plist_(plistFile) {
     EmitterConfig config;
     if (!loadEmitterConfig(plistFile, config)) return;
     impl_->loaded = true;
-    impl_->texture = loadEmitterTexture(config, plistFile);
+    impl_->texture = loadEmitterTexture(config, plistFile, textures);
     impl_->sim = ParticleSim(std::move(config));
 }
 

@@ -14,15 +14,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/nodes/SceneNode.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneNode.h"
 
 namespace eng {
 
 struct EmitterConfig;  // parsed property list, engine/particles/EmitterConfig.h
+class TextureCache;
 
 class EmitterNode : public SceneNode {
 public:
+    // The particle image comes from `textures`; without it, from the
+    // current conductor's texture cache.
+    EmitterNode(const std::string& plistFile, TextureCache& textures);
     explicit EmitterNode(const std::string& plistFile);
     ~EmitterNode() override;
 

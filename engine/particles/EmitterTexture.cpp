@@ -7,7 +7,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/particles/EmitterConfig.h"
 
@@ -71,17 +70,17 @@ std::string particleImageName(const std::string& textureFileName) {
     return name;
 }
 
-Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& plistName) {
+Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& plistName, TextureCache& textures) {
     const std::string name = particleImageName(config.textureFile);
     const std::string file = findImage(name, config.path);
-    if (!file.empty()) return conductor().textures().get(file);
+    if (!file.empty()) return textures.get(file);
 
     std::string why = name.empty() ? "no textureFileName" : "\"" + name + "\" not found";
     bool fresh = true;
     if (!config.textureData.empty()) {
         const Embedded& embedded =
             embeddedImage(config.path.empty() ? plistName : config.path, config.textureData, fresh);
-        if (embedded.ok) return conductor().textures().fromImage(plistName + "#textureImageData", embedded.image);
+        if (embedded.ok) return textures.fromImage(plistName + "#textureImageData", embedded.image);
         why += " and " + embedded.why;
     } else {
         static std::set<std::string> warned;

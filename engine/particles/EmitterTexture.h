@@ -12,12 +12,14 @@
 namespace eng {
 
 struct EmitterConfig;
+class TextureCache;
 
 // The file name to look up: the last part of a path, "" when nothing is left.
 std::string particleImageName(const std::string& textureFileName);
 
 // nullptr, after one warning naming the property list, when there is no
-// usable image; the emitter then draws plain squares.
-Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& plistName);
+// usable image; the emitter then draws plain squares. The image comes from
+// (and stays in) `textures`.
+Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& plistName, TextureCache& textures);
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/platform/GlPlatform.h"
 
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 namespace eng {
 
@@ -13,10 +13,11 @@ Renderer& GlPlatform::renderer() {
 void GlPlatform::attachRenderer(Extent windowSize) {
     detachRenderer();
     renderer_ = std::make_unique<GlesRenderer>();
-    Conductor& c = conductor();
-    c.viewport().setWindowSize(windowSize);
-    c.setTextures(&renderer_->textures());
-    c.setHasView(true);
+    Conductor* c = handedConductor();
+    if (!c) return;
+    c->viewport().setWindowSize(windowSize);
+    c->setTextures(&renderer_->textures());
+    c->setHasView(true);
 }
 
 void GlPlatform::renderStages() { renderer_->renderFrame(conductorFrame(), pixelSize()); }
@@ -27,10 +28,10 @@ void GlPlatform::remakeAfterContextLoss() {
 
 void GlPlatform::detachRenderer() {
     if (!renderer_) return;
-    Conductor& c = conductor();
-    if (&c.textures() == &renderer_->textures()) {
-        c.setTextures(nullptr);
-        c.setHasView(false);
+    Conductor* c = handedConductor();
+    if (c && &c->textures() == &renderer_->textures()) {
+        c->setTextures(nullptr);
+        c->setHasView(false);
     }
     renderer_.reset();
 }

@@ -1,7 +1,7 @@
 // What the GL platforms (headless, window) share: the GL renderer they own
-// while open, a null renderer otherwise, and telling the current conductor
-// about it: the window size for the viewport, the texture cache nodes load
-// from, and that a view exists.
+// while open, a null renderer otherwise, and telling the conductor handed
+// in (Platform::setConductor) about it: the window size for the viewport,
+// the texture cache nodes load from, and that a view exists.
 #pragma once
 #include <memory>
 

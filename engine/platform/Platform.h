@@ -47,12 +47,19 @@ public:
     // going to the background and back, the host's own back key, any key
     // press. Null: nobody. Not owned.
     void setApplication(Application* application) { application_ = application; }
+    // Who is told, when the platform opens and closes, of its renderer: the
+    // window size for the viewport, the texture cache nodes load from, and
+    // that a view exists. Null: nobody. Not owned: hand in null before that
+    // conductor goes.
+    void setConductor(Conductor* conductor) { conductor_ = conductor; }
 
 protected:
     Application* application() const { return application_; }
+    Conductor* handedConductor() const { return conductor_; }
 
 private:
     Application* application_ = nullptr;
+    Conductor* conductor_ = nullptr;
 };
 
 std::unique_ptr<Platform> makeHeadlessPlatform();

@@ -1,7 +1,7 @@
 // Interval tweens that change one property of their target.
 #include <cmath>
 
-#include "engine/nodes/SceneNode.h"
+#include "engine/scene/SceneNode.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {

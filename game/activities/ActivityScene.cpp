@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Pane.h"
+#include "engine/nodes/ColorPane.h"
+#include "engine/scene/Conductor.h"
 #include "engine/store/KeyStore.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/app/GameLayer.h"
 #include "game/app/ScreenCapture.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Pane.h"
 
 enum class BrideBuild {
     CloseUp,     // the makeup level

@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "game/app/StoreKeys.h"
 
 using eng::Point;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/ItemChooser.h"
 

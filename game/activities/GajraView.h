@@ -3,8 +3,8 @@
 // Panels 1 and 4 are behind rewarded-video locks.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Pane.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/ActivityScene.h"
 
 class GajraView : public ActivityScene {

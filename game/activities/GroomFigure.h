@@ -7,7 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Pane.h"
 
 constexpr int kGroomCategories = 3;
 

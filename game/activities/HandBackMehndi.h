@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Pane.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/ActivityScene.h"
 
 struct MehndiMode;

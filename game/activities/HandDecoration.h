@@ -4,8 +4,8 @@
 // of level 8. Ornaments 3 and 4 are behind rewarded-video locks.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Pane.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/DecorationLevel.h"
 
 class HandDecoration : public DecorationLevel {

@@ -4,9 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/particles/EmitterNode.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Conductor.h"
 #include "engine/tween/Tween.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"

@@ -18,7 +18,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Pane.h"
 #include "game/activities/ActivityScene.h"
 
 // A position that depends on the orientation of the design.

@@ -3,7 +3,7 @@
 // the look state for the full-length bride. Thumbnails 1 and 3 are locked.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/DecorationLevel.h"
 
 class KamarBandh : public DecorationLevel {

@@ -3,7 +3,7 @@
 // Nothing is carried to later levels. Tools 2 and 4 are behind locks.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/DecorationLevel.h"
 
 class LegDecoration : public DecorationLevel {

@@ -1,7 +1,7 @@
 #include "game/activities/MakeupView.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 using eng::Point;
 

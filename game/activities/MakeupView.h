@@ -4,7 +4,7 @@
 // page. Thirty items are behind rewarded videos.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/ItemChooser.h"
 

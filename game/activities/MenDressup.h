@@ -5,7 +5,7 @@
 // signal: the next button leads on at any time.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/GroomFigure.h"
 #include "game/activities/ItemChooser.h"
 

@@ -4,7 +4,7 @@
 // Nothing is stored and no look state changes.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/ActivityScene.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/GroomFigure.h"

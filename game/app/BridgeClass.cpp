@@ -4,9 +4,9 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Conductor.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/Globals.h"
 #include "game/app/ScreenCapture.h"

@@ -1,6 +1,6 @@
 #include "game/app/GameLayer.h"
 
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 void GameLayer::setTouchRegister() {
     touchListener_ = eng::make<eng::TouchHandler>();

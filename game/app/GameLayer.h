@@ -3,8 +3,8 @@
 // handler below. Every handler first stores the touch point in layer space.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/input/Input.h"
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Pane.h"
 
 class GameLayer : public eng::Pane {
 public:

@@ -3,8 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/particles/EmitterNode.h"
+#include "engine/scene/Conductor.h"
 #include "game/app/Globals.h"
 
 using eng::Point;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 
 namespace {
 

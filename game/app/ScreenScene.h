@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 
 template <class Layer, class... Args>
 eng::Ref<eng::Stage> sceneWith(Layer** layerOut, Args&&... args) {

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/tween/Tween.h"
 #include "game/app/Globals.h"
 #include "game/app/Navigation.h"

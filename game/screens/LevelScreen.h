@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/input/Input.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
 #include "game/app/GameLayer.h"
 
 // A level's button on the map: its number (the images "Level%d.png" and

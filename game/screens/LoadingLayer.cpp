@@ -1,8 +1,8 @@
 #include "game/screens/LoadingLayer.h"
 
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Navigation.h"

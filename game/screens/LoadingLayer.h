@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "engine/nodes/Pane.h"
 #include "engine/nodes/TextNode.h"
+#include "engine/scene/Pane.h"
 
 class LoadingLayer : public eng::Pane {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/screens/LoadingLayer.h"
 
 // The loading screen of every scene change; shows an interstitial when

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/screens/LoadingLayer.h"
 
 // The rewarded-video loading screen, pushed over a level scene with route

@@ -4,8 +4,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/particles/EmitterNode.h"
+#include "engine/scene/Conductor.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"

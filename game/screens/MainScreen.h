@@ -3,9 +3,9 @@
 // The play button's opacity is the busy marker: below 255 no touch is taken.
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/input/Input.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
 #include "game/app/GameLayer.h"
 #include "game/app/ScreenCapture.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/app/ScreenCapture.h"
 #include "game/top/LevelPlaces.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/GroomFigure.h"
 #include "game/app/Globals.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"

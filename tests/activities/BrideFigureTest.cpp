@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/base/Files.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Pane.h"
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityFacts.h"
 #include "game/activities/BrideFigure.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/base/Files.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
 #include "engine/store/KeyStore.h"
 #include "game/activities/ActivityScene.h"
 #include "game/app/Globals.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 #include "engine/store/KeyStore.h"
 #include "game/app/Globals.h"
 

@@ -18,7 +18,7 @@
 #include "engine/particles/EmitterConfig.h"
 #include "engine/render/PackIndex.h"
 #include "engine/render/Texture.h"
-#include "tests/base/TempDir.h"
+#include "tests/harness/TempDir.h"
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/Atlas.h"
 #include "tools/artpack/Generator.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
-#include "tests/base/TempDir.h"
+#include "tests/harness/TempDir.h"
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/Generator.h"
 

@@ -15,7 +15,7 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PackIndex.h"
 #include "engine/render/Texture.h"
-#include "tests/base/TempDir.h"
+#include "tests/harness/TempDir.h"
 
 namespace {
 

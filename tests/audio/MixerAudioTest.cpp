@@ -16,7 +16,7 @@
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "tests/base/TempDir.h"
+#include "tests/harness/TempDir.h"
 
 namespace {
 

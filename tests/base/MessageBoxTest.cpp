@@ -9,7 +9,7 @@
 
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 namespace {
 

@@ -11,14 +11,9 @@ bottom; screens and activities on it, apart; top above all). With
 --self-check it first proves on a small made-up tree that each kind of
 include is caught.
 """
-import argparse
-import re
 import sys
-import tempfile
-from pathlib import Path
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-SOURCES = {".h", ".hpp", ".cpp", ".cc"}
+import include_scan
 
 # Headers of the libraries behind the engine's back-ends, by path prefix.
 BACKEND_HEADERS = [
@@ -64,81 +59,30 @@ def problem(rel, header):
     return None
 
 
-def scan(root):
-    found = []
-    game = root / "game"
-    for path in sorted(game.rglob("*")):
-        if path.suffix not in SOURCES or not path.is_file():
-            continue
-        rel = path.relative_to(root).as_posix()
-        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-            m = INCLUDE.match(line)
-            if not m:
-                continue
-            why = problem(rel, m.group(2))
-            if why:
-                close = ">" if m.group(1) == "<" else '"'
-                found.append(f"{rel}:{number}: includes {m.group(1)}{m.group(2)}{close} ({why})")
-    return found
-
-
-def self_check():
-    """Each kind of include is caught; public headers and the bridge pass."""
-    planted = {
-        "game/app/A.cpp": ["#include <GLES2/gl2.h>", '#include "engine/render/gles2/GlesRenderer.h"'],
-        "game/screens/B.h": ["  #  include <SDL.h>", "#include <SDL_mixer.h>", "#include <EGL/egl.h>"],
-        "game/activities/C.cpp": ["#include <sqlite3.h>", "#include <jni.h>",
-                                  '#include "engine/render/null/NullRenderer.h"'],
-        "game/top/D.cpp": ['#include "engine/platform/host/jni/JniHost.h"', '#include "desktop/Session.h"'],
-        "game/app/F.cpp": ['#include "game/top/Levels.h"', '#include "game/screens/LevelScreen.h"'],
-        "game/screens/G.cpp": ['#include "game/activities/ActivityScene.h"', '#include "tools/artpack/Atlas.h"'],
-        "game/activities/H.h": ['#include "game/screens/LoadingScreen.h"', '#include "game/top/Routes.h"'],
-        "game/extra/I.cpp": ['#include "game/app/Globals.h"'],
-    }
-    clean = {
-        "game/app/NativeCallbacks.cpp": ["#include <jni.h>"],
-        "game/app/E.cpp": ['#include "engine/render/Renderer.h"', '#include "engine/platform/host/HostBridge.h"',
-                           "#include <vector>", '#include "game/app/Globals.h"', "// #include <SDL.h>"],
-        "game/top/J.cpp": ['#include "game/screens/LevelScreen.h"', '#include "game/activities/ActivityScene.h"',
-                           '#include "game/app/Globals.h"', '#include "game/top/Levels.h"'],
-        "game/screens/K.cpp": ['#include "game/app/Navigation.h"', '#include "game/screens/LoadingLayer.h"'],
-    }
-    with tempfile.TemporaryDirectory() as tmp:
-        root = Path(tmp)
-        for rel, lines in {**planted, **clean}.items():
-            (root / rel).parent.mkdir(parents=True, exist_ok=True)
-            (root / rel).write_text("\n".join(lines) + "\n")
-        found = scan(root)
-    expected = sum(len(lines) for lines in planted.values())
-    flagged = [f for f in found if f.split(":")[0] in planted]
-    wrong = [f for f in found if f.split(":")[0] in clean]
-    if len(flagged) != expected or wrong:
-        print(f"self-check: {len(flagged)} of {expected} planted includes caught", file=sys.stderr)
-        for f in wrong:
-            print(f"self-check: flagged wrongly: {f}", file=sys.stderr)
-        return False
-    return True
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parents[2])
-    parser.add_argument("--self-check", action="store_true")
-    args = parser.parse_args()
-    if args.self_check and not self_check():
-        return 1
-    if not (args.root / "game").is_dir():
-        print(f"no game/ folder under {args.root}", file=sys.stderr)
-        return 1
-    found = scan(args.root)
-    for f in found:
-        print(f)
-    if found:
-        print(f"{len(found)} include(s) cross the game's boundary: use the engine's public headers, "
-              "and include only the game's floors below", file=sys.stderr)
-        return 1
-    return 0
+# The self-check's made-up tree: each kind of include is caught; public
+# headers and the bridge pass.
+PLANTED = {
+    "game/app/A.cpp": ["#include <GLES2/gl2.h>", '#include "engine/render/gles2/GlesRenderer.h"'],
+    "game/screens/B.h": ["  #  include <SDL.h>", "#include <SDL_mixer.h>", "#include <EGL/egl.h>"],
+    "game/activities/C.cpp": ["#include <sqlite3.h>", "#include <jni.h>",
+                              '#include "engine/render/null/NullRenderer.h"'],
+    "game/top/D.cpp": ['#include "engine/platform/host/jni/JniHost.h"', '#include "desktop/Session.h"'],
+    "game/app/F.cpp": ['#include "game/top/Levels.h"', '#include "game/screens/LevelScreen.h"'],
+    "game/screens/G.cpp": ['#include "game/activities/ActivityScene.h"', '#include "tools/artpack/Atlas.h"'],
+    "game/activities/H.h": ['#include "game/screens/LoadingScreen.h"', '#include "game/top/Routes.h"'],
+    "game/extra/I.cpp": ['#include "game/app/Globals.h"'],
+}
+CLEAN = {
+    "game/app/NativeCallbacks.cpp": ["#include <jni.h>"],
+    "game/app/E.cpp": ['#include "engine/render/Renderer.h"', '#include "engine/platform/host/HostBridge.h"',
+                       "#include <vector>", '#include "game/app/Globals.h"', "// #include <SDL.h>"],
+    "game/top/J.cpp": ['#include "game/screens/LevelScreen.h"', '#include "game/activities/ActivityScene.h"',
+                       '#include "game/app/Globals.h"', '#include "game/top/Levels.h"'],
+    "game/screens/K.cpp": ['#include "game/app/Navigation.h"', '#include "game/screens/LoadingLayer.h"'],
+}
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(include_scan.main(__doc__, "game", problem, PLANTED, CLEAN,
+                               "cross the game's boundary: use the engine's public headers, "
+                               "and include only the game's floors below"))

@@ -5,10 +5,10 @@
 #include "desktop/HostCards.h"
 #include "desktop/RunnerHost.h"
 #include "engine/base/Events.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/input/Input.h"
-#include "engine/nodes/Stage.h"
 #include "engine/nodes/TextNode.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
+#include "engine/nodes/ColorPane.h"
 #include "engine/particles/EmitterNode.h"
+#include "engine/scene/Stage.h"
+#include "tests/harness/GoldenImage.h"
+#include "tests/harness/HeadlessGl.h"
 #include "tests/particles/EmbeddedPng.h"
 #include "tests/particles/PlistText.h"
-#include "tests/render/GoldenImage.h"
-#include "tests/render/HeadlessGl.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "desktop/Session.h"
 #include "engine/base/Files.h"
 #include "engine/platform/DataDir.h"
-#include "tests/base/TempDir.h"
+#include "tests/harness/TempDir.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
 #include "engine/render/PackIndex.h"
-#include "tests/render/GoldenImage.h"
-#include "tests/render/HeadlessGl.h"
+#include "engine/scene/Pane.h"
+#include "engine/scene/Stage.h"
+#include "tests/harness/GoldenImage.h"
+#include "tests/harness/HeadlessGl.h"
 #include "tools/artpack/Atlas.h"
 
 namespace {

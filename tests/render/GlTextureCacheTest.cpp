@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Stage.h"
-#include "tests/render/HeadlessGl.h"
-#include "tests/render/PngBytes.h"
+#include "engine/scene/Stage.h"
+#include "tests/harness/HeadlessGl.h"
+#include "tests/harness/PngBytes.h"
 
 namespace {
 

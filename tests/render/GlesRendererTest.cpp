@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/nodes/Stage.h"
 #include "engine/render/DrawList.h"
-#include "tests/render/GoldenImage.h"
-#include "tests/render/HeadlessGl.h"
+#include "engine/scene/Stage.h"
+#include "tests/harness/GoldenImage.h"
+#include "tests/harness/HeadlessGl.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include <cstdlib>
 
+#include "engine/nodes/ColorPane.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
 #include "engine/render/PackIndex.h"
-#include "tests/render/GoldenImage.h"
-#include "tests/render/HeadlessGl.h"
+#include "engine/scene/Stage.h"
+#include "tests/harness/GoldenImage.h"
+#include "tests/harness/HeadlessGl.h"
 #include "tools/artpack/Atlas.h"
 
 namespace {

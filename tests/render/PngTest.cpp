@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "tests/base/TempDir.h"
-#include "tests/render/PngBytes.h"
+#include "tests/harness/PngBytes.h"
+#include "tests/harness/TempDir.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "tests/base/TempDir.h"
+#include "tests/harness/TempDir.h"
 
 namespace {
 

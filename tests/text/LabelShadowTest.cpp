@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
+#include "engine/nodes/ColorPane.h"
 #include "engine/nodes/TextNode.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/ttf/TtfText.h"
-#include "tests/render/GoldenImage.h"
-#include "tests/render/HeadlessGl.h"
+#include "tests/harness/GoldenImage.h"
+#include "tests/harness/HeadlessGl.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/ttf/FontLocator.h"
 #include "engine/text/ttf/TtfText.h"
-#include "tests/base/TempDir.h"
+#include "tests/harness/TempDir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 namespace eng {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gles2/GlesRenderer.h"
-#include "tests/base/TempDir.h"
+#include "engine/scene/Conductor.h"
+#include "tests/harness/TempDir.h"
 
 namespace testing_support {
 
@@ -38,6 +38,7 @@ protected:
         previousPaths_ = eng::Files::searchPaths();
         eng::Files::addSearchPath(assets.path());
         platform = eng::makeHeadlessPlatform();
+        platform->setConductor(&eng::conductor());
         eng::PlatformConfig config;
         config.width = width;
         config.height = height;
@@ -46,6 +47,7 @@ protected:
     }
     void TearDown() override {
         // Stages first: their textures go back to a cache that still exists.
+        if (platform) platform->setConductor(nullptr);
         eng::resetConductor();
         if (platform) platform->close();
         eng::Files::setSearchPaths(previousPaths_);

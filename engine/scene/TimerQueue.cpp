@@ -1,9 +1,9 @@
-#include "engine/timers/TimerQueue.h"
+#include "engine/scene/TimerQueue.h"
 
 #include <algorithm>
 
-#include "engine/nodes/SceneNode.h"
-#include "engine/tween/TweenKit.h"
+#include "engine/base/TimeSlack.h"
+#include "engine/scene/SceneNode.h"
 
 namespace eng {
 

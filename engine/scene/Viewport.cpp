@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Viewport.h"
 
 namespace eng {
 

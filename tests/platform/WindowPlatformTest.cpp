@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/conductor/Conductor.h"
-#include "engine/input/Input.h"
+#include "engine/nodes/ColorPane.h"
 #include "engine/nodes/ImageNode.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
-#include "tests/render/GoldenImage.h"
-#include "tests/render/HeadlessGl.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
+#include "tests/harness/GoldenImage.h"
+#include "tests/harness/HeadlessGl.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ protected:
     }
     void openWindow() {
         window = eng::makeWindowPlatform();
+        window->setConductor(&eng::conductor());
         eng::PlatformConfig config;
         config.width = 120;
         config.height = 160;
@@ -58,6 +59,7 @@ protected:
         eng::conductor().viewport().setDesignSize(eng::Extent(240, 320));
     }
     void TearDown() override {
+        if (window) window->setConductor(nullptr);
         eng::resetConductor();
         if (window) window->close();
         HeadlessGlTest::TearDown();
@@ -86,6 +88,7 @@ TEST_P(WindowFrameTest, AFrameMatchesTheHeadlessFrameUpToRounding) {
     eng::conductor().runStage(sampleStage());
     eng::conductor().frame(0);
     const eng::Image headless = frame();
+    platform->setConductor(nullptr);
     eng::resetConductor();
     platform->close();
 
@@ -402,6 +405,7 @@ TEST_P(WindowFrameTest, AContextSdlMadeAnewIsTakenOverAndTheFrameIsTheSame) {
         eng::conductor().frame(1.0 / 60);
         window->present();
         EXPECT_TRUE(testing_support::compareImages(before, window->renderer().readFrame(), {0, 0}));
+        window->setConductor(nullptr);
         eng::resetConductor();
         window->close();
         window.reset();

@@ -2,7 +2,7 @@
 // pushes and pops. A layer (the design size, placed by its origin) that is
 // the root of its tree.
 #pragma once
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Pane.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/CoreFixture.h"
+#include "tests/harness/CoreFixture.h"
 
 namespace core_test {
 namespace {

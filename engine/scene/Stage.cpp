@@ -1,4 +1,4 @@
-#include "engine/nodes/Stage.h"
+#include "engine/scene/Stage.h"
 
 namespace eng {
 

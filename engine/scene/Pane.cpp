@@ -1,7 +1,7 @@
-#include "engine/nodes/Pane.h"
+#include "engine/scene/Pane.h"
 
-#include "engine/conductor/Conductor.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Conductor.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "tests/core/CoreFixture.h"
+#include "tests/harness/CoreFixture.h"
 
 namespace core_test {
 namespace {

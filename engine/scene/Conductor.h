@@ -18,8 +18,9 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Viewport.h"
 
 namespace eng {
 
@@ -32,37 +33,17 @@ class InputRouter;
 class TextureCache;
 class TextRasterizer;
 class Audio;
+struct FrameReport;
 
-// Window pixels <-> design units. The design area is stretched over the
-// picture, a rectangle of the window: at launch the whole window (exact
-// fit; the game's phone adaptation gives back the design's proportions for
-// that shape). A later resize keeps the launch shape: the picture is the
-// largest rectangle of that shape that fits, centred, with bars beside or
-// above and below it, so nothing is stretched unevenly. Drawing and
-// touches go through the same picture.
-class Viewport {
+// What the statistics switch shows (engine/nodes/StatsLabel.h has the label
+// the runner installs). Asked to draw every frame the switch is on.
+class StatsOverlay {
 public:
-    // The window at launch (or a new surface): the picture fills it and its
-    // shape is the one kept from now on.
-    void setWindowSize(Extent pixels);
-    // The window resized: the picture keeps the launch shape.
-    void resizeWindow(Extent pixels);
-    void setDesignSize(Extent design) { design_ = design; }
-    Extent windowSize() const { return window_; }
-    Extent designSize() const { return design_; }
-    // In window pixels, origin top-left, y down; whole pixels.
-    Rect picture() const { return picture_; }
-    float scaleX() const { return design_.w > 0 ? picture_.size.w / design_.w : 1.f; }
-    float scaleY() const { return design_.h > 0 ? picture_.size.h / design_.h : 1.f; }
-    // View: pixels, origin top-left, y down. Design: origin bottom-left, y up.
-    Point viewToDesign(Point view) const;
-    Point designToView(Point design) const;
-
-private:
-    Extent window_{768, 1024};
-    Extent design_{768, 1024};
-    Extent shape_{768, 1024};
-    Rect picture_{0, 0, 768, 1024};
+    virtual ~StatsOverlay() = default;
+    virtual void draw(DrawList& out, const FrameReport& report, uint64_t frame) = 0;
+    // The switch went off: what was shown goes, and is made afresh when it
+    // is switched on again.
+    virtual void clear() = 0;
 };
 
 // What one frame cost, as the runner measured it (times come from outside:
@@ -116,10 +97,12 @@ public:
     uint64_t frameCount() const;
     void setFrameInterval(double seconds);  // what the platform should hand in
     double frameInterval() const;
-    // The statistics switch: draw calls, vertices, frame time and texture
-    // memory of the last reported frame, drawn above everything.
+    // The statistics switch: while it is on, the statistics overlay draws
+    // the last reported frame's figures above everything. Without an
+    // overlay the switch draws nothing.
     void setShowStats(bool on);
     bool showStats() const;
+    void setStatsOverlay(std::unique_ptr<StatsOverlay> overlay);
     void setFrameReport(const FrameReport& report);
     const FrameReport& frameReport() const;
 

@@ -1,4 +1,4 @@
-#include "engine/conductor/Conductor.h"
+#include "engine/scene/Conductor.h"
 
 #include <map>
 #include <utility>
@@ -7,15 +7,14 @@
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
-#include "engine/input/InputRouter.h"
-#include "engine/nodes/Stage.h"
-#include "engine/nodes/TextNode.h"
+#include "engine/base/TimeSlack.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/null/NullTextureCache.h"
+#include "engine/scene/InputRouter.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/TimerQueue.h"
+#include "engine/scene/TweenRunner.h"
 #include "engine/text/TextRasterizer.h"
-#include "engine/timers/TimerQueue.h"
-#include "engine/tween/TweenKit.h"
-#include "engine/tween/TweenRunner.h"
 
 namespace eng {
 namespace {
@@ -55,8 +54,7 @@ struct Conductor::Impl {
     uint64_t frames = 0;
     Ref<SceneNode> overlay;
     FrameReport frameReport;
-    Ref<TextNode> statsLabel;
-    uint64_t statsShownAt = 0;
+    std::unique_ptr<StatsOverlay> statsOverlay;
     std::function<bool(const std::string&)> viewFactory;
     std::map<int, Point> touchStarts;
 
@@ -189,7 +187,7 @@ Conductor::~Conductor() {
         if (impl_->overlay->running()) impl_->overlay->onExit();
         impl_->overlay.reset();
     }
-    impl_->statsLabel.reset();
+    impl_->statsOverlay.reset();
     // What is left may hold nodes in closures; they go without a conductor.
     if (gCurrent == this) gCurrent = nullptr;
     impl_->tweens.clear();
@@ -327,25 +325,12 @@ void Conductor::setFrameInterval(double seconds) {
 double Conductor::frameInterval() const { return impl_->interval; }
 void Conductor::setShowStats(bool on) {
     impl_->showStats = on;
-    if (!on) impl_->statsLabel.reset();
+    if (!on && impl_->statsOverlay) impl_->statsOverlay->clear();
 }
+void Conductor::setStatsOverlay(std::unique_ptr<StatsOverlay> overlay) { impl_->statsOverlay = std::move(overlay); }
 bool Conductor::showStats() const { return impl_->showStats; }
 void Conductor::setFrameReport(const FrameReport& report) { impl_->frameReport = report; }
 const FrameReport& Conductor::frameReport() const { return impl_->frameReport; }
-
-namespace {
-
-// A new label is a new texture: the text is renewed twice a second of
-// frames, not every frame, so the figures stay readable and cheap.
-constexpr uint64_t kStatsRefreshFrames = 30;
-
-std::string statsText(const FrameReport& r) {
-    return strFormat("draws %d  verts %d  frame %.1f ms (update %.1f, render %.1f)  tex %d: %.1f MiB", r.drawCalls,
-                     r.vertices, r.updateMs + r.renderMs, r.updateMs, r.renderMs, r.textures,
-                     static_cast<double>(r.textureBytes) / (1024.0 * 1024.0));
-}
-
-}  // namespace
 
 void Conductor::render(DrawList& out) {
     Impl& m = *impl_;
@@ -371,20 +356,7 @@ void Conductor::render(DrawList& out) {
         drawTree(top, out);
     }
     if (m.overlay) drawTree(m.overlay.get(), out);
-    if (m.showStats) {
-        if (!m.statsLabel || m.frames >= m.statsShownAt + kStatsRefreshFrames) {
-            m.statsShownAt = m.frames;
-            if (!m.statsLabel) {
-                m.statsLabel = make<TextNode>(statsText(m.frameReport), "arial", 16);
-                m.statsLabel->setAnchor(Point(0, 0));
-                m.statsLabel->setPosition(8, 8);
-                m.statsLabel->enableShadow(Rgb::black(), 200, Point(1, -1));
-            } else {
-                m.statsLabel->setText(statsText(m.frameReport));
-            }
-        }
-        drawTree(m.statsLabel.get(), out);
-    }
+    if (m.showStats && m.statsOverlay) m.statsOverlay->draw(out, m.frameReport, m.frames);
 }
 
 void Conductor::setOverlay(Ref<SceneNode> overlay) {

@@ -3,7 +3,7 @@
 // directly.
 #pragma once
 #include "engine/base/FrameList.h"
-#include "engine/tween/Tween.h"
+#include "engine/scene/Tween.h"
 
 namespace eng {
 

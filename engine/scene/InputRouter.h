@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
-#include "engine/nodes/SceneNode.h"
+#include "engine/scene/SceneNode.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/conductor/Conductor.h"
-#include "engine/nodes/Stage.h"
-#include "engine/timers/TimerQueue.h"
-#include "engine/tween/TweenRunner.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/TimerQueue.h"
+#include "engine/scene/TweenRunner.h"
 
 namespace eng {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/input/InputRouter.h"
+#include "engine/scene/InputRouter.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/nodes/SceneNode.h"
+#include "engine/scene/SceneNode.h"
 
 namespace eng {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/tween/TweenRunner.h"
+#include "engine/scene/TweenRunner.h"
 
-#include "engine/nodes/SceneNode.h"
+#include "engine/scene/SceneNode.h"
 
 namespace eng {
 

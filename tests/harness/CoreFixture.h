@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/conductor/Conductor.h"
-#include "engine/input/InputRouter.h"
-#include "engine/nodes/Pane.h"
-#include "engine/nodes/Stage.h"
 #include "engine/render/DrawList.h"
-#include "engine/timers/TimerQueue.h"
-#include "engine/tween/TweenRunner.h"
+#include "engine/scene/Conductor.h"
+#include "engine/scene/InputRouter.h"
+#include "engine/scene/Pane.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/TimerQueue.h"
+#include "engine/scene/TweenRunner.h"
 
 namespace core_test {
 
