@@ -89,7 +89,7 @@ void emitterNodeFrame(benchmark::State& state) {
     eng::setLogLevel(eng::LogLevel::Error);  // the missing image is expected
     eng::randomSource().reseed(1);
     auto stage = eng::make<eng::Stage>();
-    auto trail = eng::make<eng::EmitterNode>(gDir + "trail.plist");
+    auto trail = eng::make<eng::EmitterNode>(gDir + "trail.plist", eng::conductor().textures());
     stage->addChild(trail);
     eng::conductor().runStage(stage);
     float x = 100;

@@ -8,7 +8,6 @@
 #include "engine/particles/EmitterTexture.h"
 #include "engine/particles/ParticleSim.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Conductor.h"
 
 namespace eng {
 namespace {
@@ -25,7 +24,6 @@ struct EmitterNode::Impl {
     std::vector<Vertex> vertices;  // kept between frames to spare allocations
 };
 
-EmitterNode::EmitterNode(const std::string& plistFile) : EmitterNode(plistFile, conductor().textures()) {}
 
 EmitterNode::EmitterNode(const std::string& plistFile, TextureCache& textures) : impl_(new Impl), plist_(plistFile) {
     EmitterConfig config;

@@ -24,10 +24,8 @@ class TextureCache;
 
 class EmitterNode : public SceneNode {
 public:
-    // The particle image comes from `textures`; without it, from the
-    // current conductor's texture cache.
+    // The particle image comes from `textures`.
     EmitterNode(const std::string& plistFile, TextureCache& textures);
-    explicit EmitterNode(const std::string& plistFile);
     ~EmitterNode() override;
 
     const std::string& plist() const { return plist_; }

@@ -276,7 +276,7 @@ void ItemChooser::ToolCompletionParticlePos() {
     if (background_->runningTweens() == 1) return;
     background_->runTween(tw::delay(table_.markerSeconds));
 
-    auto trail = eng::make<eng::EmitterNode>("ToolCompletion.plist");
+    auto trail = eng::make<eng::EmitterNode>("ToolCompletion.plist", eng::conductor().textures());
     trail->setPosition(designCentre());
     addChild(trail, table_.trailZ);
     trail->setDuration(-1);

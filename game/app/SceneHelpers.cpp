@@ -59,7 +59,7 @@ void TapButton() { playSound("TapButton.mp3"); }
 void setParticle(eng::SceneNode* parent, Point position, bool phase) {
     if (phase) {
         playSound("ViewDone.mp3");
-        auto confetti = eng::make<eng::EmitterNode>("PhaseCompleteParticle.plist");
+        auto confetti = eng::make<eng::EmitterNode>("PhaseCompleteParticle.plist", eng::conductor().textures());
         parent->addChild(confetti, 1000);
         confetti->setScaleY(-1);  // mirrored so it falls into the screen
         confetti->setPosition(byOrientation(Point(512, 888), Point(384, 1144)));
@@ -67,7 +67,7 @@ void setParticle(eng::SceneNode* parent, Point position, bool phase) {
         return;
     }
     playSound(eng::strFormat("Sparkle_%d.mp3", 2 + static_cast<int>(eng::randomSource().next32() % 3)));
-    auto sparkle = eng::make<eng::EmitterNode>("ToolCompleteParticle.plist");
+    auto sparkle = eng::make<eng::EmitterNode>("ToolCompleteParticle.plist", eng::conductor().textures());
     parent->addChild(sparkle, 1000);
     sparkle->setPosition(position);
     // Once its last particle has died the sparkle leaves: thousands of

@@ -135,7 +135,7 @@ bool MainScreen::onTouchBegan(const eng::Touch& touch) {
 
 void MainScreen::ParticlePos() {
     playSound("TitleTap.mp3");
-    auto trail = eng::make<eng::EmitterNode>("ToolCompletion.plist");
+    auto trail = eng::make<eng::EmitterNode>("ToolCompletion.plist", eng::conductor().textures());
     trail->setPosition(kTitleTapPath.front());
     addChild(trail, 100);
     trail->setDuration(2.0f);

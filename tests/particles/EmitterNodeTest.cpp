@@ -76,7 +76,7 @@ protected:
 
     void write(const std::string& name, const std::string& text) { testing_support::writeFile(dir_ / name, text); }
     EmitterNode* add(const std::string& plist) {
-        Ref<EmitterNode> e = make<EmitterNode>(plist);
+        Ref<EmitterNode> e = make<EmitterNode>(plist, eng::conductor().textures());
         stage_->addChild(e);
         return e.get();
     }

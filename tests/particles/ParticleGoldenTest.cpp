@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/ColorPane.h"
 #include "engine/particles/EmitterNode.h"
+#include "engine/scene/Conductor.h"
 #include "engine/scene/Stage.h"
 #include "tests/harness/GoldenImage.h"
 #include "tests/harness/HeadlessGl.h"
@@ -74,8 +75,8 @@ TEST_F(ParticleGoldenTest, FountainTrailAndMirroredRingAfterThirtyFrames) {
 
     auto stage = make<eng::Stage>();
     stage->addChild(make<eng::ColorPane>(eng::Rgb(20, 20, 40), 255));
-    auto jet = make<eng::EmitterNode>("fountain.plist");
-    auto whirl = make<eng::EmitterNode>("ring.plist");
+    auto jet = make<eng::EmitterNode>("fountain.plist", eng::conductor().textures());
+    auto whirl = make<eng::EmitterNode>("ring.plist", eng::conductor().textures());
     whirl->setPosition(88, 84);
     whirl->setScale(0.6f, -0.6f);
     stage->addChild(jet);
