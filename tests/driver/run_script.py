@@ -188,6 +188,13 @@ def tarvelle_binary():
     return path
 
 
+def asset_root():
+    """The art pack the runner was built with: TARVELLE_ASSETS (set by ctest
+    from the build's asset root), else the one drawn beside the runner."""
+    return os.environ.get("TARVELLE_ASSETS") or os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(tarvelle_binary()))), "assets")
+
+
 def run_script(script, args=(), data=None, workdir=None, timeout=None, stdin=False):
     """Runs the binary headless on `script` (text; indentation is removed).
     Returns a Run; the caller removes run.workdir when done (ScriptTest does).
