@@ -13,7 +13,7 @@
 #include <string>
 
 #include "desktop/Options.h"
-#include "desktop/Session.h"
+#include "desktop/driver/DesktopSession.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
 
@@ -22,12 +22,12 @@ namespace bench {
 constexpr int kWidth = 768, kHeight = 1024;
 constexpr double kStep = 1.0 / 60.0;
 
-inline runner::Session*& sessionSlot() {
-    static runner::Session* running = nullptr;
+inline runner::DesktopSession*& sessionSlot() {
+    static runner::DesktopSession* running = nullptr;
     return running;
 }
 
-inline runner::Session& session() { return *sessionSlot(); }
+inline runner::DesktopSession& session() { return *sessionSlot(); }
 
 // The process's resident memory.
 inline long rssKiB() {
@@ -56,7 +56,7 @@ inline int runWithGame(const char* name, int argc, char** argv, const std::funct
     if (tune) tune(options);
     int status = 0;
     {
-        runner::Session s(options);
+        runner::DesktopSession s(options);
         std::string error;
         if (!s.start(error)) {
             std::fprintf(stderr, "%s: %s\n", name, error.c_str());

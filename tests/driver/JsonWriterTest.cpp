@@ -1,5 +1,5 @@
 // The dump writer: what a JSON reader gets back must be what was written.
-#include "desktop/JsonWriter.h"
+#include "desktop/driver/JsonWriter.h"
 
 #include <gtest/gtest.h>
 

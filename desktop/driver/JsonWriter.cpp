@@ -1,4 +1,4 @@
-#include "desktop/JsonWriter.h"
+#include "desktop/driver/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
 

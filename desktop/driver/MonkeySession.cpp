@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "desktop/Monkey.h"
-#include "desktop/ScriptRunner.h"
-#include "desktop/Session.h"
+#include "desktop/driver/Monkey.h"
+#include "desktop/driver/ScriptRunner.h"
+#include "desktop/driver/DesktopSession.h"
 #include "engine/base/Log.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/input/InputRouter.h"
@@ -52,7 +52,7 @@ void visibleImages(eng::SceneNode* node, std::vector<eng::SceneNode*>& out) {
 
 class SessionGame : public MonkeyGame {
 public:
-    explicit SessionGame(Session& session) : session_(session), runner_(session) {}
+    explicit SessionGame(DesktopSession& session) : session_(session), runner_(session) {}
 
     bool step(const Command& command, std::string& why) override { return runner_.step(command, why); }
     bool over() const override { return session_.over() || stopAsked(); }
@@ -104,13 +104,13 @@ public:
     }
 
 private:
-    Session& session_;
+    DesktopSession& session_;
     ScriptRunner runner_;
 };
 
 }  // namespace
 
-int runMonkey(Session& session, long events, uint64_t seed, std::string& report) {
+int runMonkey(DesktopSession& session, long events, uint64_t seed, std::string& report) {
     StopSignals signals;
     SessionGame game(session);
     const int status = runMonkey(game, events, seed, report);
