@@ -1,7 +1,7 @@
 # tarvelle_script_test(<name> [CHECK <file.py>] [SCRIPT <file>] [ARGS <arg>...]
 #                      [LABELS <label>...] [TIMEOUT <seconds>])
 # A ctest test that runs the tarvelle binary headless through
-# tests/driver/run_script.py:
+# tests/desktop/run_script.py:
 #  - CHECK: a Python file of ScriptTest cases (see run_script.py) that build
 #    their scripts, run them and assert on the dumps; SCRIPT, when given too,
 #    is the script its run_script() calls without text use.
