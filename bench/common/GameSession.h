@@ -14,6 +14,7 @@
 
 #include "desktop/Options.h"
 #include "desktop/driver/DesktopSession.h"
+#include "desktop/driver/ResidentMemory.h"
 #include "engine/conductor/Conductor.h"
 #include "engine/platform/Platform.h"
 
@@ -30,14 +31,7 @@ inline runner::DesktopSession*& sessionSlot() {
 inline runner::DesktopSession& session() { return *sessionSlot(); }
 
 // The process's resident memory.
-inline long rssKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+inline long rssKiB() { return runner::residentBytes() / 1024; }
 
 // Starts the game, brings it to the title, calls `ready` (if any) and runs
 // the registered benchmarks; `tune` may change the options first. The

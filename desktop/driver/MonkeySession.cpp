@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "desktop/driver/Monkey.h"
+#include "desktop/driver/ResidentMemory.h"
 #include "desktop/driver/ScriptRunner.h"
 #include "desktop/driver/DesktopSession.h"
 #include "engine/base/Log.h"
@@ -21,15 +22,6 @@
 
 namespace runner {
 namespace {
-
-long residentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * ::sysconf(_SC_PAGESIZE);
-}
 
 eng::SceneNode* sceneOf(eng::Stage* stage) {
     if (!stage) return nullptr;
