@@ -93,8 +93,9 @@ include(cmake/GameLibrary.cmake)
 target_link_libraries(eng_core PUBLIC log)  # logcat
 
 # SDLActivity calls SDL_main in the last library it loads, "main": the
-# desktop runner's own main() (SDL_main.h renames it), with the runner
-# around it.
+# desktop runner's own main() (SDL_main.h renames it), with the runner's
+# platform glue around it; desktop/driver (scripts, monkey, host cards,
+# dumps) is the desktop's alone and is not globbed here.
 file(GLOB runner_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/desktop/*.cpp)
 add_library(main SHARED ${runner_srcs})
 target_include_directories(main PRIVATE ${PROJECT_SOURCE_DIR})

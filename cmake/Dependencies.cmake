@@ -6,6 +6,7 @@ find_package(SQLite3 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(pugixml REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)  # the desktop driver's dumps
 find_package(Fontconfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)

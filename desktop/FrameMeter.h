@@ -2,12 +2,11 @@
 // render time on the main thread's wall clock (the runner may read one; the
 // game and engine never do), draw calls, vertices, live textures, their
 // bytes and the uploads of each frame. Each frame's figures go to the
-// conductor (the statistics switch shows them) and, with --stats FILE, one
-// JSON line a frame into that file.
+// conductor (the statistics switch shows them) and to the statistics sink
+// when one is set (the driver's --stats FILE, one JSON line a frame).
 #pragma once
 #include <cstdint>
-#include <cstdio>
-#include <string>
+#include <functional>
 
 #include "engine/scene/Conductor.h"
 
@@ -19,13 +18,14 @@ namespace runner {
 
 class FrameMeter {
 public:
+    using StatsSink = std::function<void(const eng::FrameReport&)>;
+
     explicit FrameMeter(eng::Platform& platform) : platform_(platform) {}
-    ~FrameMeter();
     FrameMeter(const FrameMeter&) = delete;
     FrameMeter& operator=(const FrameMeter&) = delete;
 
-    bool openStats(const std::string& path, std::string& error);
-    bool writingStats() const { return stats_ != nullptr; }
+    void setStatsSink(StatsSink sink) { stats_ = std::move(sink); }
+    bool writingStats() const { return static_cast<bool>(stats_); }
 
     // One frame: the conductor's update with `dt`, then the picture when
     // `render` is set.
@@ -33,10 +33,8 @@ public:
     const eng::FrameReport& last() const { return last_; }
 
 private:
-    void writeLine(const eng::FrameReport& r);
-
     eng::Platform& platform_;
-    std::FILE* stats_ = nullptr;
+    StatsSink stats_;
     eng::FrameReport last_;
     // The cache's upload count when the last frame was measured: what the
     // touches handled between two frames upload counts in the next one,

@@ -6,9 +6,7 @@
 #include <cstdlib>
 
 #include "desktop/AssetRoot.h"
-#include "desktop/EventLog.h"
 #include "desktop/FrameMeter.h"
-#include "desktop/HostCards.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/mixer/MixerAudio.h"
@@ -40,7 +38,8 @@ constexpr double kScreenShare = 0.85;
 
 }  // namespace
 
-Session::Session(const Options& options) : options_(options) {}
+Session::Session(const Options& options, std::unique_ptr<DesktopParts> parts)
+    : options_(options), parts_(std::move(parts)) {}
 
 Session::~Session() {
     eng::clearMainThread();
@@ -48,8 +47,7 @@ Session::~Session() {
     app_.reset();
     meter_.reset();
     BridgeClass::setExitHook([](int status) { std::exit(status); });
-    host_.reset();
-    cards_.reset();
+    if (parts_) parts_->removeHost();
     // Scenes hold textures: they go while the GL context still exists.
     if (platform_) platform_->setConductor(nullptr);
     eng::resetConductor();
@@ -59,7 +57,7 @@ Session::~Session() {
     eng::resetConductor();
     text_.reset();
     audio_.reset();
-    events_.reset();
+    parts_.reset();
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
 }
@@ -123,8 +121,6 @@ bool Session::start(std::string& error) {
 
     // This thread runs the game: the host's callbacks from others wait for it.
     eng::setMainThread();
-    // Recorded from the start, so the launch's own calls are in the dumps.
-    events_ = std::make_unique<EventLog>();
     app_ = std::make_unique<TarvelleApp>();
 
     window_ = chooseWindowSize();
@@ -164,17 +160,15 @@ bool Session::start(std::string& error) {
         eng::setHostBridge(eng::makeJniHost(vm, activity));
         if (activity) env->DeleteLocalRef(activity);
     }
-#else
-    if (!options_.headless) cards_ = std::make_unique<HostCards>();
-    host_ = std::make_unique<RunnerHost>(options_.offline ? Connectivity::Offline : Connectivity::Online, cards_.get());
 #endif
+    if (parts_) parts_->installHost(options_);
     BridgeClass::setExitHook([this](int status) {
         exitRequested_ = true;
         exitStatus_ = status;
     });
 
     meter_ = std::make_unique<FrameMeter>(*platform_);
-    if (!options_.stats.empty() && !meter_->openStats(options_.stats, error)) return false;
+    if (parts_ && !parts_->attachMeter(*meter_, options_, error)) return false;
 
     app_->setRenderer(&platform_->renderer());
     app_->launched();

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "desktop/DesktopParts.h"
 #include "desktop/Options.h"
-#include "desktop/RunnerHost.h"
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -19,15 +19,15 @@ class TarvelleApp;
 
 namespace runner {
 
-class EventLog;
-class HostCards;
 class FrameMeter;
 
 constexpr int kHeadlessWidth = 768, kHeadlessHeight = 1024;
 
 class Session {
 public:
-    explicit Session(const Options& options);
+    // `parts`: the desktop's host, event log and statistics file (the
+    // driver's DesktopSession gives them); without, the game runs alone.
+    explicit Session(const Options& options, std::unique_ptr<DesktopParts> parts = nullptr);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -38,9 +38,7 @@ public:
 
     eng::Platform& platform() { return *platform_; }
     TarvelleApp& app() { return *app_; }
-    RunnerHost& host() { return *host_; }
-    HostCards* cards() { return cards_.get(); }  // window mode only
-    const EventLog& events() const { return *events_; }
+    DesktopParts* desktopParts() { return parts_.get(); }
     FrameMeter& meter() { return *meter_; }
     eng::Extent windowSize() const { return window_; }
 
@@ -57,12 +55,10 @@ private:
     Options options_;
     eng::Extent window_;
     bool sdlVideo_ = false;
-    std::unique_ptr<EventLog> events_;
+    std::unique_ptr<DesktopParts> parts_;
     std::unique_ptr<eng::Platform> platform_;
     std::unique_ptr<eng::Audio> audio_;
     std::unique_ptr<eng::TextRasterizer> text_;
-    std::unique_ptr<HostCards> cards_;
-    std::unique_ptr<RunnerHost> host_;
     std::unique_ptr<TarvelleApp> app_;
     std::unique_ptr<FrameMeter> meter_;
     bool exitRequested_ = false;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "desktop/FrameMeter.h"
-#include "desktop/HostCards.h"
 #include "desktop/Session.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
@@ -29,7 +28,7 @@ public:
         if (!session_.over()) session_.app().hostBackKey();
     }
     void anyKeyPressed() override {
-        if (session_.cards() && session_.cards()->skipVideo()) {
+        if (session_.desktopParts() && session_.desktopParts()->skipVideo()) {
             eng::logInfo("host: rewarded video skipped, no reward");
         }
     }

@@ -8,23 +8,31 @@
 #include <vector>
 
 #include "desktop/AssetRoot.h"
-#include "desktop/Monkey.h"
 #include "desktop/Options.h"
-#include "desktop/Script.h"
-#include "desktop/ScriptRunner.h"
 #include "desktop/Session.h"
 #include "desktop/StartChecks.h"
 #include "desktop/WindowLoop.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataDir.h"
+
+// The script driver, the monkey, the desktop host and the dumps: the
+// desktop's alone.
+#ifndef __ANDROID__
+#include "desktop/driver/DesktopSession.h"
+#include "desktop/driver/Headless.h"
+#endif
 
 // On Android SDL's activity calls this main (SDL_main) on its own thread.
 #include <SDL_main.h>
 
 namespace {
 
-constexpr int kBadCommand = 1;
+#ifdef __ANDROID__
+using RunSession = runner::Session;
+#else
+using RunSession = runner::DesktopSession;
+#endif
+
 constexpr int kBadStart = 2;
 
 // Why the run stops, where the user looks: the terminal, or logcat on
@@ -35,12 +43,6 @@ void fail(const std::string& line) {
 #else
     std::fprintf(stderr, "%s\n", line.c_str());
 #endif
-}
-
-// At most a script's size, from a file or standard input: an endless
-// stream ends the read.
-bool readScript(const std::string& name, std::string& text, std::string& why) {
-    return eng::Files::readLimited(name == "-" ? "/dev/stdin" : name, eng::FileKind::Script, text, &why);
 }
 
 }  // namespace
@@ -87,40 +89,27 @@ int main(int argc, char** argv) {
         return kBadStart;
     }
 
+#ifndef __ANDROID__
     // The whole script is checked before the game starts.
     std::vector<runner::Command> script;
-    if (options.headless && options.monkey == 0) {
-        std::string text;
-        std::string why;
-        if (!readScript(options.script, text, why)) {
-            fail("tarvelle: cannot read the script '" + options.script + "': " + why);
-            return kBadStart;
-        }
-        if (!runner::parseScript(text, script, error)) {
+    if (options.headless) {
+        if (const int status = runner::loadScript(options, script, error)) {
             fail(error);
-            return kBadCommand;
+            return status;
         }
     }
-
-    runner::Session session(options);
+#endif
+    RunSession session(options);
     if (!session.start(error)) {
         fail("tarvelle: " + error);
         return kBadStart;
     }
+#ifdef __ANDROID__
+    return runner::runWindow(session);
+#else
     if (!options.headless) return runner::runWindow(session);
-
-    if (options.monkey > 0) {
-        std::string report;
-        const int status = runner::runMonkey(session, options.monkey, options.seed, report);
-        if (status == 0) {
-            std::printf("%s\n", report.c_str());
-        } else {
-            fail(report);
-        }
-        return status;
-    }
-    runner::ScriptRunner run(session);
-    const int status = run.run(script, error);
+    const int status = runner::runHeadless(session, options, script, error);
     if (!error.empty()) fail(error);
     return status;
+#endif
 }

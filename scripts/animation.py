@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes an animated GIF from PNG frames (8-bit RGBA, as the headless
-driver's `shot` writes them). Standard library only.
+driver's `shot` writes them), read through libpng (the tests' png_read).
 
     scripts/animation.py OUT.gif FRAME.png[:SECONDS] ...
 
@@ -12,53 +12,18 @@ next to nothing.
 import os
 import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
+import png_read  # noqa: E402
 
 TRANSPARENT = 255  # palette index of "as the frame before"
 
 
 def read_png(path):
     """(width, height, pixels) with pixels a list of (r, g, b) tuples, top
-    row first; 8-bit RGBA or RGB, non-interlaced."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("%s is not a PNG file" % path)
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace != 0:
-        raise ValueError("%s: only 8-bit RGB(A) non-interlaced PNGs are read here" % path)
-    bpp = 4 if colour == 6 else 3
-    raw, stride = zlib.decompress(idat), width * bpp
-    prev, pixels = bytearray(stride), []
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b = prev[i]
-            c = prev[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        pixels.extend(zip(line[0::bpp], line[1::bpp], line[2::bpp]))
-        prev = line
-    return width, height, pixels
+    row first."""
+    width, height, data = png_read.rgba(path)
+    return width, height, list(zip(data[0::4], data[1::4], data[2::4]))
 
 
 def key(rgb):

@@ -13,7 +13,8 @@
 #include <string>
 
 #include "desktop/Options.h"
-#include "desktop/Session.h"
+#include "desktop/driver/DesktopSession.h"
+#include "desktop/driver/ResidentMemory.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Conductor.h"
 
@@ -22,22 +23,15 @@ namespace bench {
 constexpr int kWidth = 768, kHeight = 1024;
 constexpr double kStep = 1.0 / 60.0;
 
-inline runner::Session*& sessionSlot() {
-    static runner::Session* running = nullptr;
+inline runner::DesktopSession*& sessionSlot() {
+    static runner::DesktopSession* running = nullptr;
     return running;
 }
 
-inline runner::Session& session() { return *sessionSlot(); }
+inline runner::DesktopSession& session() { return *sessionSlot(); }
 
 // The process's resident memory.
-inline long rssKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+inline long rssKiB() { return runner::residentBytes() / 1024; }
 
 // Starts the game, brings it to the title, calls `ready` (if any) and runs
 // the registered benchmarks; `tune` may change the options first. The
@@ -56,7 +50,7 @@ inline int runWithGame(const char* name, int argc, char** argv, const std::funct
     if (tune) tune(options);
     int status = 0;
     {
-        runner::Session s(options);
+        runner::DesktopSession s(options);
         std::string error;
         if (!s.start(error)) {
             std::fprintf(stderr, "%s: %s\n", name, error.c_str());

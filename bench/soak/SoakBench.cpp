@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "bench/common/GameSession.h"
-#include "desktop/EventLog.h"
+#include "desktop/driver/EventLog.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/particles/EmitterNode.h"
 #include "engine/platform/Platform.h"

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -157,38 +158,49 @@ bool Files::withinLimit(const std::string& path, FileKind kind, std::string* err
     return true;
 }
 
-bool Files::readLimited(const std::string& path, FileKind kind, std::string& out, std::string* error) {
+bool refuseRead(std::string& out, std::string* error, std::string why) {
+    if (error) *error = std::move(why);
     out.clear();
-    auto fail = [&](std::string why) {
-        if (error) *error = std::move(why);
-        out.clear();
-        out.shrink_to_fit();
-        return false;
-    };
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return fail(std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return fail("is a directory");
+    out.shrink_to_fit();
+    return false;
+}
+
+bool readWithinLimit(FileKind kind, long long size, const ChunkSource& next, std::string& out, std::string* error) {
+    out.clear();
     const size_t limit = maxFileBytes(kind);
-    if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit)
-        return fail(tooLarge(kind, sizeText(static_cast<size_t>(st.st_size))));
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return fail(std::strerror(errno));
-    if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+    if (size > 0 && static_cast<unsigned long long>(size) > limit)
+        return refuseRead(out, error, tooLargeFor(kind, static_cast<size_t>(size)));
+    if (size > 0) out.reserve(static_cast<size_t>(size));
     char chunk[65536];
+    std::string why;
     size_t got = 0;
-    bool over = false;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (out.size() + got > limit) {
-            over = true;
-            break;
-        }
+    while ((got = next(chunk, sizeof chunk, why)) > 0) {
+        if (out.size() + got > limit) return refuseRead(out, error, tooLargeFor(kind, 0));
         out.append(chunk, got);
     }
-    const bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (over) return fail(tooLarge(kind, "it"));
-    if (bad) return fail("read error");
+    if (!why.empty()) return refuseRead(out, error, why);
     return true;
+}
+
+bool Files::readLimited(const std::string& path, FileKind kind, std::string& out, std::string* error) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return refuseRead(out, error, std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return refuseRead(out, error, "is a directory");
+    // Opened once the size is known to fit, at the first chunk.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(nullptr, &std::fclose);
+    const auto next = [&](char* buf, size_t room, std::string& why) -> size_t {
+        if (!f) {
+            f.reset(std::fopen(path.c_str(), "rb"));
+            if (!f) {
+                why = std::strerror(errno);
+                return 0;
+            }
+        }
+        const size_t got = std::fread(buf, 1, room, f.get());
+        if (got == 0 && std::ferror(f.get())) why = "read error";
+        return got;
+    };
+    return readWithinLimit(kind, S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1, next, out, error);
 }
 
 namespace {

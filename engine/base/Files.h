@@ -3,6 +3,7 @@
 // absolute path are looked up as given, never joined under a search path.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@ size_t maxFileBytes(FileKind kind);
 // Why a file of `bytes` (0: of a size not known beforehand) is refused as
 // `kind`: "12 MB is larger than a font may be (32 MB)".
 std::string tooLargeFor(FileKind kind, size_t bytes);
+
+// The limited read over any source, the files' and SDL's streams' alike.
+// `size` is the source's when known (-1 for a stream): over the kind's
+// limit it is refused before anything is read; a source passes the limit
+// while read is refused then. `next` gives up to `room` bytes and returns
+// how many, 0 at the end, or 0 with `why` set when the source fails.
+using ChunkSource = std::function<size_t(char* buf, size_t room, std::string& why)>;
+bool readWithinLimit(FileKind kind, long long size, const ChunkSource& next, std::string& out, std::string* error);
+// How a read fails: `out` emptied, `error` told why, false.
+bool refuseRead(std::string& out, std::string* error, std::string why);
 
 class Files {
 public:

@@ -418,7 +418,7 @@ TEST_F(AppShell, SetParticleDistinguishesAPhaseFromOneItem) {
 // and celebration leaves the scene once its last particle has died, after
 // looking as it always did.
 TEST_F(AppShell, ParticlesOfSetParticleLeaveOnceTheyHaveFinished) {
-    eng::Files::setSearchPaths({eng::Files::writableDir(), TARVELLE_BINARY_DIR "/assets/"});
+    eng::Files::setSearchPaths({eng::Files::writableDir(), TARVELLE_ASSET_DIR "/"});
     auto stage = eng::make<eng::Stage>();
     eng::conductor().runStage(stage);
     eng::conductor().frame(0);

@@ -24,7 +24,7 @@ using eng::FileKind;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
-const std::string kPack = TARVELLE_BINARY_DIR "/assets";
+const std::string kPack = TARVELLE_ASSET_DIR;
 
 // What each file of the pack is loaded as.
 FileKind kindOf(const std::string& name) {

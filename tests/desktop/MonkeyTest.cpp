@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Monkey.h"
-#include "desktop/Script.h"
+#include "desktop/driver/Monkey.h"
+#include "desktop/driver/Script.h"
 
 namespace {
 

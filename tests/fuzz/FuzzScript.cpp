@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Script.h"
+#include "desktop/driver/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<runner::Command> commands;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "desktop/Options.h"
-#include "desktop/Session.h"
+#include "desktop/driver/DesktopSession.h"
 #include "engine/base/Files.h"
 #include "engine/platform/DataDir.h"
 #include "tests/harness/TempDir.h"
@@ -75,7 +75,7 @@ TEST_F(DataDirTest, TheSessionsStoreGoesToThePlatformDirectoryUnlessDataIsGiven)
         if (given) options.data = tmp / "given";
         const std::string expected = given ? tmp / "given/" : tmp / "xdg/tarvelle/";
         {
-            runner::Session session(options);
+            runner::DesktopSession session(options);
             std::string error;
             ASSERT_TRUE(session.start(error)) << error;
             EXPECT_EQ(eng::Files::writableDir(), expected);

@@ -147,7 +147,7 @@ protected:
         eng::Files::setSearchPaths({});
         TtfTextTest::TearDown();
     }
-    const std::string kPack = std::string(TARVELLE_BINARY_DIR) + "/assets";
+    const std::string kPack = std::string(TARVELLE_ASSET_DIR);
     const std::string kPackFont = kPack + "/fonts/LiberationSans-Regular.ttf";
 };
 

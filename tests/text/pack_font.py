@@ -6,7 +6,7 @@ import os
 import shutil
 import tempfile
 
-from run_script import ScriptTest, main, tarvelle_binary
+from run_script import ScriptTest, asset_root, main
 
 SCRIPT = "wait 0.5\nshot loading.png\ndump loading.json\n"
 
@@ -28,8 +28,8 @@ class PackFont(ScriptTest):
                         "the frames differ")
 
     def test_a_pack_without_its_font_leaves_the_label_out_with_a_warning(self):
-        # The built pack, beside the runner; a copy of it (as links) without fonts/.
-        pack = os.path.join(os.path.dirname(os.path.abspath(tarvelle_binary())), "..", "assets")
+        # The built pack; a copy of it (as links) without fonts/.
+        pack = asset_root()
         stripped = tempfile.mkdtemp(prefix="tarvelle-pack-")
         self.addCleanup(shutil.rmtree, stripped, ignore_errors=True)
         for name in os.listdir(pack):

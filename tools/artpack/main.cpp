@@ -1,6 +1,5 @@
 // tarvelle_artpack: draws, synthesises and writes the game's art pack.
-//   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--preview DIR]
-//   --preview DIR only composes scene mock-ups from the pack in --out.
+//   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,14 +7,13 @@
 
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/Generator.h"
-#include "tools/artpack/Preview.h"
 
 namespace {
 
 int usage() {
     std::fprintf(
         stderr,
-        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--preview DIR]\n");
+        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]\n");
     return 2;
 }
 
@@ -23,7 +21,6 @@ int usage() {
 
 int main(int argc, char** argv) {
     art::GenerateOptions opt;
-    std::string previewDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -35,19 +32,12 @@ int main(int argc, char** argv) {
             opt.threads = std::atoi(argv[++i]);
         else if (arg == "--only" && hasValue)
             opt.only = argv[++i];
-        else if (arg == "--preview" && hasValue)
-            previewDir = argv[++i];
         else if (arg == "--no-sheet")
             opt.contactSheet = false;
         else
             return usage();
     }
     if (opt.outDir.empty()) return usage();
-    if (!previewDir.empty()) {
-        for (const std::string& m : art::writePreviews(opt.outDir, previewDir))
-            std::fprintf(stderr, "artpack: preview without %s\n", m.c_str());
-        return 0;
-    }
     const art::GenerateReport r = art::generatePack(art::allAssets(), opt);
     for (const std::string& f : r.failed) std::fprintf(stderr, "artpack: %s\n", f.c_str());
     std::printf("artpack: %d images, %d sounds, %d particle files, %d atlas pages in %s\n", r.images, r.sounds, r.texts,

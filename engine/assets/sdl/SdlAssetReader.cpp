@@ -28,29 +28,18 @@ public:
     }
 
     bool read(const std::string& path, FileKind kind, std::string& out, std::string* error) const override {
-        out.clear();
-        auto fail = [&](std::string why) {
-            if (error) *error = std::move(why);
-            out.clear();
-            out.shrink_to_fit();
-            return false;
-        };
         Stream s(path);
-        if (!s.rw) return fail(SDL_GetError());
-        const size_t limit = maxFileBytes(kind);
+        if (!s.rw) return refuseRead(out, error, SDL_GetError());
         // A package's asset and a file know their size; a stream does not (-1).
         const Sint64 size = SDL_RWsize(s.rw);
-        if (size > 0 && static_cast<unsigned long long>(size) > limit)
-            return fail(tooLargeFor(kind, static_cast<size_t>(size)));
-        if (size > 0) out.reserve(static_cast<size_t>(size));
-        char chunk[65536];
-        size_t got = 0;
-        while ((got = SDL_RWread(s.rw, chunk, 1, sizeof chunk)) > 0) {
-            if (out.size() + got > limit) return fail(tooLargeFor(kind, 0));
-            out.append(chunk, got);
-        }
-        if (out.empty() && size != 0) return fail("cannot be read (a folder?)");
-        return true;
+        size_t total = 0;
+        const auto next = [&](char* buf, size_t room, std::string& why) -> size_t {
+            const size_t got = SDL_RWread(s.rw, buf, 1, room);
+            total += got;
+            if (got == 0 && total == 0 && size != 0) why = "cannot be read (a folder?)";
+            return got;
+        };
+        return readWithinLimit(kind, size, next, out, error);
     }
 
     bool readHead(const std::string& path, size_t count, std::string& out) const override {

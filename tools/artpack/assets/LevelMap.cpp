@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/top/LevelPlaces.h"
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/assets/Scenery.h"
 #include "tools/artpack/kit/Curve.h"
@@ -21,19 +22,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Level {
-    const char* name;
-    Pt at;  // design position of the button, y up
-    Rgba color;
+// Each level's medallion colour; the spots and the plates' texts are the
+// game's own (LevelPlaces.h).
+const Rgba kLevelColours[] = {
+    pal::rani, pal::marigold, pal::henna, pal::royal,   hex(0xB5562A),
+    pal::teal, pal::magenta,  pal::rose,  pal::emerald, pal::plum,
 };
-
-const Level kLevels[10] = {
-    {"Makeup", {126, 210}, pal::rani},         {"Gajra", {384, 179}, pal::marigold},
-    {"Hand Mehndi", {655, 258}, pal::henna},   {"Hand Jewels", {416, 448}, pal::royal},
-    {"Leg Mehndi", {134, 562}, hex(0xB5562A)}, {"Anklets", {359, 677}, pal::teal},
-    {"Kamarbandh", {657, 536}, pal::magenta},  {"Bride Dress", {642, 845}, pal::rose},
-    {"Groom Dress", {395, 905}, pal::emerald}, {"Photo Shoot", {120, 901}, pal::plum},
-};
+static_assert(sizeof kLevelColours / sizeof kLevelColours[0] == kLevelCount, "one colour a level");
 
 // 98 x 98 at the game's 0.9 scale: 88 units, a finger's size. Level 10
 // stands 87 units from the home button (96 px), so both discs must stay
@@ -44,7 +39,7 @@ constexpr int kButton = 98;
 constexpr int kPlateMaxW = 230, kPlateH = 54;
 
 std::unique_ptr<Canvas> levelButton(int level) {
-    const Level& lv = kLevels[level - 1];
+    const Rgba colour = kLevelColours[level - 1];
     auto c = std::make_unique<Canvas>(kButton, kButton);
     cairo_t* cr = c->cr();
     const double cx = kButton / 2.0, cy = kButton / 2.0 - 2, r = kButton / 2.0 - 6;
@@ -58,13 +53,13 @@ std::unique_ptr<Canvas> levelButton(int level) {
         flatFill(cr, hex(0xFFF1C0), 0);
     }
     circle(cr, cx, cy, r * 0.74);
-    litBall(cr, lv.color, 3, 1.1);
+    litBall(cr, colour, 3, 1.1);
     circle(cr, cx, cy, r * 0.62);
     strokeWith(cr, withAlpha(pal::ivory, 0.45), 2);
     TextStyle s;
     s.top = pal::white;
     s.bottom = hex(0xFFE7A8);
-    s.outline = inkOf(lv.color);
+    s.outline = inkOf(colour);
     s.outlineWidth = 7;
     s.shadow = 3;
     s.size = kButton * (level == 10 ? 0.38 : 0.44);
@@ -74,19 +69,19 @@ std::unique_ptr<Canvas> levelButton(int level) {
 }
 
 std::unique_ptr<Canvas> namePlate(int level) {
-    const Level& lv = kLevels[level - 1];
+    const char* text = kLevelPlaces[level - 1].mapLabel;
     Canvas probe(8, 8);
     TextStyle s;
     s.top = pal::white;
     s.bottom = hex(0xFFF0C8);
     s.outline = hex(0x4A0A26);
     s.outlineWidth = 5;
-    s.size = fitTextSize(probe.cr(), lv.name, 30, kPlateMaxW - 44, s.outlineWidth);
-    const double textW = measureText(probe.cr(), lv.name, s.size).width;
+    s.size = fitTextSize(probe.cr(), text, 30, kPlateMaxW - 44, s.outlineWidth);
+    const double textW = measureText(probe.cr(), text, s.size).width;
     const int w = static_cast<int>(std::ceil((textW + 48) / 2)) * 2;
     auto c = std::make_unique<Canvas>(w, kPlateH);
     plate(c->cr(), 3, 3, w - 6, kPlateH - 9, pal::magenta);
-    drawTextCentred(c->cr(), lv.name, w / 2.0, kPlateH / 2.0 - 2, s);
+    drawTextCentred(c->cr(), text, w / 2.0, kPlateH / 2.0 - 2, s);
     return c;
 }
 
@@ -131,7 +126,7 @@ constexpr double kPathTop = kMirroredRows + kPathHalf + 1, kPathBottom = kDesign
 // lower or upper halves.
 std::vector<Pt> pathPoints() {
     std::vector<Pt> pts;
-    for (const Level& lv : kLevels) pts.push_back({lv.at.x, downY(lv.at.y)});
+    for (const LevelPlace& lv : kLevelPlaces) pts.push_back({lv.mapX, downY(lv.mapY)});
     std::vector<Pt> line = sampleSmooth(pts, false, 30);
     for (Pt& p : line) p.y = std::clamp(p.y, kPathTop, kPathBottom);
     return line;
@@ -225,7 +220,7 @@ std::unique_ptr<Canvas> mapBackground(Rng& rng) {
 
 void addLevelMap(AssetList& out) {
     out.push_back(imageAsset("Levelbg.png", mapBackground));
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= kLevelCount; ++i) {
         out.push_back(imageAsset("Level" + std::to_string(i) + ".png", [i](Rng&) { return levelButton(i); }));
         out.push_back(imageAsset("LevelName" + std::to_string(i) + ".png", [i](Rng&) { return namePlate(i); }));
     }

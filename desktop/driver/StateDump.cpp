@@ -1,7 +1,7 @@
-#include "desktop/StateDump.h"
+#include "desktop/driver/StateDump.h"
 
-#include "desktop/EventLog.h"
-#include "desktop/JsonWriter.h"
+#include "desktop/driver/EventLog.h"
+#include "desktop/driver/JsonWriter.h"
 #include "engine/audio/Audio.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/nodes/TextNode.h"

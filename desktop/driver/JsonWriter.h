@@ -1,6 +1,7 @@
-// A small streaming JSON writer. Objects and arrays nest; each value after
-// the first in a container gets its comma. Containers opened "inline" are
-// written on one line (points, colours), others one member a line.
+// The dumps' streaming layout over nlohmann-json's value text. Objects and
+// arrays nest; each value after the first in a container gets its comma.
+// Containers opened "inline" are written on one line (points, colours),
+// others one member a line.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ public:
     void value(int64_t v);
     void value(uint64_t v);
     void value(float v);   // 9 significant digits: reads back as the same float
-    void value(double v);  // 17 significant digits; null when not finite
+    void value(double v);  // shortest double text; null when not finite
     void null();
 
     // key + value in one call.

@@ -1,5 +1,5 @@
 // The dump writer: what a JSON reader gets back must be what was written.
-#include "desktop/JsonWriter.h"
+#include "desktop/driver/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ TEST(JsonWriter, QuotesEscapesAndKeepsUtf8) {
         {"\x01\x1f", "\"\\u0001\\u001f\""},
         {"mehndi \xe0\xa4\xae\xe0\xa5\x87", "\"mehndi \xe0\xa4\xae\xe0\xa5\x87\""},
         {"emoji \xf0\x9f\x92\x8d", "\"emoji \xf0\x9f\x92\x8d\""},
-        // Broken UTF-8 must not make the file unreadable.
-        {"bad \xff end", "\"bad \\ufffd end\""},
-        {"cut \xe0\xa4", "\"cut \\ufffd\\ufffd\""},
-        {"overlong \xc0\xaf", "\"overlong \\ufffd\\ufffd\""},
-        {"surrogate \xed\xa0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
+        // Broken UTF-8 must not make the file unreadable: U+FFFD in its place.
+        {"bad \xff end", "\"bad \xef\xbf\xbd end\""},
+        {"cut \xe0\xa4", "\"cut \xef\xbf\xbd\""},
+        {"overlong \xc0\xaf", "\"overlong \xef\xbf\xbd\xef\xbf\xbd\""},
+        {"surrogate \xed\xa0\x80", "\"surrogate \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
     };
     for (const auto& c : cases) EXPECT_EQ(JsonWriter::quote(c.in), c.out) << c.in;
 }

@@ -11,7 +11,7 @@ import math
 import os
 
 from layout import placed
-from run_script import png_pixels, tarvelle_binary
+from run_script import asset_root, png_pixels
 
 # Per channel: the flat patch keeps filtering and blending within this.
 TOLERANCE = 10
@@ -19,9 +19,7 @@ TOLERANCE = 10
 
 def asset_path(name):
     """An image of the art pack the runner was built with."""
-    root = os.environ.get("TARVELLE_ASSETS") or os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(tarvelle_binary()))), "assets")
-    path = os.path.join(root, name)
+    path = os.path.join(asset_root(), name)
     if not os.path.exists(path):
         raise AssertionError("no art pack image %s (set TARVELLE_ASSETS to the asset root)" % path)
     return path

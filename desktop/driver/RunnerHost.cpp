@@ -1,8 +1,8 @@
-#include "desktop/RunnerHost.h"
+#include "desktop/driver/RunnerHost.h"
 
 #include <string>
 
-#include "desktop/HostCards.h"
+#include "desktop/driver/HostCards.h"
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/platform/host/desktop/DesktopHost.h"

@@ -1,4 +1,4 @@
-#include "desktop/ScriptRunner.h"
+#include "desktop/driver/ScriptRunner.h"
 
 #include <signal.h>
 
@@ -8,11 +8,12 @@
 #include <cstring>
 #include <iterator>
 
-#include "desktop/EventLog.h"
+#include "desktop/driver/EventLog.h"
 #include "desktop/FrameMeter.h"
-#include "desktop/NodeSearch.h"
-#include "desktop/Session.h"
-#include "desktop/StateDump.h"
+#include "desktop/driver/NodeSearch.h"
+#include "desktop/driver/RunnerHost.h"
+#include "desktop/driver/DesktopSession.h"
+#include "desktop/driver/StateDump.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "desktop/HostCards.h"
+#include "desktop/driver/HostCards.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "desktop/Script.h"
+#include "desktop/driver/Script.h"
 
 #include <cerrno>
 #include <cmath>

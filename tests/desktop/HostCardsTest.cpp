@@ -2,8 +2,8 @@
 // as long as they show, as the phone's own pages do; notices do not.
 #include <gtest/gtest.h>
 
-#include "desktop/HostCards.h"
-#include "desktop/RunnerHost.h"
+#include "desktop/driver/HostCards.h"
+#include "desktop/driver/RunnerHost.h"
 #include "engine/base/Events.h"
 #include "engine/nodes/TextNode.h"
 #include "engine/scene/Conductor.h"

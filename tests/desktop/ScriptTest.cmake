@@ -1,7 +1,7 @@
 # tarvelle_script_test(<name> [CHECK <file.py>] [SCRIPT <file>] [ARGS <arg>...]
 #                      [LABELS <label>...] [TIMEOUT <seconds>])
 # A ctest test that runs the tarvelle binary headless through
-# tests/driver/run_script.py:
+# tests/desktop/run_script.py:
 #  - CHECK: a Python file of ScriptTest cases (see run_script.py) that build
 #    their scripts, run them and assert on the dumps; SCRIPT, when given too,
 #    is the script its run_script() calls without text use.
@@ -41,5 +41,5 @@ function(tarvelle_script_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${S_TIMEOUT}
     LABELS "${labels}"
-    ENVIRONMENT "PYTHONPATH=${TARVELLE_DRIVER_DIR};SDL_AUDIODRIVER=dummy;PYTHONDONTWRITEBYTECODE=1")
+    ENVIRONMENT "PYTHONPATH=${TARVELLE_DRIVER_DIR};TARVELLE_ASSETS=${TARVELLE_ASSET_DIR};SDL_AUDIODRIVER=dummy;PYTHONDONTWRITEBYTECODE=1")
 endfunction()

@@ -1,6 +1,6 @@
 // Script lines: what each command becomes, and the errors a test writer
 // sees for a bad line.
-#include "desktop/Script.h"
+#include "desktop/driver/Script.h"
 
 #include <gtest/gtest.h>
 

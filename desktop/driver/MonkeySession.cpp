@@ -4,9 +4,10 @@
 
 #include <cstdio>
 
-#include "desktop/Monkey.h"
-#include "desktop/ScriptRunner.h"
-#include "desktop/Session.h"
+#include "desktop/driver/Monkey.h"
+#include "desktop/driver/ResidentMemory.h"
+#include "desktop/driver/ScriptRunner.h"
+#include "desktop/driver/DesktopSession.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ImageNode.h"
 #include "engine/scene/Conductor.h"
@@ -21,15 +22,6 @@
 
 namespace runner {
 namespace {
-
-long residentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * ::sysconf(_SC_PAGESIZE);
-}
 
 eng::SceneNode* sceneOf(eng::Stage* stage) {
     if (!stage) return nullptr;
@@ -52,7 +44,7 @@ void visibleImages(eng::SceneNode* node, std::vector<eng::SceneNode*>& out) {
 
 class SessionGame : public MonkeyGame {
 public:
-    explicit SessionGame(Session& session) : session_(session), runner_(session) {}
+    explicit SessionGame(DesktopSession& session) : session_(session), runner_(session) {}
 
     bool step(const Command& command, std::string& why) override { return runner_.step(command, why); }
     bool over() const override { return session_.over() || stopAsked(); }
@@ -99,13 +91,13 @@ public:
     }
 
 private:
-    Session& session_;
+    DesktopSession& session_;
     ScriptRunner runner_;
 };
 
 }  // namespace
 
-int runMonkey(Session& session, long events, uint64_t seed, std::string& report) {
+int runMonkey(DesktopSession& session, long events, uint64_t seed, std::string& report) {
     StopSignals signals;
     SessionGame game(session);
     const int status = runMonkey(game, events, seed, report);

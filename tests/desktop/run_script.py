@@ -22,7 +22,7 @@ A scenario test is one Python file (no packages beyond the standard library):
 Each run gets a fresh temporary directory: the game's --data directory is
 <tmp>/data and relative `dump`/`shot` names land in <tmp> (the run's working
 directory). Pass data=earlier_run.data_dir to launch again on the same store.
-Register the file with tarvelle_script_test() (tests/driver/ScriptTest.cmake);
+Register the file with tarvelle_script_test() (tests/desktop/ScriptTest.cmake);
 run it by hand with `python3 file.py --tarvelle build/desktop/tarvelle`.
 TARVELLE_KEEP=1 keeps the temporary directories and prints where they are.
 Checks as a player would make them live beside this file: layout.py (where
@@ -41,7 +41,8 @@ import sys
 import tempfile
 import textwrap
 import unittest
-import zlib
+
+import png_read
 
 _config = {"tarvelle": os.environ.get("TARVELLE_BIN", ""), "script": None, "timeout": 240}
 
@@ -61,46 +62,11 @@ def png_size(path):
 
 
 def png_pixels(path):
-    """(width, height, rows) of an 8-bit RGBA, non-interlaced PNG; each row
-    is a bytes object of width * 4 values."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour != 6 or interlace != 0:
-        raise ValueError("%s: only 8-bit RGBA non-interlaced PNGs are read here" % path)
-    raw, stride, rows, prev = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        # One loop per filter kind: the whole frame is undone here, byte by byte.
-        if kind == 1:
-            for i in range(4, stride):
-                line[i] = (line[i] + line[i - 4]) & 255
-        elif kind == 2:
-            line = bytearray((u + v) & 255 for u, v in zip(line, prev))
-        elif kind == 3:
-            for i in range(stride):
-                line[i] = (line[i] + ((line[i - 4] if i >= 4 else 0) + prev[i]) // 2) & 255
-        elif kind == 4:
-            for i in range(4):
-                line[i] = (line[i] + prev[i]) & 255  # with nothing to the left Paeth picks the byte above
-            for i in range(4, stride):
-                a, b, c = line[i - 4], prev[i], prev[i - 4]
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return width, height, rows
+    """(width, height, rows) of a PNG as 8-bit RGBA; each row is a bytes
+    object of width * 4 values."""
+    width, height, data = png_read.rgba(path)
+    stride = width * 4
+    return width, height, [data[y * stride:(y + 1) * stride] for y in range(height)]
 
 
 def walk(node):
@@ -220,6 +186,13 @@ def tarvelle_binary():
         # A missing runner is a broken build, not a reason to pass quietly.
         raise AssertionError("no runnable tarvelle binary at %r (pass --tarvelle PATH or set TARVELLE_BIN)" % path)
     return path
+
+
+def asset_root():
+    """The art pack the runner was built with: TARVELLE_ASSETS (set by ctest
+    from the build's asset root), else the one drawn beside the runner."""
+    return os.environ.get("TARVELLE_ASSETS") or os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(tarvelle_binary()))), "assets")
 
 
 def run_script(script, args=(), data=None, workdir=None, timeout=None, stdin=False):

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Script.h"
+#include "desktop/driver/Script.h"
 
 namespace runner {
 
-class Session;
+class DesktopSession;
 
 // SIGTERM or SIGINT during a headless run: while a StopSignals lives, the
 // signal only asks the run to stop between frames, so that it ends as any
@@ -38,7 +38,7 @@ inline bool stopAsked() { return stopSignalReceived != 0; }
 
 class ScriptRunner {
 public:
-    explicit ScriptRunner(Session& session) : session_(session) {}
+    explicit ScriptRunner(DesktopSession& session) : session_(session) {}
 
     // Runs every command. Returns the exit status: 0 at the end of the
     // script, the game's own status when it leaves on its way, 1 with
@@ -54,7 +54,7 @@ private:
     bool shot(const std::string& file, std::string& why);
     bool dump(const std::string& file, std::string& why);
 
-    Session& session_;
+    DesktopSession& session_;
 };
 
 }  // namespace runner

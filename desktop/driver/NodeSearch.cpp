@@ -1,4 +1,4 @@
-#include "desktop/NodeSearch.h"
+#include "desktop/driver/NodeSearch.h"
 
 #include "engine/nodes/ImageNode.h"
 

@@ -1,6 +1,6 @@
-#include "desktop/EventLog.h"
+#include "desktop/driver/EventLog.h"
 
-#include "desktop/JsonWriter.h"
+#include "desktop/driver/JsonWriter.h"
 
 namespace runner {
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/Monkey.h"
+#include "desktop/driver/Monkey.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // shortest prefix of events that breaks it, as a script that replays it.
 //
 // The monkey sees the game only through MonkeyGame: the real one is a
-// headless Session driven by its ScriptRunner; any other (a stand-in whose
+// headless DesktopSession driven by its ScriptRunner; any other (a stand-in whose
 // rule breaks on cue) shows how the monkey reports.
 #pragma once
 #include <cstdint>
@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Script.h"
+#include "desktop/driver/Script.h"
 #include "engine/base/Geometry.h"
 
 namespace runner {
 
-class Session;
+class DesktopSession;
 
 // What the monkey sees of the game between events.
 struct MonkeyView {
@@ -67,7 +67,7 @@ constexpr long kMaxGrowthBytes = 1l << 30;
 // either way).
 int runMonkey(MonkeyGame& game, long events, uint64_t seed, std::string& report);
 // The same over a started headless session.
-int runMonkey(Session& session, long events, uint64_t seed, std::string& report);
+int runMonkey(DesktopSession& session, long events, uint64_t seed, std::string& report);
 
 // The script line a command came from, so a prefix replays as a script.
 std::string scriptLine(const Command& command);
