@@ -22,7 +22,7 @@ A scenario test is one Python file (no packages beyond the standard library):
 Each run gets a fresh temporary directory: the game's --data directory is
 <tmp>/data and relative `dump`/`shot` names land in <tmp> (the run's working
 directory). Pass data=earlier_run.data_dir to launch again on the same store.
-Register the file with tarvelle_script_test() (tests/desktop/ScriptTest.cmake);
+Register the file with tarvelle_script_test() (tests/harness/ScriptTest.cmake);
 run it by hand with `python3 file.py --tarvelle build/desktop/tarvelle`.
 TARVELLE_KEEP=1 keeps the temporary directories and prints where they are.
 Checks as a player would make them live beside this file: layout.py (where

@@ -1,7 +1,7 @@
 # tarvelle_script_test(<name> [CHECK <file.py>] [SCRIPT <file>] [ARGS <arg>...]
 #                      [LABELS <label>...] [TIMEOUT <seconds>])
 # A ctest test that runs the tarvelle binary headless through
-# tests/desktop/run_script.py:
+# tests/harness/run_script.py:
 #  - CHECK: a Python file of ScriptTest cases (see run_script.py) that build
 #    their scripts, run them and assert on the dumps; SCRIPT, when given too,
 #    is the script its run_script() calls without text use.
@@ -13,7 +13,7 @@ find_package(Python3 COMPONENTS Interpreter REQUIRED)
 # Cached: the guard skips this file in every later directory, where
 # find_package's own variables are not seen.
 set(TARVELLE_PYTHON ${Python3_EXECUTABLE} CACHE INTERNAL "Python for the script tests")
-set(TARVELLE_DRIVER_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The driver's test harness")
+set(TARVELLE_DRIVER_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "The script tests' harness")
 
 function(tarvelle_script_test name)
   cmake_parse_arguments(S "" "CHECK;SCRIPT;TIMEOUT" "ARGS;LABELS" ${ARGN})
