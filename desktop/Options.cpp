@@ -36,6 +36,7 @@ struct FlagOption {
 constexpr FlagOption kFlags[] = {
     {"--help", &Options::help},
     {"--version", &Options::version},
+    {"--levels", &Options::levels},
     {"--headless", &Options::headless},
     {"--offline", &Options::offline},
     {"--show-stats", &Options::showStats},
@@ -143,7 +144,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             return false;
         }
     }
-    if (out.help || out.version) return true;
+    if (out.help || out.version || out.levels) return true;
     if (out.monkey > 0 && !out.headless) {
         error = "--monkey is for --headless runs";
         return false;
@@ -203,6 +204,8 @@ Options:
                  rule prints the seed and the shortest prefix (status 3)
   --help         this text
   --version      the version
+  --levels       the game's levels, one a line: number, scene class, route
+                 code, atlas and map label, tab-separated
 
 Script commands (one a line; # starts a comment):
   wait S              run S seconds of frames (round(S * 60) frames)

@@ -20,10 +20,11 @@ struct Options {
     long monkey = 0;         // headless: random events instead of a script
     bool help = false;
     bool version = false;
+    bool levels = false;  // list the game's levels and stop
 };
 
 // Fills `out` from argv. False with a one-line reason in `error` on a bad
-// argument; --help and --version succeed and set their flags.
+// argument; --help, --version and --levels succeed and set their flags.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
 // "WxH" with both sides 1..16384.
 bool parseWindowSize(const std::string& text, int& width, int& height);

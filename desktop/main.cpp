@@ -14,6 +14,7 @@
 #include "desktop/WindowLoop.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataDir.h"
+#include "game/top/Levels.h"
 
 // The script driver, the monkey, the desktop host and the dumps: the
 // desktop's alone.
@@ -60,6 +61,15 @@ int main(int argc, char** argv) {
     }
     if (options.version) {
         std::printf("tarvelle %s\n", TARVELLE_VERSION);
+        return 0;
+    }
+    if (options.levels) {
+        // For scripts and tests, which ask the game for its levels rather
+        // than counting them themselves.
+        for (const Level& l : levels()) {
+            std::printf("%d\t%s\t%d\t%s\t%s\n", l.facts.level, l.facts.className, l.routeCode, l.place.atlas,
+                        l.place.mapLabel);
+        }
         return 0;
     }
 

@@ -219,6 +219,25 @@ def run_script(script, args=(), data=None, workdir=None, timeout=None, stdin=Fal
     return Run(proc.returncode, proc.stdout, proc.stderr, workdir, data_dir, script)
 
 
+_levels = []
+
+
+def game_levels():
+    """The game's levels as the runner lists them (tarvelle --levels), in
+    level order: dicts of number, class, route, atlas and label. Asked once."""
+    if not _levels:
+        out = subprocess.run([tarvelle_binary(), "--levels"], capture_output=True, text=True, check=True).stdout
+        for line in out.splitlines():
+            number, cls, route, atlas, label = line.split("\t")
+            _levels.append({"number": int(number), "class": cls, "route": int(route), "atlas": atlas,
+                            "label": label})
+    return list(_levels)
+
+
+def level_numbers():
+    return [lv["number"] for lv in game_levels()]
+
+
 class ScriptTest(unittest.TestCase):
     """Base class of scenario tests: run_script() plus a few assertions."""
 

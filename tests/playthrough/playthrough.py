@@ -134,6 +134,21 @@ def level_10(r):
     r.mark("photo-taken")
 
 
+# How the run plays each level, by number.
+PLAYS = {
+    1: level_1,
+    2: level_2,
+    3: lambda r: henna(r, "HM_MehandiThumb%d.png", HAND_HENNA),
+    4: lambda r: decorations(r, "HD_PanelTool%d.png", (1, 2, 3, 4), (3, 4)),
+    5: lambda r: henna(r, "LM_MehandiThumb%d.png", LEG_HENNA),
+    6: lambda r: decorations(r, "LD_PanelTool%d.png", (1, 2, 3, 4), (2, 4)),
+    7: lambda r: decorations(r, "KB_Thumb%d.png", (1, 2, 3), (1, 3)),
+    8: level_8,
+    9: level_9,
+    10: level_10,
+}
+
+
 def build(moment=None):
     """The whole run as script text. Moments: "title", "map", "level-N"
     (level N settled, before its play), "level-N-done" (played, before its
@@ -144,23 +159,11 @@ def build(moment=None):
     r.tap("MS_play-button.png", then=6)
     r.mark("map")
     r.tap("Level1.png", then=6)
-    plays = {
-        1: level_1,
-        2: level_2,
-        3: lambda r: henna(r, "HM_MehandiThumb%d.png", HAND_HENNA),
-        4: lambda r: decorations(r, "HD_PanelTool%d.png", (1, 2, 3, 4), (3, 4)),
-        5: lambda r: henna(r, "LM_MehandiThumb%d.png", LEG_HENNA),
-        6: lambda r: decorations(r, "LD_PanelTool%d.png", (1, 2, 3, 4), (2, 4)),
-        7: lambda r: decorations(r, "KB_Thumb%d.png", (1, 2, 3), (1, 3)),
-        8: level_8,
-        9: level_9,
-        10: level_10,
-    }
-    for level in range(1, 11):
+    for level in sorted(PLAYS):
         r.mark("level-%d" % level)
-        plays[level](r)
+        PLAYS[level](r)
         r.mark("level-%d-done" % level)
-        if level < 10:
+        if level < max(PLAYS):
             r.next_level()
     r.tap("setting_Menu.png", then=5)
     r.mark("end")

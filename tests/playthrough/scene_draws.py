@@ -1,7 +1,7 @@
 """Every scene draws its frame in a handful of calls: at most 4, or 6 while
 particles are on screen; when it opens, and after the player has chosen an
 item in each of its panels (the whole game's run)."""
-from run_script import ScriptTest, main
+from run_script import ScriptTest, level_numbers, main
 
 import playthrough as pt
 
@@ -26,9 +26,9 @@ class SceneDraws(ScriptTest):
     def test_each_scene_when_it_opens(self):
         script = "wait 5\ndump title.json\ntap @MS_play-button.png\nwait 6\ndump map.json\n"
         script += "".join("tap @Level%d.png\nwait 5\ndump level-%d.json\nhost back\nwait 5\n" % (n, n)
-                          for n in range(1, 11))
+                          for n in level_numbers())
         run = self.run_script(script)
-        for name in ["title", "map"] + ["level-%d" % n for n in range(1, 11)]:
+        for name in ["title", "map"] + ["level-%d" % n for n in level_numbers()]:
             with self.subTest(scene=name):
                 d = run.dump(name + ".json")
                 self.assertNotEqual(d["scene"], "LoadingScreen")
@@ -43,7 +43,7 @@ class SceneDraws(ScriptTest):
                 self.assert_few_draws(d, "level %d with its items chosen" % level)
 
     def test_each_level_once_an_item_is_chosen_in_each_panel(self):
-        self.chosen(range(1, 11))
+        self.chosen(level_numbers())
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ where it can be, the photo shoot's photo, and the map again; then a second
 launch on the same data, which keeps what was unlocked."""
 import os
 
-from run_script import ScriptTest, main, walk
+from run_script import ScriptTest, level_numbers, main, walk
 
 import playthrough as pt
 
@@ -35,10 +35,12 @@ def image_of(node):
 
 class WholeGame(ScriptTest):
     def test_a_player_goes_from_the_first_launch_to_the_photo_shoot(self):
+        # The run plays every level the game has, in the game's order.
+        self.assertEqual(sorted(pt.PLAYS), level_numbers())
         run = self.run_script(pt.build(moments))
 
         # Each next button leads to the next level, with its class and number.
-        for level in range(1, 11):
+        for level in level_numbers():
             d = run.dump("level-%d.json" % level)
             self.assertEqual((d["scene"], d.globals["whichLevel"]), (pt.LEVEL_CLASSES[level], level),
                              "level %d" % level)
@@ -111,7 +113,7 @@ class WholeGame(ScriptTest):
         self.assertEqual([e for e in d.events(type="scene") if e["to"] == "LoadingVideo"], [])
 
         # Nothing missing on the way: no placeholder picture, no warning.
-        for level in range(1, 11):
+        for level in level_numbers():
             self.assertEqual(magenta_pixels(run, "level-%d.png" % level), 0, "placeholder on level %d" % level)
         self.assertEqual(run.warnings(), [])
 
