@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-extern int whichLevel;                     // level being played, 1..10; 0 on the title screen
+extern int whichLevel;                     // the number of the level being played; 0 on the title screen
 extern int Music;                          // master sound switch: 1 on, 0 off
 extern bool isPhone;                       // window narrower than 4:3
 extern float phoneScale;                   // short/long ratio / 0.75 on phones, else 1
