@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <algorithm>
 #include <set>
@@ -135,8 +137,6 @@ int execSql(sqlite3* db, const char* sql, std::string* error = nullptr) {
 }
 
 // Opens `name` with `flags` and checks it from its header to its last page.
-// A writable open also switches the file to WAL (a committed write stays
-// whole across a crash) with every commit synced, and creates the table.
 Opened openChecked(const std::string& name, int flags) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
@@ -152,17 +152,60 @@ Opened openChecked(const std::string& name, int flags) {
     sqlite3_finalize(check);
     if (rc != SQLITE_ROW) return failed(db, rc);
     if (verdict != "ok") return failed(db, SQLITE_CORRUPT, "integrity check: " + verdict);
-    if ((flags & SQLITE_OPEN_READWRITE) && !sqlite3_db_readonly(db, "main")) {
-        std::string error;
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
-            rc = execSql(db, sql, &error);
-            if (rc != SQLITE_OK) return failed(db, sqlite3_extended_errcode(db), error);
-        }
-    }
     Opened o;
     o.db = db;
     return o;
 }
+
+// The store file itself, checked; when it can be written it is switched to
+// WAL (a committed write stays whole across a crash) with every commit
+// synced, and the table is created.
+Opened openStore(const std::string& file) {
+    Opened o = openChecked(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!o.db || sqlite3_db_readonly(o.db, "main")) return o;
+    std::string error;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+        int rc = execSql(o.db, sql, &error);
+        if (rc != SQLITE_OK) return failed(o.db, sqlite3_extended_errcode(o.db), error);
+    }
+    return o;
+}
+
+// Whether commits may be waiting in the file's WAL: reading the main file
+// alone would then miss them.
+bool walHasContent(const std::string& file) {
+    struct stat st {};
+    return ::stat((file + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// A copy of a store file and its WAL in a private folder, removed with this
+// object. Opened there, SQLite replays the WAL without the original's locks
+// or shared-memory file, and nothing of the original is changed.
+class PrivateCopy {
+public:
+    bool make(const std::string& file, std::string& error) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvelle-store-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            error = std::string("no private folder: ") + std::strerror(errno);
+            return false;
+        }
+        dir_ = pattern;
+        copy_ = dir_ + "/copy.sqlite";
+        std::error_code ec;
+        std::filesystem::copy_file(file, copy_, ec);
+        if (!ec && walHasContent(file)) std::filesystem::copy_file(file + "-wal", copy_ + "-wal", ec);
+        if (ec) error = "cannot copy it: " + ec.message();
+        return !ec;
+    }
+    ~PrivateCopy() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    const std::string& file() const { return copy_; }
+
+private:
+    std::string dir_, copy_;
+};
 
 }  // namespace
 
@@ -255,7 +298,7 @@ struct KeyStore::Impl {
 
     bool openFile() {
         const bool existed = somethingAt(path);
-        Opened o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Opened o = openStore(path);
         if (o.damaged && existed) {
             std::string reason = o.error;
             std::string aside = setAside(path, reason);
@@ -267,7 +310,7 @@ struct KeyStore::Impl {
             }
             warnOnce(strFormat("key store %s was unreadable (%s): kept it as %s and started a fresh store",
                                path.c_str(), reason.c_str(), aside.c_str()));
-            o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            o = openStore(path);
             if (!o.db) {
                 mayWrite = true;
                 return false;
@@ -292,27 +335,41 @@ struct KeyStore::Impl {
             return false;
         }
         // The file is there but cannot be opened for writing: read what it
-        // holds (a read-only folder, a full disk, a journal that is no file).
-        for (const auto& [name, flags] : {std::pair<std::string, int>{path, SQLITE_OPEN_READONLY},
-                                          std::pair<std::string, int>{"file:" + uriPath(path) + "?immutable=1",
-                                                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
-            Opened ro = openChecked(name, flags);
-            std::string roError;
-            if (ro.db && load(ro.db, roError)) {
-                sqlite3_close_v2(ro.db);
-                mayWrite = true;
-                warnOnce(
-                    strFormat("key store %s cannot be written (%s): changes are kept in memory and written when it can",
-                              path.c_str(), error.c_str()));
-                return false;
-            }
-            if (ro.db) sqlite3_close_v2(ro.db);
+        // holds (a read-only folder, a full disk, a journal that is no file,
+        // a lock held elsewhere).
+        std::string readError;
+        if (readAround(readError)) {
+            mayWrite = true;
+            warnOnce(strFormat("key store %s cannot be written (%s): changes are kept in memory and written when it can",
+                               path.c_str(), error.c_str()));
+            return false;
         }
         mayWrite = false;
         warnOnce(strFormat(
-            "key store %s cannot be read (%s): the file is left as it is and values are kept in memory for this run",
-            path.c_str(), error.c_str()));
+            "key store %s cannot be read (%s; %s): the file is left as it is and values are kept in memory for this run",
+            path.c_str(), error.c_str(), readError.c_str()));
         return false;
+    }
+
+    // Reads `name` whole into memory; false (memory left empty) when it
+    // cannot.
+    bool loadFrom(const std::string& name, int flags, std::string& error) {
+        Opened o = openChecked(name, flags);
+        error = o.error;
+        const bool read = o.db && load(o.db, error);
+        if (o.db) sqlite3_close_v2(o.db);
+        return read;
+    }
+
+    // Reads the file without writing to it, WAL included: never the main
+    // file alone while its WAL holds commits, or a crash's last commits
+    // (possibly every one since the store was made) would read as missing.
+    bool readAround(std::string& error) {
+        if (loadFrom(path, SQLITE_OPEN_READONLY, error)) return true;
+        if (!walHasContent(path))
+            return loadFrom("file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+        PrivateCopy copy;
+        return copy.make(path, error) && loadFrom(copy.file(), SQLITE_OPEN_READWRITE, error);
     }
 
     static std::string uriPath(const std::string& file) {
@@ -334,7 +391,7 @@ struct KeyStore::Impl {
         std::string error;
         if (!writable) {
             closeDb();
-            Opened o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            Opened o = openStore(path);
             if (o.db && !sqlite3_db_readonly(o.db, "main")) {
                 db = o.db;
                 writable = true;
@@ -403,6 +460,8 @@ bool KeyStore::open(const std::string& path) {
 void KeyStore::close() { impl_->shut(); }
 
 bool KeyStore::isOpen() const { return impl_->writable && impl_->mayWrite; }
+
+bool KeyStore::contentsKnown() const { return impl_->mayWrite; }
 
 const std::string& KeyStore::path() const { return impl_->path; }
 

@@ -29,6 +29,10 @@ public:
     bool open(const std::string& path);
     void close();
     bool isOpen() const;
+    // Whether memory started from what the file holds (read with its WAL,
+    // or known new or empty). False when the file is there but could not
+    // be read: what memory holds then is not the player's.
+    bool contentsKnown() const;
     const std::string& path() const;
 
     bool getBool(const std::string& key, bool fallback = false) const;

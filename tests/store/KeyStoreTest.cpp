@@ -19,12 +19,14 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "tests/base/TempDir.h"
+#include "tests/base/Unprivileged.h"
 
 namespace {
 
 using namespace std::string_literals;
 using testing_support::readFile;
 using testing_support::TempDir;
+using testing_support::Unprivileged;
 using testing_support::writeFile;
 
 uint32_t bitsOf(float v) {
@@ -217,21 +219,6 @@ TEST_F(KeyStoreTest, SharedStoreLivesInTheWritableDir) {
     eng::Files::setWritableDir("");
 }
 
-// Permissions do not hold back root: the fault cases run as an ordinary
-// user when the tests run as root.
-class Unprivileged {
-public:
-    Unprivileged() : was_(::geteuid()) {
-        if (was_ == 0 && ::seteuid(65534) != 0) ADD_FAILURE() << "cannot drop root";
-    }
-    ~Unprivileged() {
-        if (was_ == 0 && ::seteuid(0) != 0) ADD_FAILURE() << "cannot return to root";
-    }
-
-private:
-    uid_t was_;
-};
-
 // Files may grow to `bytes` at most while it lives: writes past that fail
 // as on a full disk.
 class FileSizeLimit {
@@ -373,6 +360,86 @@ TEST_F(KeyStoreTest, EveryStoreFaultKeepsThePlayersUnlocks) {
         EXPECT_EQ(after.getBool("GajraView_3"), !c.rewardKept);
         EXPECT_EQ(after.getBool("isVideoCompleted"), c.rewardKept);
         EXPECT_EQ(warnings.size(), 1u);
+    }
+}
+
+// Another process holding the store with an exclusive lock: no other
+// connection can read it until it lets go.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const std::string& file) {
+        sqlite3_open(file.c_str(), &db_);
+        // The lock is taken by the first write and kept.
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; INSERT OR REPLACE INTO kv VALUES ('other', 'int', 1)",
+                     nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveHolder() { sqlite3_close(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A launch killed right after the player's unlocks leaves them only in the
+// WAL. A store that cannot then be opened properly still reads them (the
+// game must not take itself for a first launch), and they stay on the file.
+TEST_F(KeyStoreTest, UnopenableStoreIsReadWithItsWal) {
+    struct Live {
+        std::string file;
+        std::unique_ptr<ExclusiveHolder> holder;
+    };
+    using Hook = std::function<void(Live&)>;
+    struct Fault {
+        const char* what;
+        Hook make, heal;
+    };
+    const Fault faults[] = {
+        {"held exclusively elsewhere", [](Live& f) { f.holder = std::make_unique<ExclusiveHolder>(f.file); },
+         [](Live& f) { f.holder.reset(); }},
+        {"shared memory file is a FIFO",
+         [](Live& f) {
+             std::filesystem::remove(f.file + "-shm");
+             ::mkfifo((f.file + "-shm").c_str(), 0644);
+         },
+         [](Live& f) { std::filesystem::remove(f.file + "-shm"); }},
+    };
+    int n = 0;
+    for (const Fault& c : faults) {
+        SCOPED_TRACE(c.what);
+        Live f;
+        const std::string dir = tmp / ("wal" + std::to_string(++n));
+        std::filesystem::create_directory(dir);
+        f.file = dir + "/tarvelle.sqlite";
+        inChild([&f] {
+            eng::KeyStore s;
+            s.open(f.file);
+            s.beginBatch();
+            for (int i = 1; i <= 30; ++i) s.setBool(eng::strFormat("MakeupView_%d", i), true);
+            s.setBool("isFirstLoad", true);
+            s.commitBatch();
+            for (int i = 1; i <= 9; ++i) s.setBool(eng::strFormat("MakeupView_%d", i), false);
+            ::_exit(0);  // killed with the store open
+        });
+        ASSERT_GT(std::filesystem::file_size(f.file + "-wal"), 0u) << "the store's data is in its WAL";
+        warnings.clear();
+        c.make(f);
+        {
+            eng::KeyStore s;
+            EXPECT_FALSE(s.open(f.file));
+            EXPECT_TRUE(s.contentsKnown());
+            EXPECT_TRUE(s.getBool("isFirstLoad")) << "no first launch";
+            for (int i = 1; i <= 30; ++i)
+                EXPECT_EQ(s.getBool(eng::strFormat("MakeupView_%d", i)), i > 9) << "MakeupView_" << i;
+            s.setBool("isVideoCompleted", true);
+            EXPECT_EQ(warnings.size(), 1u);
+            c.heal(f);
+            EXPECT_TRUE(s.flush());
+        }
+        eng::KeyStore after;
+        ASSERT_TRUE(after.open(f.file));
+        EXPECT_TRUE(after.getBool("isFirstLoad"));
+        EXPECT_TRUE(after.getBool("isVideoCompleted"));
+        for (int i = 1; i <= 30; ++i)
+            EXPECT_EQ(after.getBool(eng::strFormat("MakeupView_%d", i)), i > 9) << "MakeupView_" << i;
     }
 }
 
