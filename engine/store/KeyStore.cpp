@@ -296,8 +296,43 @@ struct KeyStore::Impl {
         return target;
     }
 
+    // Rows a scan of a damaged file's table still reaches, every one read
+    // before the scan meets the damage (the key index is not trusted).
+    // SQLite's recovery API (sqlite3_recover) would reach further, but it is
+    // an extension the system's libsqlite3 (3.40) does not carry.
+    static std::unordered_map<std::string, Row> readableRows(const std::string& file) {
+        std::unordered_map<std::string, Row> rows;
+        PrivateCopy copy;
+        std::string error;
+        if (!copy.make(file, error)) return rows;
+        sqlite3* from = nullptr;
+        if (sqlite3_open_v2(copy.file().c_str(), &from, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            // A file shorter than its header says is refused otherwise; on
+            // this private copy, which is only read, the pages there are read.
+            execSql(from, "PRAGMA writable_schema=ON");
+            sqlite3_stmt* scan = nullptr;
+            if (sqlite3_prepare_v2(from, "SELECT key, type, value FROM kv NOT INDEXED", -1, &scan, nullptr) ==
+                SQLITE_OK) {
+                while (sqlite3_step(scan) == SQLITE_ROW)
+                    if (sqlite3_column_type(scan, 0) != SQLITE_NULL) rows[columnText(scan, 0)] = rowAt(scan, 1);
+            }
+            sqlite3_finalize(scan);
+        }
+        sqlite3_close_v2(from);
+        return rows;
+    }
+
+    // Takes `rows` into memory as values the file does not hold yet.
+    void keep(const std::unordered_map<std::string, Row>& rows) {
+        for (const auto& [key, row] : rows) {
+            values[key] = row;
+            unwritten.insert(key);
+        }
+    }
+
     bool openFile() {
         const bool existed = somethingAt(path);
+        std::unordered_map<std::string, Row> rescued;
         Opened o = openStore(path);
         if (o.damaged && existed) {
             std::string reason = o.error;
@@ -308,11 +343,15 @@ struct KeyStore::Impl {
                                    reason.c_str()));
                 return false;
             }
-            warnOnce(strFormat("key store %s was unreadable (%s): kept it as %s and started a fresh store",
-                               path.c_str(), reason.c_str(), aside.c_str()));
+            rescued = readableRows(aside);
+            warnOnce(strFormat(
+                "key store %s was unreadable (%s): kept it as %s and started a fresh store with the %zu values "
+                "still readable in it",
+                path.c_str(), reason.c_str(), aside.c_str(), rescued.size()));
             o = openStore(path);
             if (!o.db) {
                 mayWrite = true;
+                keep(rescued);
                 return false;
             }
         }
@@ -321,7 +360,8 @@ struct KeyStore::Impl {
             db = o.db;
             mayWrite = true;
             writable = !sqlite3_db_readonly(db, "main");
-            if (writable) return true;
+            keep(rescued);
+            if (writable) return writeOut();
             warnOnce(strFormat("key store %s is read-only: changes are kept in memory and written when it can",
                                path.c_str()));
             return false;

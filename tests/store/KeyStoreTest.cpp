@@ -159,6 +159,89 @@ TEST_F(KeyStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
+// The pages a store's table and its key index start at.
+std::pair<int, int> rootPages(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    std::pair<int, int> pages{0, 0};
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type, rootpage FROM sqlite_master WHERE tbl_name = 'kv'", -1, &q, nullptr);
+    while (sqlite3_step(q) == SQLITE_ROW)
+        (std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) == "table" ? pages.first
+                                                                                         : pages.second) =
+            sqlite3_column_int(q, 1);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return pages;
+}
+
+// A damaged file is set aside, but what can still be read of it is the
+// player's: every row a scan of the table reaches goes into the fresh store.
+TEST_F(KeyStoreTest, DamagedFileGivesItsReadableRowsToTheFreshStore) {
+    constexpr size_t kPage = 4096;
+    struct Case {
+        const char* what;
+        std::function<void(std::string& bytes, int indexPage)> damage;
+    };
+    const Case cases[] = {
+        {"index page damaged",
+         [](std::string& bytes, int indexPage) {
+             for (size_t i = 0; i < kPage; ++i) bytes[(indexPage - 1) * kPage + i] = static_cast<char>(i * 37);
+         }},
+        {"tail cut off, table page whole", [](std::string& bytes, int) { bytes.resize(2 * kPage); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = tmp / ("damaged" + std::to_string(++n));
+        std::filesystem::create_directory(dir);
+        const std::string store = dir + "/tarvelle.sqlite";
+        auto cells = [](const eng::KeyStore& s) {
+            std::vector<std::vector<std::string>> out;
+            for (const auto& e : s.entries()) out.push_back({e.key, e.type, e.value});
+            return out;
+        };
+        std::vector<std::vector<std::string>> rows;
+        {
+            eng::KeyStore s;
+            ASSERT_TRUE(s.open(store));
+            s.beginBatch();
+            for (int i = 0; i < 64; ++i) {
+                const std::string key = eng::strFormat("Key_%02d", i);
+                switch (i % 4) {
+                    case 0: s.setBool(key, i % 8 == 0); break;
+                    case 1: s.setInt(key, -i * 1000); break;
+                    case 2: s.setFloat(key, 0.1f * static_cast<float>(i)); break;
+                    default: s.setString(key, "text " + std::to_string(i));
+                }
+            }
+            s.commitBatch();
+            rows = cells(s);
+        }
+        const auto [tablePage, indexPage] = rootPages(store);
+        ASSERT_EQ(tablePage, 2);
+        ASSERT_EQ(indexPage, 3);
+        std::string bytes = readFile(store);
+        ASSERT_EQ(bytes.size(), 3 * kPage);
+        c.damage(bytes, indexPage);
+        writeFile(store, bytes);
+        warnings.clear();
+        {
+            eng::KeyStore s;
+            EXPECT_TRUE(s.open(store));
+            EXPECT_TRUE(s.contentsKnown());
+            EXPECT_EQ(cells(s), rows);
+            EXPECT_TRUE(s.allWritten());
+        }
+        EXPECT_EQ(readFile(store + ".corrupt-1"), bytes) << "the damaged file is kept as it was";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(store + ".corrupt-1"), std::string::npos) << warnings[0];
+        eng::KeyStore after;
+        ASSERT_TRUE(after.open(store));
+        EXPECT_EQ(cells(after), rows) << "on the fresh file";
+    }
+}
+
 TEST_F(KeyStoreTest, UnopenablePlaceFallsBackToMemory) {
     writeFile(tmp / "plainfile", "x");
     eng::KeyStore s;
