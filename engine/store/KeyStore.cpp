@@ -225,17 +225,26 @@ struct KeyStore::Impl {
     bool writable = false;  // db is open for writing
     bool warned = false;    // a warning about this store's file is out
     int batchDepth = 0;
+    size_t lostAtClose = 0;
 
     ~Impl() { shut(); }
 
-    void shut() {
+    // Closes the file after one more try at what it has not taken; returns
+    // how many of those values are lost.
+    size_t shut() {
         // A batch never committed is left out of the file, as a crash would.
-        if (batchDepth == 0) writeOut();
+        size_t lost = 0;
+        if (batchDepth == 0 && !writeOut(true) && mayWrite) {
+            // They were said to be written later: there is no later.
+            lost = unwritten.size();
+            logError("key store %s: %zu values could not be written before closing and are lost", path.c_str(), lost);
+        }
         batchDepth = 0;
         closeDb();
         values.clear();
         unwritten.clear();
         mayWrite = writable = warned = false;
+        return lost;
     }
 
     void closeDb() {
@@ -425,7 +434,8 @@ struct KeyStore::Impl {
 
     // Writes every value the file does not hold yet, in one transaction:
     // all of them reach it, or none. True when nothing is left unwritten.
-    bool writeOut() {
+    // The `last` try (at close) promises no later one.
+    bool writeOut(bool last = false) {
         if (unwritten.empty()) return true;
         if (!mayWrite || path.empty()) return false;
         std::string error;
@@ -470,8 +480,9 @@ struct KeyStore::Impl {
                 execSql(db, "ROLLBACK");
             }
         }
-        warnOnce(strFormat("key store %s: writing failed (%s): values are kept in memory and written again later",
-                           path.c_str(), error.c_str()));
+        if (!last)
+            warnOnce(strFormat("key store %s: writing failed (%s): values are kept in memory and written again later",
+                               path.c_str(), error.c_str()));
         return false;
     }
 
@@ -493,11 +504,17 @@ KeyStore::~KeyStore() = default;
 
 bool KeyStore::open(const std::string& path) {
     close();
+    impl_->lostAtClose = 0;
     impl_->path = path;
     return impl_->openFile();
 }
 
-void KeyStore::close() { impl_->shut(); }
+bool KeyStore::close() {
+    impl_->lostAtClose = impl_->shut();
+    return impl_->lostAtClose == 0;
+}
+
+int KeyStore::lostAtClose() const { return static_cast<int>(impl_->lostAtClose); }
 
 bool KeyStore::isOpen() const { return impl_->writable && impl_->mayWrite; }
 

@@ -553,4 +553,61 @@ TEST_F(KeyStoreTest, ValuesThatCouldNotBeWrittenAreWrittenAtClose) {
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// A fault that lasts until the game exits: what could not be written is
+// lost, and the store says so (one error line naming it and the count) and
+// reports it, so the runner can end with a failure.
+TEST_F(KeyStoreTest, ValuesStillUnwrittenAtCloseAreReportedLost) {
+    struct Live {
+        std::string file;
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<HeldLock> lock;
+    };
+    using Hook = std::function<void(Live&)>;
+    struct Fault {
+        const char* what;
+        Hook before, whileOpen;
+    };
+    const Fault faults[] = {
+        {"disk full until exit", {}, [](Live& f) { f.limit = std::make_unique<FileSizeLimit>(512); }},
+        {"lock held until exit", {}, [](Live& f) { f.lock = std::make_unique<HeldLock>(f.file); }},
+        {"journal is a folder", [](Live& f) { std::filesystem::create_directory(f.file + "-wal"); }, {}},
+        {"shared memory file is a FIFO", [](Live& f) { ::mkfifo((f.file + "-shm").c_str(), 0644); }, {}},
+    };
+    int n = 0;
+    for (const Fault& c : faults) {
+        SCOPED_TRACE(c.what);
+        Live f;
+        const std::string dir = tmp / ("exit" + std::to_string(++n));
+        std::filesystem::create_directory(dir);
+        f.file = dir + "/tarvelle.sqlite";
+        {
+            eng::KeyStore earlier;
+            ASSERT_TRUE(earlier.open(f.file));
+            earlier.setBool("GajraView_2", false);
+        }
+        warnings.clear();
+        if (c.before) c.before(f);
+        eng::KeyStore s;
+        s.open(f.file);
+        if (c.whileOpen) c.whileOpen(f);
+        s.setBool("GajraView_3", false);
+        s.setBool("isVideoCompleted", true);
+        EXPECT_FALSE(s.close());
+        EXPECT_EQ(s.lostAtClose(), 2);
+        EXPECT_EQ(warnings.size(), 2u) << "the fault, then the loss";
+        const std::string lost = warnings.size() == 2 ? warnings[1] : "";
+        EXPECT_NE(lost.find(f.file), std::string::npos) << lost;
+        EXPECT_NE(lost.find("2 values"), std::string::npos) << lost;
+        f.limit.reset();
+        f.lock.reset();
+        std::filesystem::remove(f.file + "-wal");
+        std::filesystem::remove(f.file + "-shm");
+        EXPECT_TRUE(s.open(f.file));
+        EXPECT_EQ(s.lostAtClose(), 0);
+        EXPECT_FALSE(s.getBool("GajraView_2", true)) << "the file is as it was";
+        EXPECT_TRUE(s.close());
+        EXPECT_EQ(warnings.size(), 2u);
+    }
+}
+
 }  // namespace
