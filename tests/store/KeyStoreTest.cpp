@@ -63,6 +63,13 @@ protected:
         ASSERT_TRUE(WIFEXITED(status));
     }
 
+    // The store file of one case, in a folder of its own.
+    std::string caseFile(const std::string& name) const {
+        const std::string dir = tmp / name;
+        std::filesystem::create_directory(dir);
+        return dir + "/tarvelle.sqlite";
+    }
+
     TempDir tmp;
     std::string file = tmp / "store.sqlite";
     std::vector<std::string> warnings;
@@ -190,12 +197,9 @@ TEST_F(KeyStoreTest, DamagedFileGivesItsReadableRowsToTheFreshStore) {
          }},
         {"tail cut off, table page whole", [](std::string& bytes, int) { bytes.resize(2 * kPage); }},
     };
-    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string dir = tmp / ("damaged" + std::to_string(++n));
-        std::filesystem::create_directory(dir);
-        const std::string store = dir + "/tarvelle.sqlite";
+        const std::string store = caseFile(c.what);
         auto cells = [](const eng::KeyStore& s) {
             std::vector<std::vector<std::string>> out;
             for (const auto& e : s.entries()) out.push_back({e.key, e.type, e.value});
@@ -336,6 +340,31 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Another process holding the store with an exclusive lock: no other
+// connection can read it until it lets go.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const std::string& file) {
+        sqlite3_open(file.c_str(), &db_);
+        // The lock is taken by the first write and kept.
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; INSERT OR REPLACE INTO kv VALUES ('other', 'int', 1)",
+                     nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveHolder() { sqlite3_close(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// One case's store file and the fault it holds up while this lives.
+struct LiveFault {
+    std::string file;
+    std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<HeldLock> lock;
+    std::unique_ptr<ExclusiveHolder> holder;
+};
+using FaultHook = std::function<void(LiveFault&)>;
+
 // Each fault with what must hold after it: the unlock the player earned
 // before is still there, the reward that arrives during the fault unlocks
 // at once (memory) and is on the file once the fault is gone, the file is
@@ -446,52 +475,28 @@ TEST_F(KeyStoreTest, EveryStoreFaultKeepsThePlayersUnlocks) {
     }
 }
 
-// Another process holding the store with an exclusive lock: no other
-// connection can read it until it lets go.
-class ExclusiveHolder {
-public:
-    explicit ExclusiveHolder(const std::string& file) {
-        sqlite3_open(file.c_str(), &db_);
-        // The lock is taken by the first write and kept.
-        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; INSERT OR REPLACE INTO kv VALUES ('other', 'int', 1)",
-                     nullptr, nullptr, nullptr);
-    }
-    ~ExclusiveHolder() { sqlite3_close(db_); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 // A launch killed right after the player's unlocks leaves them only in the
 // WAL. A store that cannot then be opened properly still reads them (the
 // game must not take itself for a first launch), and they stay on the file.
 TEST_F(KeyStoreTest, UnopenableStoreIsReadWithItsWal) {
-    struct Live {
-        std::string file;
-        std::unique_ptr<ExclusiveHolder> holder;
-    };
-    using Hook = std::function<void(Live&)>;
     struct Fault {
         const char* what;
-        Hook make, heal;
+        FaultHook make, heal;
     };
     const Fault faults[] = {
-        {"held exclusively elsewhere", [](Live& f) { f.holder = std::make_unique<ExclusiveHolder>(f.file); },
-         [](Live& f) { f.holder.reset(); }},
+        {"held exclusively elsewhere", [](LiveFault& f) { f.holder = std::make_unique<ExclusiveHolder>(f.file); },
+         [](LiveFault& f) { f.holder.reset(); }},
         {"shared memory file is a FIFO",
-         [](Live& f) {
+         [](LiveFault& f) {
              std::filesystem::remove(f.file + "-shm");
              ::mkfifo((f.file + "-shm").c_str(), 0644);
          },
-         [](Live& f) { std::filesystem::remove(f.file + "-shm"); }},
+         [](LiveFault& f) { std::filesystem::remove(f.file + "-shm"); }},
     };
-    int n = 0;
     for (const Fault& c : faults) {
         SCOPED_TRACE(c.what);
-        Live f;
-        const std::string dir = tmp / ("wal" + std::to_string(++n));
-        std::filesystem::create_directory(dir);
-        f.file = dir + "/tarvelle.sqlite";
+        LiveFault f;
+        f.file = caseFile(c.what);
         inChild([&f] {
             eng::KeyStore s;
             s.open(f.file);
@@ -557,29 +562,20 @@ TEST_F(KeyStoreTest, ValuesThatCouldNotBeWrittenAreWrittenAtClose) {
 // lost, and the store says so (one error line naming it and the count) and
 // reports it, so the runner can end with a failure.
 TEST_F(KeyStoreTest, ValuesStillUnwrittenAtCloseAreReportedLost) {
-    struct Live {
-        std::string file;
-        std::unique_ptr<FileSizeLimit> limit;
-        std::unique_ptr<HeldLock> lock;
-    };
-    using Hook = std::function<void(Live&)>;
     struct Fault {
         const char* what;
-        Hook before, whileOpen;
+        FaultHook before, whileOpen;
     };
     const Fault faults[] = {
-        {"disk full until exit", {}, [](Live& f) { f.limit = std::make_unique<FileSizeLimit>(512); }},
-        {"lock held until exit", {}, [](Live& f) { f.lock = std::make_unique<HeldLock>(f.file); }},
-        {"journal is a folder", [](Live& f) { std::filesystem::create_directory(f.file + "-wal"); }, {}},
-        {"shared memory file is a FIFO", [](Live& f) { ::mkfifo((f.file + "-shm").c_str(), 0644); }, {}},
+        {"disk full until exit", {}, [](LiveFault& f) { f.limit = std::make_unique<FileSizeLimit>(512); }},
+        {"lock held until exit", {}, [](LiveFault& f) { f.lock = std::make_unique<HeldLock>(f.file); }},
+        {"journal is a folder", [](LiveFault& f) { std::filesystem::create_directory(f.file + "-wal"); }, {}},
+        {"shared memory file is a FIFO", [](LiveFault& f) { ::mkfifo((f.file + "-shm").c_str(), 0644); }, {}},
     };
-    int n = 0;
     for (const Fault& c : faults) {
         SCOPED_TRACE(c.what);
-        Live f;
-        const std::string dir = tmp / ("exit" + std::to_string(++n));
-        std::filesystem::create_directory(dir);
-        f.file = dir + "/tarvelle.sqlite";
+        LiveFault f;
+        f.file = caseFile(c.what);
         {
             eng::KeyStore earlier;
             ASSERT_TRUE(earlier.open(f.file));
