@@ -136,10 +136,23 @@ int execSql(sqlite3* db, const char* sql, std::string* error = nullptr) {
     return rc;
 }
 
+// Opens `name` with `flags`. A store file is data: nothing in its schema
+// runs (no trigger fires, no view is read, no function is called from it;
+// trusted_schema off, as the pragma would set it).
+int openData(const std::string& name, int flags, sqlite3** db) {
+    int rc = sqlite3_open_v2(name.c_str(), db, flags, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    for (int setting : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA}) {
+        rc = sqlite3_db_config(*db, setting, 0, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
 // Opens `name` with `flags` and checks it from its header to its last page.
 Opened openChecked(const std::string& name, int flags) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    int rc = openData(name, flags, &db);
     if (rc != SQLITE_OK) return failed(db, rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyMillis);
@@ -315,7 +328,7 @@ struct KeyStore::Impl {
         std::string error;
         if (!copy.make(file, error)) return rows;
         sqlite3* from = nullptr;
-        if (sqlite3_open_v2(copy.file().c_str(), &from, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        if (openData(copy.file(), SQLITE_OPEN_READWRITE, &from) == SQLITE_OK) {
             // A file shorter than its header says is refused otherwise; on
             // this private copy, which is only read, the pages there are read.
             execSql(from, "PRAGMA writable_schema=ON");

@@ -246,6 +246,42 @@ TEST_F(KeyStoreTest, DamagedFileGivesItsReadableRowsToTheFreshStore) {
     }
 }
 
+// A store file is data, not code: a trigger it carries never runs when the
+// game writes.
+TEST_F(KeyStoreTest, TriggersInTheFileDoNotRun) {
+    const char* const triggers[] = {
+        "CREATE TRIGGER relock AFTER INSERT ON kv BEGIN UPDATE kv SET value = 1 WHERE key <> NEW.key; END",
+        "CREATE TRIGGER erase BEFORE INSERT ON kv BEGIN DELETE FROM kv WHERE key <> NEW.key; END",
+    };
+    for (const char* trigger : triggers) {
+        SCOPED_TRACE(trigger);
+        const std::string store = caseFile(std::to_string(&trigger - triggers));
+        {
+            eng::KeyStore s;
+            ASSERT_TRUE(s.open(store));
+            s.setBool("GajraView_1", false);  // unlocked
+            s.setBool("GajraView_2", true);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, trigger, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        {
+            eng::KeyStore s;
+            ASSERT_TRUE(s.open(store));
+            s.setBool("isVideoCompleted", true);
+            EXPECT_TRUE(s.allWritten());
+        }
+        eng::KeyStore after;
+        ASSERT_TRUE(after.open(store));
+        EXPECT_FALSE(after.getBool("GajraView_1", true));
+        EXPECT_TRUE(after.getBool("GajraView_2"));
+        EXPECT_TRUE(after.getBool("isVideoCompleted"));
+        EXPECT_EQ(after.entries().size(), 3u);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(KeyStoreTest, UnopenablePlaceFallsBackToMemory) {
     writeFile(tmp / "plainfile", "x");
     eng::KeyStore s;
