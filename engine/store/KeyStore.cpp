@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <algorithm>
 #include <set>
@@ -134,12 +136,23 @@ int execSql(sqlite3* db, const char* sql, std::string* error = nullptr) {
     return rc;
 }
 
+// Opens `name` with `flags`. A store file is data: nothing in its schema
+// runs (no trigger fires, no view is read, no function is called from it;
+// trusted_schema off, as the pragma would set it).
+int openData(const std::string& name, int flags, sqlite3** db) {
+    int rc = sqlite3_open_v2(name.c_str(), db, flags, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    for (int setting : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA}) {
+        rc = sqlite3_db_config(*db, setting, 0, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
 // Opens `name` with `flags` and checks it from its header to its last page.
-// A writable open also switches the file to WAL (a committed write stays
-// whole across a crash) with every commit synced, and creates the table.
 Opened openChecked(const std::string& name, int flags) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    int rc = openData(name, flags, &db);
     if (rc != SQLITE_OK) return failed(db, rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyMillis);
@@ -152,17 +165,60 @@ Opened openChecked(const std::string& name, int flags) {
     sqlite3_finalize(check);
     if (rc != SQLITE_ROW) return failed(db, rc);
     if (verdict != "ok") return failed(db, SQLITE_CORRUPT, "integrity check: " + verdict);
-    if ((flags & SQLITE_OPEN_READWRITE) && !sqlite3_db_readonly(db, "main")) {
-        std::string error;
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
-            rc = execSql(db, sql, &error);
-            if (rc != SQLITE_OK) return failed(db, sqlite3_extended_errcode(db), error);
-        }
-    }
     Opened o;
     o.db = db;
     return o;
 }
+
+// The store file itself, checked; when it can be written it is switched to
+// WAL (a committed write stays whole across a crash) with every commit
+// synced, and the table is created.
+Opened openStore(const std::string& file) {
+    Opened o = openChecked(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!o.db || sqlite3_db_readonly(o.db, "main")) return o;
+    std::string error;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+        int rc = execSql(o.db, sql, &error);
+        if (rc != SQLITE_OK) return failed(o.db, sqlite3_extended_errcode(o.db), error);
+    }
+    return o;
+}
+
+// Whether commits may be waiting in the file's WAL: reading the main file
+// alone would then miss them.
+bool walHasContent(const std::string& file) {
+    struct stat st {};
+    return ::stat((file + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// A copy of a store file and its WAL in a private folder, removed with this
+// object. Opened there, SQLite replays the WAL without the original's locks
+// or shared-memory file, and nothing of the original is changed.
+class PrivateCopy {
+public:
+    bool make(const std::string& file, std::string& error) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvelle-store-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            error = std::string("no private folder: ") + std::strerror(errno);
+            return false;
+        }
+        dir_ = pattern;
+        copy_ = dir_ + "/copy.sqlite";
+        std::error_code ec;
+        std::filesystem::copy_file(file, copy_, ec);
+        if (!ec && walHasContent(file)) std::filesystem::copy_file(file + "-wal", copy_ + "-wal", ec);
+        if (ec) error = "cannot copy it: " + ec.message();
+        return !ec;
+    }
+    ~PrivateCopy() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    const std::string& file() const { return copy_; }
+
+private:
+    std::string dir_, copy_;
+};
 
 }  // namespace
 
@@ -182,17 +238,26 @@ struct KeyStore::Impl {
     bool writable = false;  // db is open for writing
     bool warned = false;    // a warning about this store's file is out
     int batchDepth = 0;
+    size_t lostAtClose = 0;
 
     ~Impl() { shut(); }
 
-    void shut() {
+    // Closes the file after one more try at what it has not taken; returns
+    // how many of those values are lost.
+    size_t shut() {
         // A batch never committed is left out of the file, as a crash would.
-        if (batchDepth == 0) writeOut();
+        size_t lost = 0;
+        if (batchDepth == 0 && !writeOut(true) && mayWrite) {
+            // They were said to be written later: there is no later.
+            lost = unwritten.size();
+            logError("key store %s: %zu values could not be written before closing and are lost", path.c_str(), lost);
+        }
         batchDepth = 0;
         closeDb();
         values.clear();
         unwritten.clear();
         mayWrite = writable = warned = false;
+        return lost;
     }
 
     void closeDb() {
@@ -253,9 +318,44 @@ struct KeyStore::Impl {
         return target;
     }
 
+    // Rows a scan of a damaged file's table still reaches, every one read
+    // before the scan meets the damage (the key index is not trusted).
+    // SQLite's recovery API (sqlite3_recover) would reach further, but it is
+    // an extension the system's libsqlite3 (3.40) does not carry.
+    static std::unordered_map<std::string, Row> readableRows(const std::string& file) {
+        std::unordered_map<std::string, Row> rows;
+        PrivateCopy copy;
+        std::string error;
+        if (!copy.make(file, error)) return rows;
+        sqlite3* from = nullptr;
+        if (openData(copy.file(), SQLITE_OPEN_READWRITE, &from) == SQLITE_OK) {
+            // A file shorter than its header says is refused otherwise; on
+            // this private copy, which is only read, the pages there are read.
+            execSql(from, "PRAGMA writable_schema=ON");
+            sqlite3_stmt* scan = nullptr;
+            if (sqlite3_prepare_v2(from, "SELECT key, type, value FROM kv NOT INDEXED", -1, &scan, nullptr) ==
+                SQLITE_OK) {
+                while (sqlite3_step(scan) == SQLITE_ROW)
+                    if (sqlite3_column_type(scan, 0) != SQLITE_NULL) rows[columnText(scan, 0)] = rowAt(scan, 1);
+            }
+            sqlite3_finalize(scan);
+        }
+        sqlite3_close_v2(from);
+        return rows;
+    }
+
+    // Takes `rows` into memory as values the file does not hold yet.
+    void keep(const std::unordered_map<std::string, Row>& rows) {
+        for (const auto& [key, row] : rows) {
+            values[key] = row;
+            unwritten.insert(key);
+        }
+    }
+
     bool openFile() {
         const bool existed = somethingAt(path);
-        Opened o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        std::unordered_map<std::string, Row> rescued;
+        Opened o = openStore(path);
         if (o.damaged && existed) {
             std::string reason = o.error;
             std::string aside = setAside(path, reason);
@@ -265,11 +365,15 @@ struct KeyStore::Impl {
                                    reason.c_str()));
                 return false;
             }
-            warnOnce(strFormat("key store %s was unreadable (%s): kept it as %s and started a fresh store",
-                               path.c_str(), reason.c_str(), aside.c_str()));
-            o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            rescued = readableRows(aside);
+            warnOnce(strFormat(
+                "key store %s was unreadable (%s): kept it as %s and started a fresh store with the %zu values "
+                "still readable in it",
+                path.c_str(), reason.c_str(), aside.c_str(), rescued.size()));
+            o = openStore(path);
             if (!o.db) {
                 mayWrite = true;
+                keep(rescued);
                 return false;
             }
         }
@@ -278,7 +382,8 @@ struct KeyStore::Impl {
             db = o.db;
             mayWrite = true;
             writable = !sqlite3_db_readonly(db, "main");
-            if (writable) return true;
+            keep(rescued);
+            if (writable) return writeOut();
             warnOnce(strFormat("key store %s is read-only: changes are kept in memory and written when it can",
                                path.c_str()));
             return false;
@@ -292,27 +397,41 @@ struct KeyStore::Impl {
             return false;
         }
         // The file is there but cannot be opened for writing: read what it
-        // holds (a read-only folder, a full disk, a journal that is no file).
-        for (const auto& [name, flags] : {std::pair<std::string, int>{path, SQLITE_OPEN_READONLY},
-                                          std::pair<std::string, int>{"file:" + uriPath(path) + "?immutable=1",
-                                                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
-            Opened ro = openChecked(name, flags);
-            std::string roError;
-            if (ro.db && load(ro.db, roError)) {
-                sqlite3_close_v2(ro.db);
-                mayWrite = true;
-                warnOnce(
-                    strFormat("key store %s cannot be written (%s): changes are kept in memory and written when it can",
-                              path.c_str(), error.c_str()));
-                return false;
-            }
-            if (ro.db) sqlite3_close_v2(ro.db);
+        // holds (a read-only folder, a full disk, a journal that is no file,
+        // a lock held elsewhere).
+        std::string readError;
+        if (readAround(readError)) {
+            mayWrite = true;
+            warnOnce(strFormat("key store %s cannot be written (%s): changes are kept in memory and written when it can",
+                               path.c_str(), error.c_str()));
+            return false;
         }
         mayWrite = false;
         warnOnce(strFormat(
-            "key store %s cannot be read (%s): the file is left as it is and values are kept in memory for this run",
-            path.c_str(), error.c_str()));
+            "key store %s cannot be read (%s; %s): the file is left as it is and values are kept in memory for this run",
+            path.c_str(), error.c_str(), readError.c_str()));
         return false;
+    }
+
+    // Reads `name` whole into memory; false (memory left empty) when it
+    // cannot.
+    bool loadFrom(const std::string& name, int flags, std::string& error) {
+        Opened o = openChecked(name, flags);
+        error = o.error;
+        const bool read = o.db && load(o.db, error);
+        if (o.db) sqlite3_close_v2(o.db);
+        return read;
+    }
+
+    // Reads the file without writing to it, WAL included: never the main
+    // file alone while its WAL holds commits, or a crash's last commits
+    // (possibly every one since the store was made) would read as missing.
+    bool readAround(std::string& error) {
+        if (loadFrom(path, SQLITE_OPEN_READONLY, error)) return true;
+        if (!walHasContent(path))
+            return loadFrom("file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+        PrivateCopy copy;
+        return copy.make(path, error) && loadFrom(copy.file(), SQLITE_OPEN_READWRITE, error);
     }
 
     static std::string uriPath(const std::string& file) {
@@ -328,13 +447,14 @@ struct KeyStore::Impl {
 
     // Writes every value the file does not hold yet, in one transaction:
     // all of them reach it, or none. True when nothing is left unwritten.
-    bool writeOut() {
+    // The `last` try (at close) promises no later one.
+    bool writeOut(bool last = false) {
         if (unwritten.empty()) return true;
         if (!mayWrite || path.empty()) return false;
         std::string error;
         if (!writable) {
             closeDb();
-            Opened o = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            Opened o = openStore(path);
             if (o.db && !sqlite3_db_readonly(o.db, "main")) {
                 db = o.db;
                 writable = true;
@@ -373,8 +493,9 @@ struct KeyStore::Impl {
                 execSql(db, "ROLLBACK");
             }
         }
-        warnOnce(strFormat("key store %s: writing failed (%s): values are kept in memory and written again later",
-                           path.c_str(), error.c_str()));
+        if (!last)
+            warnOnce(strFormat("key store %s: writing failed (%s): values are kept in memory and written again later",
+                               path.c_str(), error.c_str()));
         return false;
     }
 
@@ -396,13 +517,21 @@ KeyStore::~KeyStore() = default;
 
 bool KeyStore::open(const std::string& path) {
     close();
+    impl_->lostAtClose = 0;
     impl_->path = path;
     return impl_->openFile();
 }
 
-void KeyStore::close() { impl_->shut(); }
+bool KeyStore::close() {
+    impl_->lostAtClose = impl_->shut();
+    return impl_->lostAtClose == 0;
+}
+
+int KeyStore::lostAtClose() const { return static_cast<int>(impl_->lostAtClose); }
 
 bool KeyStore::isOpen() const { return impl_->writable && impl_->mayWrite; }
+
+bool KeyStore::contentsKnown() const { return impl_->mayWrite; }
 
 const std::string& KeyStore::path() const { return impl_->path; }
 

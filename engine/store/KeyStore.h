@@ -4,7 +4,8 @@
 // to the file at once. A write the file does not take (read-only, full, a
 // lock held elsewhere: a lock is waited for about a frame at most) keeps
 // the value in memory, says so once, and is written again at the next set,
-// flush() (the game calls it on going to the background) and close.
+// flush() (the game calls it on going to the background) and close; what
+// close cannot write either is lost, and it says so (close(), lostAtClose()).
 // Only a file SQLite reports as damaged is moved aside (one log line) and a
 // fresh store started; a file that cannot be read for any other reason is
 // left as it is and the run keeps its values in memory.
@@ -27,8 +28,16 @@ public:
     // Returns whether the file can be written; otherwise the store works
     // in memory (with what the file held, when it could be read).
     bool open(const std::string& path);
-    void close();
+    // Writes what the file does not hold yet and closes it. False when
+    // values it could not take are lost (one error line says how many).
+    bool close();
+    // Values lost at the last close (0 after open).
+    int lostAtClose() const;
     bool isOpen() const;
+    // Whether memory started from what the file holds (read with its WAL,
+    // or known new or empty). False when the file is there but could not
+    // be read: what memory holds then is not the player's.
+    bool contentsKnown() const;
     const std::string& path() const;
 
     bool getBool(const std::string& key, bool fallback = false) const;

@@ -82,7 +82,10 @@ bool TarvelleApp::launched() {
     BridgeClass::requestFullScreenAd();
 
     eng::KeyStore& store = eng::keyStore();
-    if (!store.getBool(keys::kFirstLoad)) seedToolLocks();
+    // Only a store known to be new or empty is seeded: over one that could
+    // not be read, the locks would be written over the player's unlocks
+    // once it can be written again.
+    if (store.contentsKnown() && !store.getBool(keys::kFirstLoad)) seedToolLocks();
     store.setFloat(keys::kAdScaleRatio, 1.0f);
     store.flush();
 

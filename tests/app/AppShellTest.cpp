@@ -48,6 +48,8 @@ extern "C" void Java_com_tarvelle_bridal_AppActivity_callBackOnKeyBack(JNIEnv*, 
 #include "game/app/SceneHelpers.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/top/TarvelleApp.h"
+#include "tests/harness/TempDir.h"
+#include "tests/harness/Unprivileged.h"
 
 namespace {
 
@@ -292,6 +294,35 @@ TEST_F(AppShell, KilledDuringSeedingSeedsAgainNextLaunch) {
     launch(app);
     EXPECT_TRUE(eng::keyStore().getBool("isFirstLoad"));
     EXPECT_EQ(lockKeyCount(), kSeededLocks);
+}
+
+TEST_F(AppShell, StoreThatCannotBeReadIsNotSeeded) {
+    {
+        TarvelleApp app;
+        launch(app);
+    }
+    eng::keyStore().setBool("GajraView_1", false);  // unlocked by a video
+    eng::resetKeyStore();
+    eng::resetConductor();
+    const std::string file = eng::Files::writableDir() + "tarvelle.sqlite";
+    const std::string bytes = testing_support::readFile(file);
+    ::chmod(dir_.c_str(), 0777);
+    ::chmod(file.c_str(), 0);
+    {
+        testing_support::Unprivileged user;
+        int writes = 0;
+        TarvelleApp::setSeedWriteHook([&](const std::string&) { ++writes; });
+        TarvelleApp app;
+        launch(app);
+        EXPECT_FALSE(eng::keyStore().contentsKnown());
+        EXPECT_EQ(writes, 0) << "what the file holds is not known: nothing is seeded over it";
+        EXPECT_EQ(lockKeyCount(), 0);
+        eng::resetKeyStore();
+    }
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(testing_support::readFile(file), bytes);
+    EXPECT_FALSE(eng::keyStore().getBool("GajraView_1", true));
+    EXPECT_EQ(lockKeyCount(), kSeededLocks - 1);
 }
 
 // ---- background and foreground ----

@@ -19,12 +19,14 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "tests/harness/TempDir.h"
+#include "tests/harness/Unprivileged.h"
 
 namespace {
 
 using namespace std::string_literals;
 using testing_support::readFile;
 using testing_support::TempDir;
+using testing_support::Unprivileged;
 using testing_support::writeFile;
 
 uint32_t bitsOf(float v) {
@@ -59,6 +61,13 @@ protected:
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFEXITED(status));
+    }
+
+    // The store file of one case, in a folder of its own.
+    std::string caseFile(const std::string& name) const {
+        const std::string dir = tmp / name;
+        std::filesystem::create_directory(dir);
+        return dir + "/tarvelle.sqlite";
     }
 
     TempDir tmp;
@@ -157,6 +166,122 @@ TEST_F(KeyStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
+// The pages a store's table and its key index start at.
+std::pair<int, int> rootPages(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    std::pair<int, int> pages{0, 0};
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type, rootpage FROM sqlite_master WHERE tbl_name = 'kv'", -1, &q, nullptr);
+    while (sqlite3_step(q) == SQLITE_ROW)
+        (std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) == "table" ? pages.first
+                                                                                         : pages.second) =
+            sqlite3_column_int(q, 1);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return pages;
+}
+
+// A damaged file is set aside, but what can still be read of it is the
+// player's: every row a scan of the table reaches goes into the fresh store.
+TEST_F(KeyStoreTest, DamagedFileGivesItsReadableRowsToTheFreshStore) {
+    constexpr size_t kPage = 4096;
+    struct Case {
+        const char* what;
+        std::function<void(std::string& bytes, int indexPage)> damage;
+    };
+    const Case cases[] = {
+        {"index page damaged",
+         [](std::string& bytes, int indexPage) {
+             for (size_t i = 0; i < kPage; ++i) bytes[(indexPage - 1) * kPage + i] = static_cast<char>(i * 37);
+         }},
+        {"tail cut off, table page whole", [](std::string& bytes, int) { bytes.resize(2 * kPage); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string store = caseFile(c.what);
+        auto cells = [](const eng::KeyStore& s) {
+            std::vector<std::vector<std::string>> out;
+            for (const auto& e : s.entries()) out.push_back({e.key, e.type, e.value});
+            return out;
+        };
+        std::vector<std::vector<std::string>> rows;
+        {
+            eng::KeyStore s;
+            ASSERT_TRUE(s.open(store));
+            s.beginBatch();
+            for (int i = 0; i < 64; ++i) {
+                const std::string key = eng::strFormat("Key_%02d", i);
+                switch (i % 4) {
+                    case 0: s.setBool(key, i % 8 == 0); break;
+                    case 1: s.setInt(key, -i * 1000); break;
+                    case 2: s.setFloat(key, 0.1f * static_cast<float>(i)); break;
+                    default: s.setString(key, "text " + std::to_string(i));
+                }
+            }
+            s.commitBatch();
+            rows = cells(s);
+        }
+        const auto [tablePage, indexPage] = rootPages(store);
+        ASSERT_EQ(tablePage, 2);
+        ASSERT_EQ(indexPage, 3);
+        std::string bytes = readFile(store);
+        ASSERT_EQ(bytes.size(), 3 * kPage);
+        c.damage(bytes, indexPage);
+        writeFile(store, bytes);
+        warnings.clear();
+        {
+            eng::KeyStore s;
+            EXPECT_TRUE(s.open(store));
+            EXPECT_TRUE(s.contentsKnown());
+            EXPECT_EQ(cells(s), rows);
+            EXPECT_TRUE(s.allWritten());
+        }
+        EXPECT_EQ(readFile(store + ".corrupt-1"), bytes) << "the damaged file is kept as it was";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(store + ".corrupt-1"), std::string::npos) << warnings[0];
+        eng::KeyStore after;
+        ASSERT_TRUE(after.open(store));
+        EXPECT_EQ(cells(after), rows) << "on the fresh file";
+    }
+}
+
+// A store file is data, not code: a trigger it carries never runs when the
+// game writes.
+TEST_F(KeyStoreTest, TriggersInTheFileDoNotRun) {
+    const char* const triggers[] = {
+        "CREATE TRIGGER relock AFTER INSERT ON kv BEGIN UPDATE kv SET value = 1 WHERE key <> NEW.key; END",
+        "CREATE TRIGGER erase BEFORE INSERT ON kv BEGIN DELETE FROM kv WHERE key <> NEW.key; END",
+    };
+    for (const char* trigger : triggers) {
+        SCOPED_TRACE(trigger);
+        const std::string store = caseFile(std::to_string(&trigger - triggers));
+        {
+            eng::KeyStore s;
+            ASSERT_TRUE(s.open(store));
+            s.setBool("GajraView_1", false);  // unlocked
+            s.setBool("GajraView_2", true);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, trigger, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        {
+            eng::KeyStore s;
+            ASSERT_TRUE(s.open(store));
+            s.setBool("isVideoCompleted", true);
+            EXPECT_TRUE(s.allWritten());
+        }
+        eng::KeyStore after;
+        ASSERT_TRUE(after.open(store));
+        EXPECT_FALSE(after.getBool("GajraView_1", true));
+        EXPECT_TRUE(after.getBool("GajraView_2"));
+        EXPECT_TRUE(after.getBool("isVideoCompleted"));
+        EXPECT_EQ(after.entries().size(), 3u);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(KeyStoreTest, UnopenablePlaceFallsBackToMemory) {
     writeFile(tmp / "plainfile", "x");
     eng::KeyStore s;
@@ -217,21 +342,6 @@ TEST_F(KeyStoreTest, SharedStoreLivesInTheWritableDir) {
     eng::Files::setWritableDir("");
 }
 
-// Permissions do not hold back root: the fault cases run as an ordinary
-// user when the tests run as root.
-class Unprivileged {
-public:
-    Unprivileged() : was_(::geteuid()) {
-        if (was_ == 0 && ::seteuid(65534) != 0) ADD_FAILURE() << "cannot drop root";
-    }
-    ~Unprivileged() {
-        if (was_ == 0 && ::seteuid(0) != 0) ADD_FAILURE() << "cannot return to root";
-    }
-
-private:
-    uid_t was_;
-};
-
 // Files may grow to `bytes` at most while it lives: writes past that fail
 // as on a full disk.
 class FileSizeLimit {
@@ -265,6 +375,31 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// Another process holding the store with an exclusive lock: no other
+// connection can read it until it lets go.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const std::string& file) {
+        sqlite3_open(file.c_str(), &db_);
+        // The lock is taken by the first write and kept.
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; INSERT OR REPLACE INTO kv VALUES ('other', 'int', 1)",
+                     nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveHolder() { sqlite3_close(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// One case's store file and the fault it holds up while this lives.
+struct LiveFault {
+    std::string file;
+    std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<HeldLock> lock;
+    std::unique_ptr<ExclusiveHolder> holder;
+};
+using FaultHook = std::function<void(LiveFault&)>;
 
 // Each fault with what must hold after it: the unlock the player earned
 // before is still there, the reward that arrives during the fault unlocks
@@ -376,6 +511,62 @@ TEST_F(KeyStoreTest, EveryStoreFaultKeepsThePlayersUnlocks) {
     }
 }
 
+// A launch killed right after the player's unlocks leaves them only in the
+// WAL. A store that cannot then be opened properly still reads them (the
+// game must not take itself for a first launch), and they stay on the file.
+TEST_F(KeyStoreTest, UnopenableStoreIsReadWithItsWal) {
+    struct Fault {
+        const char* what;
+        FaultHook make, heal;
+    };
+    const Fault faults[] = {
+        {"held exclusively elsewhere", [](LiveFault& f) { f.holder = std::make_unique<ExclusiveHolder>(f.file); },
+         [](LiveFault& f) { f.holder.reset(); }},
+        {"shared memory file is a FIFO",
+         [](LiveFault& f) {
+             std::filesystem::remove(f.file + "-shm");
+             ::mkfifo((f.file + "-shm").c_str(), 0644);
+         },
+         [](LiveFault& f) { std::filesystem::remove(f.file + "-shm"); }},
+    };
+    for (const Fault& c : faults) {
+        SCOPED_TRACE(c.what);
+        LiveFault f;
+        f.file = caseFile(c.what);
+        inChild([&f] {
+            eng::KeyStore s;
+            s.open(f.file);
+            s.beginBatch();
+            for (int i = 1; i <= 30; ++i) s.setBool(eng::strFormat("MakeupView_%d", i), true);
+            s.setBool("isFirstLoad", true);
+            s.commitBatch();
+            for (int i = 1; i <= 9; ++i) s.setBool(eng::strFormat("MakeupView_%d", i), false);
+            ::_exit(0);  // killed with the store open
+        });
+        ASSERT_GT(std::filesystem::file_size(f.file + "-wal"), 0u) << "the store's data is in its WAL";
+        warnings.clear();
+        c.make(f);
+        {
+            eng::KeyStore s;
+            EXPECT_FALSE(s.open(f.file));
+            EXPECT_TRUE(s.contentsKnown());
+            EXPECT_TRUE(s.getBool("isFirstLoad")) << "no first launch";
+            for (int i = 1; i <= 30; ++i)
+                EXPECT_EQ(s.getBool(eng::strFormat("MakeupView_%d", i)), i > 9) << "MakeupView_" << i;
+            s.setBool("isVideoCompleted", true);
+            EXPECT_EQ(warnings.size(), 1u);
+            c.heal(f);
+            EXPECT_TRUE(s.flush());
+        }
+        eng::KeyStore after;
+        ASSERT_TRUE(after.open(f.file));
+        EXPECT_TRUE(after.getBool("isFirstLoad"));
+        EXPECT_TRUE(after.getBool("isVideoCompleted"));
+        for (int i = 1; i <= 30; ++i)
+            EXPECT_EQ(after.getBool(eng::strFormat("MakeupView_%d", i)), i > 9) << "MakeupView_" << i;
+    }
+}
+
 TEST_F(KeyStoreTest, ValuesThatCouldNotBeWrittenAreWrittenAtClose) {
     {
         eng::KeyStore s;
@@ -401,6 +592,54 @@ TEST_F(KeyStoreTest, ValuesThatCouldNotBeWrittenAreWrittenAtClose) {
     EXPECT_TRUE(s.getBool("MakeupView_30"));
     EXPECT_EQ(s.getInt("other"), 1);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A fault that lasts until the game exits: what could not be written is
+// lost, and the store says so (one error line naming it and the count) and
+// reports it, so the runner can end with a failure.
+TEST_F(KeyStoreTest, ValuesStillUnwrittenAtCloseAreReportedLost) {
+    struct Fault {
+        const char* what;
+        FaultHook before, whileOpen;
+    };
+    const Fault faults[] = {
+        {"disk full until exit", {}, [](LiveFault& f) { f.limit = std::make_unique<FileSizeLimit>(512); }},
+        {"lock held until exit", {}, [](LiveFault& f) { f.lock = std::make_unique<HeldLock>(f.file); }},
+        {"journal is a folder", [](LiveFault& f) { std::filesystem::create_directory(f.file + "-wal"); }, {}},
+        {"shared memory file is a FIFO", [](LiveFault& f) { ::mkfifo((f.file + "-shm").c_str(), 0644); }, {}},
+    };
+    for (const Fault& c : faults) {
+        SCOPED_TRACE(c.what);
+        LiveFault f;
+        f.file = caseFile(c.what);
+        {
+            eng::KeyStore earlier;
+            ASSERT_TRUE(earlier.open(f.file));
+            earlier.setBool("GajraView_2", false);
+        }
+        warnings.clear();
+        if (c.before) c.before(f);
+        eng::KeyStore s;
+        s.open(f.file);
+        if (c.whileOpen) c.whileOpen(f);
+        s.setBool("GajraView_3", false);
+        s.setBool("isVideoCompleted", true);
+        EXPECT_FALSE(s.close());
+        EXPECT_EQ(s.lostAtClose(), 2);
+        EXPECT_EQ(warnings.size(), 2u) << "the fault, then the loss";
+        const std::string lost = warnings.size() == 2 ? warnings[1] : "";
+        EXPECT_NE(lost.find(f.file), std::string::npos) << lost;
+        EXPECT_NE(lost.find("2 values"), std::string::npos) << lost;
+        f.limit.reset();
+        f.lock.reset();
+        std::filesystem::remove(f.file + "-wal");
+        std::filesystem::remove(f.file + "-shm");
+        EXPECT_TRUE(s.open(f.file));
+        EXPECT_EQ(s.lostAtClose(), 0);
+        EXPECT_FALSE(s.getBool("GajraView_2", true)) << "the file is as it was";
+        EXPECT_TRUE(s.close());
+        EXPECT_EQ(warnings.size(), 2u);
+    }
 }
 
 }  // namespace
