@@ -41,6 +41,11 @@ constexpr double kScreenShare = 0.85;
 Session::Session(const Options& options, std::unique_ptr<DesktopParts> parts)
     : options_(options), parts_(std::move(parts)) {}
 
+int Session::finish(int status) {
+    const bool kept = eng::keyStore().close();
+    return !kept && status == 0 ? kStoreLost : status;
+}
+
 Session::~Session() {
     eng::clearMainThread();
     // The app first: it shuts the audio down.

@@ -23,6 +23,9 @@ class FrameMeter;
 
 constexpr int kHeadlessWidth = 768, kHeadlessHeight = 1024;
 
+// The exit status of a run whose store lost values at the end.
+constexpr int kStoreLost = 4;
+
 class Session {
 public:
     // `parts`: the desktop's host, event log and statistics file (the
@@ -44,6 +47,10 @@ public:
 
     // The game asked to leave (the host back key on the title screen).
     bool exitRequested() const { return exitRequested_; }
+    // Closes the store once the run is over: the exit status of a run that
+    // ended with `status`, kStoreLost instead of 0 when values the store
+    // could not write are lost (its error line says how many).
+    int finish(int status);
     int exitStatus() const { return exitStatus_; }
     // The loop should stop: the game left or the conductor ended.
     bool over() const;

@@ -115,11 +115,11 @@ int main(int argc, char** argv) {
         return kBadStart;
     }
 #ifdef __ANDROID__
-    return runner::runWindow(session);
+    return session.finish(runner::runWindow(session));
 #else
-    if (!options.headless) return runner::runWindow(session);
+    if (!options.headless) return session.finish(runner::runWindow(session));
     const int status = runner::runHeadless(session, options, script, error);
     if (!error.empty()) fail(error);
-    return status;
+    return session.finish(status);
 #endif
 }

@@ -108,6 +108,8 @@ void TarvelleApp::enteredBackground() {
 
 void TarvelleApp::willEnterForeground() {
     eng::Conductor& c = eng::conductor();
+    // What the store could not write before the background gets another try.
+    eng::keyStore().flush();
     c.resume();
     c.audio().resumeMusic();
     c.audio().resumeAllEffects();

@@ -28,6 +28,16 @@ class ExitStatus(ScriptTest):
                 self.assertRegex(run.stderr.strip().splitlines()[-1], error)
                 self.assertFalse(run.exists("never.json"))
 
+    def test_values_the_store_cannot_write_by_the_end_are_one_line_and_status_4(self):
+        # A store from an earlier run, then its journal made a folder: the
+        # next run can read it but write nothing, up to its end.
+        first = self.run_script("wait 0.5\n")
+        os.mkdir(os.path.join(first.data_dir, "tarvelle.sqlite-wal"))
+        run = self.run_script("wait 0.5\n", data=first.data_dir, expect_status=4)
+        lost = [line for line in run.stderr.splitlines() if "lost" in line]
+        self.assertEqual(len(lost), 1, run.stderr)
+        self.assertIn("tarvelle.sqlite", lost[0])
+
     def test_tap_on_an_image_that_is_not_shown_fails_at_its_line(self):
         run = self.run_script("""
             dump before.json
