@@ -239,6 +239,33 @@ class Rebuilt(ScriptTest):
         self.assertEqual((on["audio"]["musicVolume"], on["audio"]["effectsVolume"]), (1, 1))
 
 
+class SoundAtTheDevice(ScriptTest):
+    def test_effects_started_after_the_sound_button_play_at_its_volume_on_the_device(self):
+        # The level's category tap is an item tap; its volume is the one the
+        # audio back-end started it at (the device's scale has no step
+        # between silence and 1/128, so the near-zero volume is silence there).
+        for taps, device in ((0, 1.0), (1, 0.0), (2, 1.0)):
+            with self.subTest(sound_taps=taps):
+                toggles = "".join(["tap @Sound-On.png\nwait 1\n", "tap @Sound-OFF.png\nwait 1\n"][:taps])
+                run = self.run_script(TITLE + toggles + """
+                    dump toggled.json
+                    tap @MS_play-button.png
+                    wait 4
+                    tap @Level9.png
+                    wait 5
+                    tap 71 700
+                    wait 0.5
+                    dump d.json
+                """)
+                toggled, d = run.dump("toggled.json"), run.dump("d.json")
+                later = d.events(type="sound")[len(toggled.sounds()):]
+                self.assertEqual(later[-1]["file"], "TapItem.mp3")
+                self.assertEqual(d["scene"], "MenDressup")
+                self.assertGreater(len(later), 1, "the map's sparkle as well")
+                for e in later:
+                    self.assertEqual(e.get("volume"), device, e)
+
+
 class BackKey(ScriptTest):
     def test_the_back_key_asks_for_the_exit_popup_once_a_second(self):
         run = self.run_script(TITLE + """
