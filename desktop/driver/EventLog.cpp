@@ -43,6 +43,8 @@ void EventLog::write(JsonWriter& json) const {
             json.member("type", shape.type);
             json.member(shape.a, e.a);
             if (e.kind == Kind::Music) json.member("loop", e.flag);
+            // What the audio device was given, not the volume asked for.
+            if (e.kind == Kind::Sound && e.volume >= 0) json.member("volume", e.volume);
             // A host call has an argument only when one was passed.
             if (shape.b && (e.kind != Kind::Host || e.flag)) json.member(shape.b, e.b);
         }

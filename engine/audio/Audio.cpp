@@ -16,11 +16,12 @@ float clampVolume(float v) {
     return v > 1.f ? 1.f : v;
 }
 
-void reportStart(EngineEvent::Kind kind, const std::string& file, bool loop) {
+void reportStart(EngineEvent::Kind kind, const std::string& file, bool loop, float volume = -1) {
     EngineEvent e;
     e.kind = kind;
     e.a = file;
     e.flag = loop;
+    e.volume = volume;
     Events::report(std::move(e));
 }
 
@@ -77,10 +78,11 @@ void Audio::setMusicVolume(float v) {
 
 int Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     if (down_) return -1;
-    reportStart(EngineEvent::Kind::Sound, file, loop);
     std::string path = resolveOrWarn(file);
-    if (path.empty()) return -1;
-    return backend_->playEffect(path, loop, pitch, pan, gain);
+    int id = path.empty() ? -1 : backend_->playEffect(path, loop, pitch, pan, gain);
+    // Reported as asked, with the volume the device got when it plays.
+    reportStart(EngineEvent::Kind::Sound, file, loop, id < 0 ? -1.f : backend_->lastEffectVolume());
+    return id;
 }
 
 void Audio::pauseAllEffects() {

@@ -1,7 +1,8 @@
 // The audio engine: looping background music and overlapping effects from
 // files found on the asset path. Volumes are floats 0..1 kept here exactly
 // (1.17549435e-38 reads back as itself); the back-end gets its own coarser
-// scale. Every music and effect start is reported to the engine observers.
+// scale. Every music and effect start is reported to the engine observers,
+// an effect's with the volume its back-end started it at.
 // A missing or corrupt file gives a warning and no sound.
 #pragma once
 #include <memory>
@@ -24,6 +25,8 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float v) = 0;
+    // The volume, 0..1, the device was given for the effect started last.
+    virtual float lastEffectVolume() const = 0;
     virtual void shutdown() = 0;
 };
 

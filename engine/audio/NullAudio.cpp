@@ -13,15 +13,20 @@ public:
     void pauseMusic() override {}
     void resumeMusic() override {}
     void setMusicVolume(float) override {}
-    int playEffect(const std::string&, bool, float, float, float) override { return nextId_++; }
+    int playEffect(const std::string&, bool, float, float, float gain) override {
+        lastVolume_ = effectsVolume_ * gain;
+        return nextId_++;
+    }
     void pauseAllEffects() override {}
     void resumeAllEffects() override {}
     void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
+    void setEffectsVolume(float v) override { effectsVolume_ = v; }
+    float lastEffectVolume() const override { return lastVolume_; }
     void shutdown() override {}
 
 private:
     int nextId_ = 1;
+    float effectsVolume_ = 1.f, lastVolume_ = 1.f;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ struct EngineEvent {
     std::string a;      // Sound/Music: file; MessageBox: title; Scene: op; Host: method; Saved: what
     std::string b;      // MessageBox: text; Scene: target class name; Host: argument; Saved: path
     bool flag = false;  // Music: loop; Host: whether an argument was passed
+    float volume = -1;  // Sound: the volume 0..1 the audio back-end started it at; -1: it did not play
 };
 
 using EventObserver = std::function<void(const EngineEvent&)>;

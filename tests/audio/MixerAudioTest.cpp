@@ -208,6 +208,42 @@ TEST_F(MixerAudioTest, EveryStartIsReportedWithTheNameAsGiven) {
     }
 }
 
+TEST_F(MixerAudioTest, EachEffectIsReportedWithTheVolumeTheDeviceStartedItAt) {
+    struct Case {
+        float effects, gain, reported;
+    };
+    // The mixer's scale has 128 steps: the smallest normal float is silence there.
+    const Case cases[] = {{1.f, 1.f, 1.f}, {kMinNormal, 1.f, 0.f}, {0.5f, 1.f, 0.5f}, {1.f, 0.25f, 0.25f}, {0.f, 1.f, 0.f}};
+    for (const Case& c : cases) {
+        events.clear();
+        audio->setEffectsVolume(c.effects);
+        int ch = audio->playEffect("tone.wav", false, 1.f, 0.f, c.gain);
+        ASSERT_GE(ch, 0);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].volume, c.reported) << c.effects << " x " << c.gain;
+        EXPECT_EQ(events[0].volume, Mix_Volume(ch, -1) / 128.f) << "what the channel was given";
+    }
+    events.clear();
+    audio->playEffect("missing.mp3");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].volume, -1.f) << "a sound that did not play has no volume";
+}
+
+TEST(NullAudio, EachEffectIsReportedWithTheVolumeItWasGiven) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "tone.wav") << "any bytes: the null back-end reads nothing";
+    eng::Files::setSearchPaths({dir.path()});
+    std::vector<float> volumes;
+    int observer = eng::Events::addObserver([&](const eng::EngineEvent& e) { volumes.push_back(e.volume); });
+    eng::Audio audio;
+    audio.playEffect("tone.wav");
+    audio.setEffectsVolume(kMinNormal);
+    audio.playEffect("tone.wav");
+    audio.playEffect("tone.wav", false, 1.f, 0.f, 0.5f);
+    eng::Events::removeObserver(observer);
+    EXPECT_EQ(volumes, (std::vector<float>{1.f, kMinNormal, kMinNormal * 0.5f}));
+}
+
 TEST_F(MixerAudioTest, EverythingIsSafeAfterShutdown) {
     audio->playMusic("tone.mp3", true);
     audio->playEffect("tone.mp3");

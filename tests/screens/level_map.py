@@ -141,6 +141,17 @@ class Tint(ScriptTest):
                 self.assertEqual(back.globals["keyBackPopupAction"], 0)
                 self.assertEqual(button_colours(run.dump("chosen.json")), tinted(7))
 
+    def test_back_from_each_level_by_its_menu_button_only_that_levels_button_is_yellow(self):
+        # The map is built anew on the way back: the tint must come from the
+        # level just left, whichever it was (3 and 5 share one scene class).
+        for number, scene in LEVEL_SCENES.items():
+            with self.subTest(level=number):
+                run = self.run_script(level(number) + "dump level.json\ntap @setting_Menu.png\nwait 4\ndump map.json\n")
+                self.assertEqual(run.dump("level.json")["scene"], scene)
+                back = run.dump("map.json")
+                self.assertEqual(back["scene"], "LevelScreen")
+                self.assertEqual(button_colours(back), tinted(number))
+
 
 class Choice(ScriptTest):
     def test_a_chosen_level_opens_half_a_second_later_and_nothing_else_is_taken(self):

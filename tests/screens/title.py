@@ -210,6 +210,62 @@ class Touches(ScriptTest):
         self.assertEqual(run.dump("end.json").nodes(plist="ToolCompletion.plist"), [])
 
 
+class Rebuilt(ScriptTest):
+    def test_sound_turned_off_stays_off_on_a_title_built_again_after_the_map(self):
+        run = self.run_script(TITLE + """
+            tap @Sound-On.png
+            wait 1
+            tap @MS_play-button.png
+            wait 4
+            tap @home.png
+            wait 5
+            dump again.json
+            tap @Sound-OFF.png
+            dump on.json
+        """)
+        again, on = run.dump("again.json"), run.dump("on.json")
+        self.assertEqual(again["stack"], ["MainScreen"])
+        self.assertEqual(again.scene_changes()[-3:], [("replace", "LevelScreen"), ("replace", "LoadingScreen"),
+                                                      ("replace", "MainScreen")])
+        self.assertEqual(again.globals["Music"], 0)
+        self.assertEqual(len(again.nodes(image="Sound-OFF.png")), 1)
+        self.assertEqual(again.nodes(image="Sound-On.png"), [])
+        self.assertFloat32(again["audio"]["musicVolume"], MINIMUM_NORMAL)
+        self.assertFloat32(again["audio"]["effectsVolume"], MINIMUM_NORMAL)
+        self.assertTrue(again["audio"]["playing"])
+        # The button shows what it does: one tap turns sound back on.
+        self.assertEqual(on.globals["Music"], 1)
+        self.assertEqual(len(on.nodes(image="Sound-On.png")), 1)
+        self.assertEqual((on["audio"]["musicVolume"], on["audio"]["effectsVolume"]), (1, 1))
+
+
+class SoundAtTheDevice(ScriptTest):
+    def test_effects_started_after_the_sound_button_play_at_its_volume_on_the_device(self):
+        # The level's category tap is an item tap; its volume is the one the
+        # audio back-end started it at (the device's scale has no step
+        # between silence and 1/128, so the near-zero volume is silence there).
+        for taps, device in ((0, 1.0), (1, 0.0), (2, 1.0)):
+            with self.subTest(sound_taps=taps):
+                toggles = "".join(["tap @Sound-On.png\nwait 1\n", "tap @Sound-OFF.png\nwait 1\n"][:taps])
+                run = self.run_script(TITLE + toggles + """
+                    dump toggled.json
+                    tap @MS_play-button.png
+                    wait 4
+                    tap @Level9.png
+                    wait 5
+                    tap 71 700
+                    wait 0.5
+                    dump d.json
+                """)
+                toggled, d = run.dump("toggled.json"), run.dump("d.json")
+                later = d.events(type="sound")[len(toggled.sounds()):]
+                self.assertEqual(later[-1]["file"], "TapItem.mp3")
+                self.assertEqual(d["scene"], "MenDressup")
+                self.assertGreater(len(later), 1, "the map's sparkle as well")
+                for e in later:
+                    self.assertEqual(e.get("volume"), device, e)
+
+
 class BackKey(ScriptTest):
     def test_the_back_key_asks_for_the_exit_popup_once_a_second(self):
         run = self.run_script(TITLE + """

@@ -93,6 +93,7 @@ public:
             logWarn("could not play sound %s: %s", path.c_str(), Mix_GetError());
             return -1;
         }
+        lastChannel_ = ch;
         return ch;
     }
 
@@ -110,6 +111,12 @@ public:
         effectsVolume_ = v;
         if (down_) return;
         for (size_t ch = 0; ch < gains_.size(); ++ch) Mix_Volume(static_cast<int>(ch), mixerLevel(v * gains_[ch]));
+    }
+
+    // Read back from the mixer: the level the channel really plays at.
+    float lastEffectVolume() const override {
+        if (down_ || lastChannel_ < 0) return 0.f;
+        return static_cast<float>(Mix_Volume(lastChannel_, -1)) / MIX_MAX_VOLUME;
     }
 
     void shutdown() override {
@@ -171,6 +178,7 @@ private:
     std::set<std::string> unreadable_;          // music files that failed once
     std::vector<float> gains_;
     float effectsVolume_ = 1.f;
+    int lastChannel_ = -1;
     bool down_ = false;
 };
 
