@@ -211,8 +211,11 @@ Script commands (one a line; # starts a comment):
   wait S              run S seconds of frames (round(S * 60) frames)
   tap X Y             touch down and up at a point in design units
   down X Y | move X Y | up X Y
-  tap @IMAGE[#N]      tap the centre of the first (or N-th, from 0) visible
-                      sprite showing IMAGE on the running scene
+  tap @IMAGE[#N]      tap the centre of the first (or N-th, from 0) sprite
+                      showing IMAGE that a player can see on the running
+                      scene (visible, not shrunk to nothing, not fully
+                      transparent); a name with blanks goes in double
+                      quotes: tap @"PhotoShoot Next.png"
   key back            back key released
   host back           the host's back-key callback
   host reward         the host reports a rewarded video watched

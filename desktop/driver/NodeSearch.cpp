@@ -5,19 +5,27 @@
 namespace runner {
 namespace {
 
-void collect(eng::SceneNode* node, const std::string& image, std::vector<eng::SceneNode*>& out) {
+// `opacity`: what the parent's opacity, where it cascades, leaves of full (0..1).
+void collect(eng::SceneNode* node, const std::string& image, float opacity,
+             std::vector<eng::SceneNode*>& out) {
     // An invisible node hides its whole subtree.
     if (!node->visible()) return;
+    const float own = opacity * static_cast<float>(node->opacity()) / 255.0f;
     const auto* sprite = dynamic_cast<const eng::ImageNode*>(node);
-    if (sprite && sprite->image() == image) out.push_back(node);
-    for (const eng::Ref<eng::SceneNode>& child : node->children()) collect(child.get(), image, out);
+    if (sprite && sprite->image() == image && own > 0) {
+        const eng::Rect box = node->worldBox();
+        if (box.size.w > 0 && box.size.h > 0) out.push_back(node);
+    }
+    // Without cascading, children see only their own opacity.
+    const float below = node->cascadeOpacity() ? own : 1.0f;
+    for (const eng::Ref<eng::SceneNode>& child : node->children()) collect(child.get(), image, below, out);
 }
 
 }  // namespace
 
-std::vector<eng::SceneNode*> visibleSpritesWithImage(eng::SceneNode* root, const std::string& image) {
+std::vector<eng::SceneNode*> shownSpritesWithImage(eng::SceneNode* root, const std::string& image) {
     std::vector<eng::SceneNode*> out;
-    if (root) collect(root, image, out);
+    if (root) collect(root, image, 1.0f, out);
     return out;
 }
 

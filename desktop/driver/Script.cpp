@@ -1,5 +1,6 @@
 #include "desktop/driver/Script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -85,20 +86,41 @@ bool parseNumber(const std::string& word, double& out) {
     return true;
 }
 
-// "@name" or "@name#N".
+// The "#N" after an image name ("" for none: index 0) of `word`.
+bool parseIndex(const std::string& suffix, const std::string& word, int& index, std::string& why) {
+    index = 0;
+    if (suffix.empty()) return true;
+    const std::string n = suffix.substr(1);
+    if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos) {
+        why = "bad index '" + shown(n) + "' in '" + shown(word) + "' (want @IMAGE#N, N from 0)";
+        return false;
+    }
+    index = std::atoi(n.c_str());
+    return true;
+}
+
+// "@name", "@name#N", or with the name in double quotes (it may then hold
+// blanks): "@\"a name\"", "@\"a name\"#N".
 bool parseImageRef(const std::string& word, std::string& image, int& index, std::string& why) {
     std::string rest = word.substr(1);
-    index = 0;
-    const size_t hash = rest.rfind('#');
-    if (hash != std::string::npos) {
-        const std::string n = rest.substr(hash + 1);
-        if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos) {
-            why = "bad index '" + shown(n) + "' in '" + shown(word) + "' (want @IMAGE#N, N from 0)";
+    std::string suffix;
+    if (!rest.empty() && rest[0] == '"') {
+        const size_t close = rest.find('"', 1);
+        if (close == std::string::npos) {
+            why = "no closing quote in '" + shown(word) + "'";
             return false;
         }
-        index = std::atoi(n.c_str());
+        suffix = rest.substr(close + 1);
+        rest = rest.substr(1, close - 1);
+        if (!suffix.empty() && suffix[0] != '#') {
+            why = "'" + shown(suffix) + "' after the quoted name in '" + shown(word) + "' (want @\"IMAGE\"#N)";
+            return false;
+        }
+    } else if (const size_t hash = rest.rfind('#'); hash != std::string::npos) {
+        suffix = rest.substr(hash);
         rest = rest.substr(0, hash);
     }
+    if (!parseIndex(suffix, word, index, why)) return false;
     if (rest.empty()) {
         why = "no image name in '" + shown(word) + "'";
         return false;
@@ -148,12 +170,20 @@ bool parseLine(const std::string& text, Command& cmd, std::string& why) {
             cmd.frames = std::lround(s * kFramesPerSecond);
             return true;
         }
-        case Shape::PointOrImage:
+        case Shape::PointOrImage: {
+            // A quoted name may hold blanks: the rest of the line is the reference.
+            std::string rest = trim(text);
+            rest = trim(rest.substr(std::min(rest.size(), rest.find_first_of(" \t"))));
+            if (rest.size() > 1 && rest[0] == '@' && rest[1] == '"') {
+                cmd.op = Op::TapImage;
+                return parseImageRef(rest, cmd.image, cmd.index, why);
+            }
             if (args.size() == 1 && !args[0].empty() && args[0][0] == '@') {
                 cmd.op = Op::TapImage;
                 return parseImageRef(args[0], cmd.image, cmd.index, why);
             }
             [[fallthrough]];
+        }
         case Shape::Point: {
             if (!count(2, syntax->shape == Shape::Point ? "X Y" : "X Y or @IMAGE[#N]")) return false;
             double v[2];

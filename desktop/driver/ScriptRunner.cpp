@@ -89,7 +89,7 @@ void ScriptRunner::frames(long n) {
 
 bool ScriptRunner::tapImage(const Command& cmd, std::string& why) {
     eng::Conductor& c = eng::conductor();
-    const std::vector<eng::SceneNode*> found = visibleSpritesWithImage(c.runningStage(), cmd.image);
+    const std::vector<eng::SceneNode*> found = shownSpritesWithImage(c.runningStage(), cmd.image);
     if (found.size() <= static_cast<size_t>(cmd.index)) {
         why = found.empty() ? "no visible node with image '" + cmd.image + "'"
                             : "no visible node #" + std::to_string(cmd.index) + " with image '" + cmd.image + "' (" +

@@ -89,6 +89,36 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
     }
 }
 
+// An image name with a blank ("PhotoShoot Next.png") is named in double quotes.
+TEST(ScriptParse, AQuotedImageNameMayHoldBlanks) {
+    std::vector<Command> cmds;
+    std::string error;
+    ASSERT_TRUE(
+        parseScript("tap @\"PhotoShoot Next.png\"\ntap  @\"a  b.png\"#2   # second one\ntap @\"c.png\"\n", cmds, error))
+        << error;
+    ASSERT_EQ(cmds.size(), 3u);
+    for (const Command& c : cmds) EXPECT_EQ(c.op, Op::TapImage);
+    EXPECT_EQ(cmds[0].image, "PhotoShoot Next.png");
+    EXPECT_EQ(cmds[0].index, 0);
+    EXPECT_EQ(cmds[1].image, "a  b.png");
+    EXPECT_EQ(cmds[1].index, 2);
+    EXPECT_EQ(cmds[2].image, "c.png");
+
+    const struct {
+        const char* script;
+        const char* error;
+    } bad[] = {
+        {"tap @\"open.png\n", "line 1: no closing quote in '@\"open.png'"},
+        {"tap @\"\"\n", "line 1: no image name in '@\"\"'"},
+        {"tap @\"a.png\" b\n", "line 1: ' b' after the quoted name in '@\"a.png\" b' (want @\"IMAGE\"#N)"},
+        {"tap @\"a.png\"#x\n", "line 1: bad index 'x' in '@\"a.png\"#x' (want @IMAGE#N, N from 0)"},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(parseScript(c.script, cmds, error)) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
+    }
+}
+
 TEST(ScriptParse, AByteOrderMarkIsNoPartOfLineOne) {
     std::vector<Command> cmds;
     std::string error;

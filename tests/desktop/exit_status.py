@@ -49,12 +49,32 @@ class ExitStatus(ScriptTest):
         self.assertTrue(run.exists("before.json"))
         self.assertFalse(run.exists("after.json"))
 
+    def test_a_tap_by_image_aims_only_at_what_a_player_can_see(self):
+        # Level 1 with its first category open: items 1 and 2 on its first
+        # page, the others shrunk to nothing at the same spots. Item 3 is no
+        # target; a tap on it once landed on item 1 and put it on.
+        to_level_1 = "wait 5\ntap @MS_play-button.png\nwait 6\ntap @Level1.png\nwait 6\n"
+        run = self.run_script(to_level_1 + "tap @MV_panel_tools_1.png\nwait 1.2\ndump open.json\n"
+                              "tap @MV_panelItem_1_3.png\n", expect_status=1)
+        self.assertRegex(run.stderr, r"(?m)^line 9: no visible node with image 'MV_panelItem_1_3.png'$")
+        self.assertEqual(run.dump("open.json").node(image="MV_panelItem_1_3.png")["scaleX"], 0)
+        run = self.run_script(to_level_1 + "tap @MV_panel_tools_1.png\nwait 1.2\ntap @MV_panelItem_1_2.png\n"
+                              "wait 1\ndump d.json\n")
+        self.assertEqual(run.dump("d.json").globals["WhichHairTouch"], 2)  # the first category: hair
+
+    def test_an_image_name_with_a_blank_is_named_in_quotes(self):
+        to_level_10 = "".join("wait 5\ntap @MS_play-button.png\nwait 6\ntap @Level10.png\nwait 6\n")
+        run = self.run_script(to_level_10 + 'tap @"PhotoShoot Next.png"\nwait 0.5\ndump d.json\n')
+        backdrop = [n for n in run.dump("d.json").nodes(visible_only=True) if n.get("image", "").startswith(
+            "PhotoShoot_Bkg")][0]
+        self.assertEqual(backdrop["image"], "PhotoShoot_Bkg2.png")
+
     def test_tap_past_the_last_match_says_how_many_there_are(self):
-        # The loading screen shows three blinking dots.
-        run = self.run_script("wait 0.1\ndump d.json\n")
+        # The loading screen shows three blinking dots, all of them 0.7 s in.
+        run = self.run_script("wait 0.7\ndump d.json\n")
         shown = len(run.dump("d.json").nodes(visible_only=True, image="LoadingTextDot.png"))
         self.assertEqual(shown, 3)
-        run = self.run_script("wait 0.1\ntap @LoadingTextDot.png#2\ntap @LoadingTextDot.png#3\n",
+        run = self.run_script("wait 0.7\ntap @LoadingTextDot.png#2\ntap @LoadingTextDot.png#3\n",
                               expect_status=1)
         self.assertRegex(run.stderr,
                          r"(?m)^line 3: no visible node #3 with image 'LoadingTextDot.png' \(3 found\)$")
