@@ -41,6 +41,7 @@ constexpr FlagOption kFlags[] = {
     {"--offline", &Options::offline},
     {"--show-stats", &Options::showStats},
     {"--no-atlas", &Options::noAtlas},
+    {"--landscape-layout", &Options::landscapeLayout},
     {"--sdl-assets", &Options::sdlAssets},
 };
 
@@ -191,6 +192,11 @@ Options:
                  and texture memory drawn on screen
   --no-atlas     draw every image from its own file, not from the pack's
                  atlas pages (for comparisons)
+  --landscape-layout
+                 lay a window wider than tall out on the 1024 x 768 landscape
+                 design (for comparisons); otherwise every window shows the
+                 portrait game, as the phone does, letterboxed at the sides
+                 when the window is wider than 3:4
   --sdl-assets   read the assets through SDL's file streams, as the
                  Android build reads them from its package
   --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,

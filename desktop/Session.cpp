@@ -126,7 +126,7 @@ bool Session::start(std::string& error) {
 
     // This thread runs the game: the host's callbacks from others wait for it.
     eng::setMainThread();
-    app_ = std::make_unique<TarvelleApp>();
+    app_ = std::make_unique<TarvelleApp>(nullptr, options_.landscapeLayout);
 
     window_ = chooseWindowSize();
     platform_ = options_.headless ? eng::makeHeadlessPlatform() : eng::makeWindowPlatform();

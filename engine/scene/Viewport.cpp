@@ -7,8 +7,18 @@ namespace eng {
 
 void Viewport::setWindowSize(Extent pixels) {
     window_ = pixels;
+    if (keptShape_.w > 0 && keptShape_.h > 0) {
+        shape_ = keptShape_;
+        resizeWindow(pixels);
+        return;
+    }
     shape_ = pixels;
     picture_ = Rect(0, 0, pixels.w, pixels.h);
+}
+
+void Viewport::keepShape(Extent shape) {
+    keptShape_ = shape;
+    setWindowSize(window_);
 }
 
 void Viewport::resizeWindow(Extent pixels) {

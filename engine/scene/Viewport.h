@@ -18,6 +18,10 @@ public:
     void setWindowSize(Extent pixels);
     // The window resized: the picture keeps the launch shape.
     void resizeWindow(Extent pixels);
+    // The picture keeps `shape` from now on, in this window and every later
+    // one (a new surface too): the largest rectangle of that shape that
+    // fits, centred, with bars beside or above and below it.
+    void keepShape(Extent shape);
     void setDesignSize(Extent design) { design_ = design; }
     Extent windowSize() const { return window_; }
     Extent designSize() const { return design_; }
@@ -33,6 +37,7 @@ private:
     Extent window_{768, 1024};
     Extent design_{768, 1024};
     Extent shape_{768, 1024};
+    Extent keptShape_{0, 0};  // keepShape's, or none: the window's at launch
     Rect picture_{0, 0, 768, 1024};
 };
 

@@ -34,7 +34,8 @@ void seedToolLocks() {
 
 }  // namespace
 
-TarvelleApp::TarvelleApp(eng::Renderer* renderer) : routes_(ScreenCapture(renderer)) {
+TarvelleApp::TarvelleApp(eng::Renderer* renderer, bool landscapeLayout)
+    : routes_(ScreenCapture(renderer)), landscapeLayout_(landscapeLayout) {
     nav::setNavigator(&routes_);
     BridgeClass::setBackKeyHandler([this] { routes_.hostBackKey(); });
 }
@@ -65,9 +66,16 @@ bool TarvelleApp::launched() {
 
     const eng::Extent window = c.viewport().windowSize();
     float ratio;
-    if (window.w > window.h) {
+    if (window.w > window.h && landscapeLayout_) {
         ratio = window.h / window.w;
         c.viewport().setDesignSize(eng::Extent(1024, 768));
+    } else if (!landscapeLayout_ && window.h > 0 && window.w / window.h > 0.75f) {
+        // Wider than the portrait design (a desktop window, a browser): the
+        // portrait game letterboxed at the sides, as a phone held upright
+        // shows it, never stretched; the picture keeps the design's shape.
+        c.viewport().setDesignSize(eng::Extent(768, 1024));
+        c.viewport().keepShape(eng::Extent(768, 1024));
+        ratio = 0.75f;
     } else {
         ratio = window.h > 0 ? window.w / window.h : 1.0f;
         c.viewport().setDesignSize(eng::Extent(768, 1024));

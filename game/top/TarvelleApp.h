@@ -18,7 +18,11 @@ class TarvelleApp : public eng::Application {
 public:
     // `renderer` draws the screen captures for sharing and the camera's
     // photos (nullptr: none; a capture then reports it has nothing to draw).
-    explicit TarvelleApp(eng::Renderer* renderer = nullptr);
+    // Every window shows the portrait game, as the phone does (the app is
+    // portrait only), letterboxed when wider than 3:4; `landscapeLayout`
+    // lays a window wider than tall out on the 1024 x 768 design instead,
+    // and stretches every window's picture over all of it, for comparison.
+    explicit TarvelleApp(eng::Renderer* renderer = nullptr, bool landscapeLayout = false);
     ~TarvelleApp() override;
 
     eng::ContextAttributes contextAttributes() override;
@@ -39,4 +43,5 @@ public:
 
 private:
     Routes routes_;
+    bool landscapeLayout_ = false;
 };

@@ -15,7 +15,7 @@ margin of its box); what frames the part or hangs from it has at least its
 middle in the part's box."""
 from layout import PORTRAITS, LayoutChecks, centre, placed
 from pixels import drawn_at
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 from levels import lines, store_locks, to_level
 
@@ -196,7 +196,7 @@ class Decorations(ScriptTest, LayoutChecks):
             with self.subTest(window=window):
                 data = self.run_script("wait 0.1\n").data_dir  # the first launch seeds the locks
                 store_locks(data, set())
-                run = self.run_script(path.script, args=["--window", window], data=data)
+                run = self.run_script(path.script, args=window_args(window), data=data)
                 for name, rules in path.checks:
                     d = run.dump(name)
                     for decoration, index, parts, part_index, how in rules:

@@ -2,7 +2,7 @@
 as a layer of its own with three buttons on its first page, two or three
 items an item page, the panel that takes taps only once it is in, locks under
 two key formats, completion once and where next leads."""
-from run_script import ScriptTest, float32, main
+from run_script import ScriptTest, float32, main, window_args
 
 from chooser import (DRESSUP, Player, arrow, at, body_layer, figure, overlays, shown_buttons, shown_items,
                      sprite, trails, worn)
@@ -38,7 +38,7 @@ class DressupLevel(ScriptTest):
         for window, landscape, g in (("768x1024", False, 0), ("1024x768", True, 0), ("1080x1920", False, 128 / 3)):
             with self.subTest(window=window):
                 d = self.run_script(to_level(8, via=7 if landscape else None) + lines("dump d.json"),
-                                    args=["--window", window]).dump("d.json")
+                                    args=window_args(window)).dump("d.json")
                 self.assertEqual((d["scene"], d.globals["whichLevel"]), ("DressupView", 8))
                 layer = scene_layer(d)
                 bg = layer["children"][0]

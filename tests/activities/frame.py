@@ -2,7 +2,7 @@
 the scene's delay, the busy marker, the settings cluster of each level and
 the photo shoot's camera."""
 from layout import PORTRAITS, LayoutChecks, find, placed, presented
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 from levels import SCENES, child, created_at, events_after, lines, scene_layer, taps, to_level
 
@@ -63,7 +63,7 @@ class Frame(ScriptTest, LayoutChecks):
                 script += taps("setting_next.png", 1) + lines("wait 5")
         for window in PORTRAITS:
             with self.subTest(window=window):
-                run = self.run_script(script, args=["--window", window])
+                run = self.run_script(script, args=window_args(window))
                 for level in range(1, 11):
                     d = run.dump("level%d.json" % level)
                     self.assertEqual(d["scene"], SCENES[level], level)
@@ -186,7 +186,7 @@ class Frame(ScriptTest, LayoutChecks):
                 script = to_level(level, via=7 if level > 7 else None) + lines("dump d.json") + taps(
                     buttons[0][0], 1) + lines(
                     "wait 7", "dump map.json", "tap @home.png", "wait 5", "dump title.json")
-                run = self.run_script(script, args=["--window", "1920x1080"])
+                run = self.run_script(script, args=window_args("1920x1080"))
                 d, on_map, title = run.dump("d.json"), run.dump("map.json"), run.dump("title.json")
                 self.assertEqual((d["scene"], d.globals["phonePosChange"]), (scene, 128))
                 for image, spot in buttons:

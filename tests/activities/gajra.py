@@ -1,7 +1,7 @@
 """The hair garland level as the player meets it: the scene's layout, the
 designs each panel steps through, completion and where the buttons lead."""
 from layout import PORTRAITS, LayoutChecks, inside, one, screen, union
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 from levels import (character_layer, child, design_shown, emitters, garland, lines, lock_overlay,
                     panel_button, scene_layer, taps, to_level, unlock)
@@ -29,7 +29,7 @@ class GarlandLevel(ScriptTest, LayoutChecks):
         ]
         for window, landscape, shift, root_scale in windows:
             with self.subTest(window=window):
-                run = self.run_script(to_level(2) + lines("dump d.json"), args=["--window", window])
+                run = self.run_script(to_level(2) + lines("dump d.json"), args=window_args(window))
                 d = run.dump("d.json")
                 self.assertEqual(d["scene"], "GajraView")
                 self.assertEqual(d.globals["whichLevel"], 2)
@@ -79,7 +79,7 @@ class GarlandLevel(ScriptTest, LayoutChecks):
                     script += taps("GV_PanelButton1.png", 1) + taps("GV_PanelButton2.png", 1)
                     script += taps("GV_PanelButton3.png", 1) + taps("GV_PanelButton4.png", 1)
                     script += lines("dump d%d.json" % design)
-                run = self.run_script(script, args=["--window", window])
+                run = self.run_script(script, args=window_args(window))
                 first = run.dump("d1.json")
                 self.assertEqual(first["scene"], "GajraView")
                 buttons = [one(first, "GV_PanelButton%d.png" % p) for p in PANELS]

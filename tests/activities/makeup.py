@@ -2,7 +2,7 @@
 the bar and item pages with their dimmed arrows, items applied at once with
 one sparkle trail at a time, locked items, completion once, and the
 advertisement the next button asks for."""
-from run_script import ScriptTest, float32, main, walk
+from run_script import ScriptTest, float32, main, walk, window_args
 
 from chooser import (MAKEUP, Player, arrow, at, body_layer, figure, hair_back, overlays, shown_buttons,
                      shown_items, sprite, trails, worn)
@@ -35,7 +35,7 @@ class MakeupLevel(ScriptTest):
         # window, landscape, g (phonePosChange / 3)
         for window, landscape, g in (("768x1024", False, 0), ("1024x768", True, 0), ("1080x1920", False, 128 / 3)):
             with self.subTest(window=window):
-                d = self.run_script(to_level(1) + lines("dump d.json"), args=["--window", window]).dump("d.json")
+                d = self.run_script(to_level(1) + lines("dump d.json"), args=window_args(window)).dump("d.json")
                 self.assertEqual(d["scene"], "MakeupView")
                 self.assertEqual(d.globals["whichLevel"], 1)
                 layer = scene_layer(d)

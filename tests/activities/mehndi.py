@@ -2,7 +2,7 @@
 (legs) are one scene. Its layout in both modes, the page arrows, the design
 choice with its celebration, the locked designs and what the choice on the
 hands means for level 4."""
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 from levels import created_at, events_after, lines, scene_layer, taps, to_level
 
@@ -84,7 +84,7 @@ class HennaLayout(ScriptTest):
                                         (HAND, "1024x768", True)]:
             with self.subTest(mode=mode, window=window):
                 d = self.run_script(to_level(mode) + lines("dump d.json"),
-                                    args=["--window", window]).dump("d.json")
+                                    args=window_args(window)).dump("d.json")
                 limb, design, _, look, locked = MODES[mode]
                 self.assertEqual(d["scene"], "HandBackMehndi")
                 self.assertEqual(d.globals["whichLevel"], mode)

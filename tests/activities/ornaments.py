@@ -2,7 +2,7 @@
 leg ornaments (level 6) and the waist belt (level 7). Each has a row of tools;
 a tap shows its ornament and steps it through ten designs, some tools are
 locked, and the level celebrates once when every ornament was shown."""
-from run_script import ScriptTest, main, walk
+from run_script import ScriptTest, main, walk, window_args
 
 from levels import created_at, emitters, events_after, lines, scene_layer, taps, to_level
 
@@ -95,7 +95,7 @@ class OrnamentLayout(ScriptTest):
         for level, facts in LEVELS.items():
             for window, landscape, shift in windows:
                 with self.subTest(level=level, window=window):
-                    run = self.run_script(to_level(level) + lines("dump d.json"), args=["--window", window])
+                    run = self.run_script(to_level(level) + lines("dump d.json"), args=window_args(window))
                     d = run.dump("d.json")
                     self.assertEqual((d["scene"], d.globals["whichLevel"]), (facts["cls"], level))
                     self.assertEqual(d.globals["phonePosChange"], shift)

@@ -3,7 +3,7 @@ backdrops, mirroring each figure by a tap on it, and the camera, which
 keeps every photo as a numbered file beside the game's data."""
 import os
 
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 from levels import child, created_at, events_after, lines, scene_layer, taps, to_level
 
@@ -122,7 +122,7 @@ class PhotoShoot(ScriptTest):
         # Level 10's map button lies above a landscape screen: on from level 7.
         script = (to_level(10, via=7) + lines("tap %d %d" % ON_GROOM, "dump one.json", "wait 0.1", "tap %d %d" % ON_BOTH_LANDSCAPE,
                                        "dump both.json", "tap %d %d" % ON_BOTH_LANDSCAPE, "dump again.json"))
-        run = self.run_script(script, args=["--window", "1024x768"])
+        run = self.run_script(script, args=window_args("1024x768"))
         one, both, again = run.dump("one.json"), run.dump("both.json"), run.dump("again.json")
         self.assertEqual(facing(one), {"groom": MIRRORED, "bride": AS_BUILT})
         self.assertEqual(facing(both), {"groom": AS_BUILT, "bride": MIRRORED})
@@ -176,7 +176,7 @@ class PhotoShoot(ScriptTest):
         # 1080 x 1920: the photo is 768 wide and 1365 tall, the screen's own
         # picture at 768 / 1080 of its size, not squeezed into 768 x 1024.
         run = self.run_script(to_level(10) + lines("shot before.png", "tap @Setting_Camera.png", "wait 0.6"),
-                              args=["--window", "1080x1920"])
+                              args=window_args("1080x1920"))
         w, h, photo = run.png_pixels(os.path.join(run.data_dir, "photos", "photo-0001.png"))
         self.assertEqual((w, h), (768, 1365))
         sw, sh, screen = run.png_pixels("before.png")

@@ -176,7 +176,7 @@ TEST_F(AppShell, LaunchDecidesDesignSizeAndPhoneAdaptationFromTheWindow) {
         phoneScale = 1.0f;
         phonePosChange = 0.0f;
         eng::resetConductor();
-        TarvelleApp app;
+        TarvelleApp app(nullptr, true);
         launch(app, c.window);
         const eng::Extent design = eng::conductor().designSize();
         EXPECT_EQ(design.w, c.design.w);
@@ -188,6 +188,44 @@ TEST_F(AppShell, LaunchDecidesDesignSizeAndPhoneAdaptationFromTheWindow) {
         const eng::Point topRight = eng::conductor().viewport().designToView(eng::Point(design.w, design.h));
         EXPECT_FLOAT_EQ(topRight.x, c.window.w);
         EXPECT_FLOAT_EQ(topRight.y, 0.0f);
+    }
+}
+
+// Without the landscape layout every window shows the portrait game: one
+// wider than 3:4 letterboxed at the sides (never stretched), a narrower one
+// adapted as a phone, its picture the whole window.
+TEST_F(AppShell, EveryWindowShowsThePortraitGame) {
+    struct Case {
+        eng::Extent window;
+        eng::Rect picture;  // window pixels, from the top left
+        bool phone;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {555, 0, 810, 1080}, false},  {{1024, 768}, {224, 0, 576, 768}, false},
+        {{2048, 1536}, {448, 0, 1152, 1536}, false}, {{900, 900}, {112, 0, 675, 900}, false},
+        {{1536, 2048}, {0, 0, 1536, 2048}, false},   {{1080, 1920}, {0, 0, 1080, 1920}, true},
+        {{768, 1024}, {0, 0, 768, 1024}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" + std::to_string(static_cast<int>(c.window.h)));
+        isPhone = false;
+        phoneScale = 1.0f;
+        phonePosChange = 0.0f;
+        eng::resetConductor();
+        TarvelleApp app;
+        launch(app, c.window);
+        const eng::Viewport& v = eng::conductor().viewport();
+        EXPECT_EQ(v.designSize().w, 768);
+        EXPECT_EQ(v.designSize().h, 1024);
+        EXPECT_EQ(isPhone, c.phone);
+        const eng::Rect p = v.picture();
+        EXPECT_EQ(p.origin.x, c.picture.origin.x);
+        EXPECT_EQ(p.origin.y, c.picture.origin.y);
+        EXPECT_EQ(p.size.w, c.picture.size.w);
+        EXPECT_EQ(p.size.h, c.picture.size.h);
+        // A design point maps through the picture, the bars left out.
+        const eng::Point topRight = v.designToView(eng::Point(768, 1024));
+        EXPECT_FLOAT_EQ(topRight.x, c.picture.origin.x + c.picture.size.w);
     }
 }
 
@@ -572,7 +610,7 @@ TEST_F(AppShell, ShareImageCapturesTheScreenAndPassesTheBareFileName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" + std::to_string(static_cast<int>(c.window.h)));
         eng::resetConductor();
-        TarvelleApp app;
+        TarvelleApp app(nullptr, true);  // the landscape cases on the landscape design
         launch(app, c.window);
         eng::Stage* scene = eng::conductor().runningStage();
         ASSERT_NE(scene, nullptr);

@@ -2,7 +2,7 @@
 locks across launches, sound through background and foreground, the
 host's back key from each screen and a host without a method (sharing is
 the title screen's, tests/screens/title.py)."""
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 MIN_VOLUME = 1.17549435e-38
 
@@ -36,7 +36,7 @@ class WindowShapes(ScriptTest):
         for window, design, phone, scale, band, root_scale in cases:
             with self.subTest(window=window):
                 run = self.run_script(TO_THE_TITLE + "dump d.json\nshot s.png\n",
-                                      args=["--window", window])
+                                      args=window_args(window))
                 d = run.dump("d.json")
                 w, h = (int(v) for v in window.split("x"))
                 self.assertEqual(d["window"], [w, h])

@@ -2,7 +2,7 @@
 import os
 import re
 
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 
 class ExitStatus(ScriptTest):
@@ -93,7 +93,7 @@ class ExitStatus(ScriptTest):
         for window, tap, error in cases:
             with self.subTest(window=window, tap=tap):
                 run = self.run_script("wait 5\ntap @MS_play-button.png\nwait 4\ndump map.json\n%s\ndump after.json\n"
-                                      % tap, args=["--window", window], expect_status=1)
+                                      % tap, args=window_args(window), expect_status=1)
                 self.assertRegex(run.stderr.strip().splitlines()[-1], error)
                 self.assertEqual(run.dump("map.json")["scene"], "LevelScreen")
                 self.assertFalse(run.exists("after.json"))

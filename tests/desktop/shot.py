@@ -1,11 +1,11 @@
 """Screenshots: a PNG of the window's size showing the frame."""
 from pixels import PixelChecks, Picture
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 
 class Shot(ScriptTest, PixelChecks):
     def test_a_shot_has_the_window_size_and_a_picture(self):
-        for args, size in (([], (768, 1024)), (["--window", "600x450"], (600, 450))):
+        for args, size in (([], (768, 1024)), (window_args("600x450"), (600, 450))):
             with self.subTest(args=args):
                 run = self.run_script("wait 0.5\nshot frame.png\ndump d.json\n", args=args)
                 self.assertEqual(run.png_size("frame.png"), size)

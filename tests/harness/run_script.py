@@ -219,6 +219,15 @@ def run_script(script, args=(), data=None, workdir=None, timeout=None, stdin=Fal
     return Run(proc.returncode, proc.stdout, proc.stderr, workdir, data_dir, script)
 
 
+def window_args(size):
+    """The runner's options for a window of `size` ("WxH") as these tests
+    knew it: a window wider than tall laid out on the landscape design
+    (--landscape-layout); without that option every window shows the
+    portrait game."""
+    w, h = (int(v) for v in size.split("x"))
+    return ["--window", size] + (["--landscape-layout"] if w > h else [])
+
+
 _levels = []
 
 

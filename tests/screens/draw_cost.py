@@ -1,11 +1,11 @@
 """The real scenes drawn from the pack's atlas pages look as they do from
 the images' own files, keep their image names, and take fewer draw calls."""
-from run_script import ScriptTest, main, walk
+from run_script import ScriptTest, main, walk, window_args
 
 from journeys import MAP, TITLE, level
 
 # A smaller window keeps the pixel comparison quick; the scenes scale.
-WINDOW = ["--window", "384x512"]
+WINDOW = window_args("384x512")
 SCENES = [("title", TITLE), ("level map", MAP), ("level 2", level(2))]
 
 

@@ -4,7 +4,7 @@ import math
 
 from layout import PORTRAITS, LayoutChecks, centre, inside, one, overlap, screen
 from pixels import drawn_points
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 from journeys import FRAME, MAP, TITLE, entered, host_methods, layer, level, sounds, sprite
 
@@ -51,7 +51,7 @@ class Layout(ScriptTest):
                  ("1920x1080", (60, 708), ("scaleX", 0.75))]
         for window, home_at, (axis, scale) in cases:
             with self.subTest(window=window):
-                d = self.run_script(MAP + "dump d.json\n", args=["--window", window]).dump("d.json")
+                d = self.run_script(MAP + "dump d.json\n", args=window_args(window)).dump("d.json")
                 self.assertEqual(d["scene"], "LevelScreen")
                 self.assertFloat32(layer(d)[axis], scale)
                 for number, ((x, y), (dx, dy)) in enumerate(BUTTONS, start=1):
@@ -77,7 +77,7 @@ class PlayerLayout(ScriptTest, LayoutChecks):
     def test_in_portrait_windows_every_button_can_be_reached_and_each_plate_names_its_own(self):
         for window in PORTRAITS:
             with self.subTest(window=window):
-                d = self.run_script(MAP + "dump d.json\n", args=["--window", window]).dump("d.json")
+                d = self.run_script(MAP + "dump d.json\n", args=window_args(window)).dump("d.json")
                 self.assertEqual(d["scene"], "LevelScreen")
                 buttons = [one(d, "Level%d.png" % n) for n in range(1, 11)]
                 home = one(d, "home.png")
@@ -107,10 +107,27 @@ class PlayerLayout(ScriptTest, LayoutChecks):
                     nearest = min(buttons, key=lambda b: math.dist(centre(b.rest_box), centre(plate.rest_box)))
                     self.assertIs(nearest, button, "plate %d lies nearer to %s" % (number, nearest.name))
 
+    def test_a_window_wider_than_tall_shows_the_portrait_map_with_every_level_in_reach(self):
+        # As a phone held upright: the portrait design, letterboxed at the
+        # sides; every button on the screen, and level 9 opens from it.
+        for window in ("1024x768", "1920x1080"):
+            with self.subTest(window=window):
+                run = self.run_script(MAP + "dump d.json\nshot map.png\ntap @Level9.png\nwait 4\ndump level.json\n",
+                                      args=["--window", window])
+                d = run.dump("d.json")
+                self.assertEqual(d["design"], [768, 1024])
+                self.assertReachable(d, [one(d, "Level%d.png" % n) for n in range(1, 11)] + [one(d, "home.png")])
+                self.assertEqual(run.dump("level.json")["scene"], "MenDressup")
+                w, h, rows = run.png_pixels("map.png")
+                bar = (w - round(h * 3 / 4)) // 2
+                for x in (0, bar - 2, w - bar + 1, w - 1):
+                    self.assertEqual(tuple(rows[h // 2][4 * x:4 * x + 3]), (0, 0, 0), "bar at x %d" % x)
+                self.assertNotEqual(tuple(rows[h // 2][4 * (w // 2):4 * (w // 2) + 3]), (0, 0, 0))
+
     def test_in_a_landscape_window_the_top_of_the_map_is_out_of_reach(self):
         # The map has portrait positions only: in a 1024 x 768 window the
         # buttons of levels 8 to 10 lie above the screen, and no tap reaches them.
-        run = self.run_script(MAP + "dump d.json\ntap @Level9.png\n", args=["--window", "1024x768"],
+        run = self.run_script(MAP + "dump d.json\ntap @Level9.png\n", args=window_args("1024x768"),
                               expect_status=1)
         d = run.dump("d.json")
         on_screen = [n for n in range(1, 11) if inside(one(d, "Level%d.png" % n).rest_box, screen(d))]

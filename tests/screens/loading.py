@@ -1,7 +1,7 @@
 """Loading screens as a player meets them: the dots, the advertisement flow
 and its timing, the rewarded-video variant over a level, and where each
 route code leads."""
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 from journeys import FRAME, MAP, TITLE, entered, host_calls, host_methods, layer, level, scene_events
 
@@ -40,7 +40,7 @@ class Look(ScriptTest):
             self.assertEqual(shown, [255] * want + [0] * (3 - want), "dump %d at t=%g" % (i, d["time"]))
 
     def test_landscape_places_the_text_and_dots_on_the_wider_design(self):
-        d = self.run_script("wait 0.5\ndump d.json\n", args=["--window", "1024x768"]).dump("d.json")
+        d = self.run_script("wait 0.5\ndump d.json\n", args=window_args("1024x768")).dump("d.json")
         self.assertEqual(d["design"], [1024, 768])
         label = d.node(type="label")
         self.assertEqual((label["x"], label["y"]), (512, 316))

@@ -4,7 +4,7 @@ shows their own pictures (not hidden behind something, not left undrawn);
 and the loading screen's label, drawn in its colour with its shadow."""
 from layout import PORTRAITS
 from pixels import PixelChecks, Picture, near, window_pixel
-from run_script import ScriptTest, main
+from run_script import ScriptTest, main, window_args
 
 # Each scene where it is at rest, one after the other from launch (the way
 # to it from the one before): dump and frame of the same moment, and the
@@ -43,7 +43,7 @@ class Frames(ScriptTest, PixelChecks):
             with self.subTest(window=window):
                 # One run through all four scenes.
                 script = "".join(step + "dump %s.json\nshot %s.png\n" % (name, name) for name, step, _ in SCENES)
-                run = self.run_script(script, args=["--window", window])
+                run = self.run_script(script, args=window_args(window))
                 for name, _, points in SCENES:
                     d, frame = run.dump(name + ".json"), Picture(run.path(name + ".png"))
                     self.assertEqual((frame.width, frame.height), tuple(d["window"]))
@@ -81,7 +81,7 @@ class LevelFrames(ScriptTest, PixelChecks):
             if level < 10:
                 script += "tap @setting_next.png\nwait 5\n"
         for window in PORTRAITS[:2] + ("1024x768",):
-            run = self.run_script(script, args=["--window", window])
+            run = self.run_script(script, args=window_args(window))
             for level in range(1, 11):
                 with self.subTest(window=window, level=level):
                     d, frame = run.dump("level%d.json" % level), Picture(run.path("level%d.png" % level))
@@ -101,7 +101,7 @@ class LoadingLabel(ScriptTest):
         # edges blur by a pixel and the offset cannot be told to the pixel).
         for window in ("768x1024", "1024x768"):
             with self.subTest(window=window):
-                run = self.run_script("wait 0.5\ndump d.json\nshot s.png\n", args=["--window", window])
+                run = self.run_script("wait 0.5\ndump d.json\nshot s.png\n", args=window_args(window))
                 d, frame = run.dump("d.json"), Picture(run.path("s.png"))
                 label = d.node(type="label", text="Resources are")
                 colour = tuple(label["color"])

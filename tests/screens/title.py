@@ -3,7 +3,7 @@ button's leave sequence, the busy marker of the small buttons, the sound
 switch, the title's own effect, the back key and sharing on a phone."""
 from layout import PORTRAITS, LayoutChecks, one
 from pixels import PixelChecks, Picture
-from run_script import Dump, ScriptTest, main, png_pixels
+from run_script import Dump, ScriptTest, main, png_pixels, window_args
 
 from journeys import FRAME, TITLE, entered, host_methods, layer, sounds, sprite
 
@@ -26,7 +26,7 @@ class Layout(ScriptTest):
         for window, xs, y, play_y in cases:
             with self.subTest(window=window):
                 # The frame the title comes in, before any of its animations ran.
-                d = self.run_script("wait 2.0167\ndump d.json\n", args=["--window", window]).dump("d.json")
+                d = self.run_script("wait 2.0167\ndump d.json\n", args=window_args(window)).dump("d.json")
                 self.assertEqual(d["scene"], "Transition")
                 for image, x in zip(images, xs):
                     node = sprite(d, image)
@@ -57,7 +57,7 @@ class PlayerLayout(ScriptTest, LayoutChecks):
                   "share.png"]
         for window in PORTRAITS:
             with self.subTest(window=window):
-                d = self.run_script(TITLE + "dump d.json\n", args=["--window", window]).dump("d.json")
+                d = self.run_script(TITLE + "dump d.json\n", args=window_args(window)).dump("d.json")
                 self.assertEqual(d["scene"], "MainScreen")
                 controls = [one(d, image) for image in images]
                 self.assertReachable(d, controls)
@@ -304,7 +304,7 @@ class Share(ScriptTest, PixelChecks):
         for window, size, phone, tablet in cases:
             with self.subTest(window=window):
                 run = self.run_script(TITLE + "tap @share.png\ndump at.json\nwait 1\ndump d.json\n",
-                                      args=["--window", window])
+                                      args=window_args(window))
                 at, d = run.dump("at.json"), run.dump("d.json")
                 self.assertIs(d.globals["isPhone"], phone)
                 self.assertEqual(host_methods(d, after=4.5), ["shareImage"])
