@@ -12,13 +12,13 @@ struct Options {
     std::string data;           // "": the user's data directory
     uint64_t seed = 1;
     bool offline = false;
-    bool showStats = false;  // the statistics switch on from the start
-    bool noAtlas = false;    // every image from its own file
+    bool showStats = false;        // the statistics switch on from the start
+    bool noAtlas = false;          // every image from its own file
     bool landscapeLayout = false;  // a window wider than tall on the landscape design
-    bool sdlAssets = false;  // assets through SDL's file streams, as on Android
-    std::string stats;       // "": no per-frame statistics file
-    std::string script;      // headless: a file, or "-" for stdin
-    long monkey = 0;         // headless: random events instead of a script
+    bool sdlAssets = false;        // assets through SDL's file streams, as on Android
+    std::string stats;             // "": no per-frame statistics file
+    std::string script;            // headless: a file, or "-" for stdin
+    long monkey = 0;               // headless: random events instead of a script
     bool help = false;
     bool version = false;
     bool levels = false;  // list the game's levels and stop
