@@ -255,8 +255,15 @@ private:
         // The back keys on the title screen leave the game, which would end the run.
         if (r < 0.80) return performAll({v.onTitle ? wait(1) : plain(Op::KeyBack), wait(1 + below(30))}, event, why);
         // (the host's back key leaves wherever the game says it does)
-        if (r < 0.84)
+        if (r < 0.82)
             return performAll({v.hostBackLeaves ? wait(1) : plain(Op::HostBack), wait(1 + below(30))}, event, why);
+        // A tap and the host's back key in one frame: whatever the tap asks
+        // for (a video over a level) and the way out meet.
+        if (r < 0.84) {
+            return performAll(
+                {at(Op::Tap, target(v)), v.hostBackLeaves ? wait(1) : plain(Op::HostBack), wait(1 + below(30))}, event,
+                why);
+        }
         if (r < 0.86) {
             if (v.level && v.settingsOnScreen) return pressSettings(v, event, why);
             return performAll({wait(1)}, event, why);
