@@ -15,6 +15,7 @@
 #include "desktop/Options.h"
 #include "desktop/driver/DesktopSession.h"
 #include "desktop/driver/ResidentMemory.h"
+#include "desktop/driver/ScriptRunner.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Conductor.h"
 
@@ -57,6 +58,9 @@ inline int runWithGame(const char* name, int argc, char** argv, const std::funct
             status = 1;
         } else {
             sessionSlot() = &s;
+            // SIGINT and SIGTERM end the run between steps (the benchmarks
+            // ask stopAsked()), with 130 or 143 as the runner does.
+            runner::StopSignals signals;
             // Through the first loading screen to the title.
             for (int i = 0; i < 60 * 8; ++i) eng::conductor().frame(kStep);
             if (ready) ready();
@@ -64,6 +68,7 @@ inline int runWithGame(const char* name, int argc, char** argv, const std::funct
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
             sessionSlot() = nullptr;
+            if (runner::stopAsked()) status = 128 + runner::stopSignalReceived;
         }
     }
     std::error_code ec;

@@ -15,6 +15,10 @@
 // flat memory is a growth near zero.
 //
 //   <build>/bench/soak/soak_bench [--benchmark_filter=TapSoak/level:3]
+//
+// A level takes about half a minute in a Release build (a little over five
+// minutes for all ten; several times that under the sanitizers); the filter
+// runs one. SIGINT or SIGTERM stops it after the tap in hand.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -165,6 +169,10 @@ void print(int level, const Sample& s) {
 
 void TapSoak(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
+    if (runner::stopAsked()) {
+        state.SkipWithError("stopped by a signal");
+        return;
+    }
     std::vector<Sample> samples;
     int sparkles = 0, left = 0;
     for (auto _ : state) {
@@ -177,6 +185,10 @@ void TapSoak(benchmark::State& state) {
         samples.push_back(sample(0));
         print(level, samples.back());
         for (int n = 1; n <= kTaps; ++n) {
+            if (runner::stopAsked()) {
+                state.SkipWithError("stopped by a signal");
+                return;
+            }
             if (!levelInFront()) {  // a tap took the game elsewhere: back in
                 ++left;
                 scene = enter(level);
@@ -238,4 +250,10 @@ BENCHMARK(TapSoak)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-int main(int argc, char** argv) { return bench::runWithGame("soak_bench", argc, argv, {}, openEveryLock); }
+int main(int argc, char** argv) {
+    std::fprintf(stderr,
+                 "soak_bench: %d taps in each level, about half a minute a level in a Release build "
+                 "(--benchmark_filter=TapSoak/level:N for one); Ctrl-C stops it\n",
+                 kTaps);
+    return bench::runWithGame("soak_bench", argc, argv, {}, openEveryLock);
+}
