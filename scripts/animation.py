@@ -7,7 +7,9 @@ driver's `shot` writes them), read through libpng (the tests' png_read).
 One palette of 255 colours for the whole picture (median cut over all
 frames); each frame after the first stores only the rectangle that changed,
 with unchanged pixels transparent, so the still parts of a playthrough cost
-next to nothing.
+next to nothing. A frame that is nearly all black (a shot that fell in
+the dark middle of a scene change's fade) is left out, and the frame
+before it is shown for its time as well.
 """
 import os
 import struct
@@ -168,6 +170,24 @@ def write_gif(path, frames):
         f.write(out)
 
 
+def mostly_black(pixels, share=0.9):
+    """Whether more than `share` of the pixels are near black."""
+    dark = sum(1 for r, g, b in pixels if r < 24 and g < 24 and b < 24)
+    return dark > share * len(pixels)
+
+
+def without_black_frames(frames):
+    """The frames with the nearly black ones folded into the frame before."""
+    kept = []
+    for w, h, pixels, seconds in frames:
+        if kept and mostly_black(pixels):
+            pw, ph, pp, ps = kept[-1]
+            kept[-1] = (pw, ph, pp, ps + seconds)
+        else:
+            kept.append((w, h, pixels, seconds))
+    return kept
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__.strip(), file=sys.stderr)
@@ -177,6 +197,7 @@ def main(argv):
         name, _, seconds = arg.partition(":")
         w, h, pixels = read_png(name)
         frames.append((w, h, pixels, float(seconds or 0.5)))
+    frames = without_black_frames(frames)
     write_gif(argv[1], frames)
     print("%s: %d frames, %d bytes" % (argv[1], len(frames), os.path.getsize(argv[1])))
     return 0

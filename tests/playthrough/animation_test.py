@@ -82,6 +82,18 @@ def read_gif(path):
 
 
 class Animation(unittest.TestCase):
+    def test_a_nearly_black_frame_is_folded_into_the_one_before(self):
+        lit, dark = [(200, 100, 50)] * 100, [(0, 0, 0)] * 95 + [(255, 255, 255)] * 5
+        kept = animation.without_black_frames([(10, 10, lit, 0.5), (10, 10, dark, 1.0), (10, 10, lit, 0.3)])
+        self.assertEqual([(f[2][0], f[3]) for f in kept], [((200, 100, 50), 1.5), ((200, 100, 50), 0.3)])
+
+    def test_the_readmes_animation_has_no_black_frame(self):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "screenshots",
+                            "playthrough.gif")
+        _, _, frames = read_gif(path)
+        black = [i for i, f in enumerate(frames) if animation.mostly_black(f)]
+        self.assertEqual(black, [])
+
     def test_frames_come_back_from_the_gif(self):
         rng = random.Random(7)
         w, h = 97, 61   # odd sizes; enough pixels to fill the code table more than once
