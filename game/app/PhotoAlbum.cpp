@@ -21,20 +21,21 @@ const char* const kPrefix = "photo-";
 const char* const kSuffix = ".png";
 
 // The number of a photo file (42 for photo-0042.png); 0 for any other name.
-long photoNumber(const std::string& name) {
+// Up to 18 digits: a number past 9999 (or past 999999999) only widens.
+long long photoNumber(const std::string& name) {
     const std::string prefix = kPrefix, suffix = kSuffix;
     if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
         return 0;
     }
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return 0;
-    return std::strtol(digits.c_str(), nullptr, 10);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 18) return 0;
+    return std::strtoll(digits.c_str(), nullptr, 10);
 }
 
-std::string photoName(long number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%04ld%s", kPrefix, number, kSuffix);
+std::string photoName(long long number) {
+    char name[48];
+    std::snprintf(name, sizeof name, "%s%04lld%s", kPrefix, number, kSuffix);
     return name;
 }
 
@@ -51,18 +52,26 @@ std::string savePhoto(const eng::Image& image) {
                      ec ? ec.message().c_str() : "something else is in its place");
         return "";
     }
-    std::vector<std::pair<long, std::string>> there;  // the photos' numbers and names, lowest first
+    std::vector<std::pair<long long, std::string>> there;  // the photos' numbers and names, lowest first
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (const long n = photoNumber(name)) there.emplace_back(n, name);
+        if (const long long n = photoNumber(name)) there.emplace_back(n, name);
     }
     std::sort(there.begin(), there.end());
-    const long highest = there.empty() ? 0 : there.back().first;
+    const long long highest = there.empty() ? 0 : there.back().first;
     if (ec) {
         eng::logWarn("photo: cannot read the folder %s (%s); no photo saved", dir.c_str(), ec.message().c_str());
         return "";
     }
+    // The largest number photoNumber() reads back, so that no later photo
+    // takes the same one.
+    constexpr long long kLastNumber = 999999999999999999LL;
     const std::string path = dir + photoName(highest + 1);
+    if (highest >= kLastNumber || fs::exists(path, ec)) {
+        eng::logWarn("photo: no number is left in %s after %s; no photo saved", dir.c_str(),
+                     photoName(highest).c_str());
+        return "";
+    }
     std::string error;
     if (!eng::savePng(path, image, &error)) {
         eng::logWarn("photo: could not write %s (%s); no photo saved", path.c_str(), error.c_str());

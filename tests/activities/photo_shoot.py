@@ -206,6 +206,17 @@ class PhotoShoot(ScriptTest):
         self.assertEqual(photos(run), sorted(["holiday.png"] + ["photo-%04d.png" % n for n in range(5, 55)]))
         self.assertEqual([w for w in run.warnings() if "photo:" in w], [])
 
+    def test_numbers_go_on_past_nine_digits_without_taking_one_twice(self):
+        first = self.run_script("wait 0.1\n")
+        folder = os.path.join(first.data_dir, "photos")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "photo-999999999.png"), "wb") as f:
+            f.write(b"an earlier photo")
+        run = self.run_script(to_level(10) + lines("tap @Setting_Camera.png", "wait 1.2", "tap @Setting_Camera.png",
+                                                   "wait 0.6", "dump d.json"), data=first.data_dir)
+        self.assertEqual([os.path.basename(e["path"]) for e in run.dump("d.json").events(type="saved")],
+                         ["photo-1000000000.png", "photo-1000000001.png"])
+
     def test_numbers_go_on_from_the_highest_photo_there(self):
         first = self.run_script("wait 0.1\n")
         folder = os.path.join(first.data_dir, "photos")
