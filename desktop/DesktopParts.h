@@ -22,6 +22,9 @@ public:
     virtual bool attachMeter(FrameMeter& meter, const Options& options, std::string& error) = 0;
     // A key press in the window: true when it skipped a rewarded-video card.
     virtual bool skipVideo() = 0;
+    // The run is over: the statistics file closed. False with a reason when
+    // a line of it could not be written.
+    virtual bool finish(std::string& error) = 0;
 };
 
 }  // namespace runner

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "desktop/AssetRoot.h"
@@ -42,6 +43,11 @@ Session::Session(const Options& options, std::unique_ptr<DesktopParts> parts)
     : options_(options), parts_(std::move(parts)) {}
 
 int Session::finish(int status) {
+    std::string error;
+    if (parts_ && !parts_->finish(error)) {
+        std::fprintf(stderr, "tarvelle: %s\n", error.c_str());
+        if (status == 0) status = 1;
+    }
     const bool kept = eng::keyStore().close();
     return !kept && status == 0 ? kStoreLost : status;
 }

@@ -1,5 +1,9 @@
 #include "desktop/driver/DesktopSession.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +12,7 @@
 #include "desktop/driver/EventLog.h"
 #include "desktop/driver/HostCards.h"
 #include "desktop/driver/JsonWriter.h"
+#include "desktop/driver/OutputPaths.h"
 #include "desktop/driver/RunnerHost.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/Stage.h"
@@ -17,7 +22,7 @@ namespace runner {
 class DriverParts : public DesktopParts {
 public:
     ~DriverParts() override {
-        if (stats_) std::fclose(stats_);
+        if (stats_ >= 0) ::close(stats_);
     }
 
     void installHost(const Options& options) override {
@@ -33,9 +38,10 @@ public:
 
     bool attachMeter(FrameMeter& meter, const Options& options, std::string& error) override {
         if (options.stats.empty()) return true;
-        stats_ = std::fopen(options.stats.c_str(), "wb");
-        if (!stats_) {
-            error = "cannot write the statistics file '" + options.stats + "': " + std::strerror(errno);
+        statsPath_ = options.stats;
+        std::string why;
+        if (namesTheStore(options.stats, why) || !openStats(options.stats, why)) {
+            error = "cannot write the statistics file '" + options.stats + "': " + why;
             return false;
         }
         meter.setStatsSink([this](const eng::FrameReport& r) { writeLine(r); });
@@ -43,6 +49,14 @@ public:
     }
 
     bool skipVideo() override { return cards_ && cards_->skipVideo(); }
+
+    bool finish(std::string& error) override {
+        if (stats_ >= 0 && ::close(stats_) != 0 && statsError_.empty()) statsError_ = std::strerror(errno);
+        stats_ = -1;
+        if (statsError_.empty()) return true;
+        error = "cannot write the statistics file '" + statsPath_ + "': " + statsError_;
+        return false;
+    }
 
     // Recorded from the start, so the launch's own calls are in the dumps.
     EventLog events;
@@ -68,12 +82,50 @@ private:
         json.endObject();
         // The writer ends a finished document with its own newline.
         const std::string& line = json.text();
-        std::fwrite(line.data(), 1, line.size(), stats_);
+        // After a failed write the file is given up: the run's end says so.
+        if (!statsError_.empty()) return;
+        for (size_t done = 0; done < line.size();) {
+            const ssize_t n = ::write(stats_, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                statsError_ = n < 0 ? std::strerror(errno) : "nothing written";
+                return;
+            }
+            done += static_cast<size_t>(n);
+        }
+    }
+
+    // As shot and dump write: a FIFO only while somebody reads it (never
+    // waiting for one), a device as it is, anything else as a plain file.
+    bool openStats(const std::string& path, std::string& why) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            if (S_ISDIR(st.st_mode)) {
+                why = "is a directory";
+                return false;
+            }
+            stats_ = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (stats_ < 0) {
+                why = errno == ENXIO ? std::string("nobody reads the FIFO") : std::strerror(errno);
+                return false;
+            }
+            // A reader is there: from now on each line waits for it as a pipe does.
+            ::fcntl(stats_, F_SETFL, ::fcntl(stats_, F_GETFL) & ~O_NONBLOCK);
+            return true;
+        }
+        stats_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (stats_ < 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        return true;
     }
 
     std::unique_ptr<HostCards> cards_;
     std::unique_ptr<RunnerHost> host_;
-    std::FILE* stats_ = nullptr;
+    int stats_ = -1;
+    std::string statsPath_;
+    std::string statsError_;  // the first write that failed
 };
 
 DesktopSession::DesktopSession(const Options& options) : DesktopSession(options, new DriverParts) {}

@@ -11,6 +11,7 @@
 #include "desktop/driver/EventLog.h"
 #include "desktop/FrameMeter.h"
 #include "desktop/driver/NodeSearch.h"
+#include "desktop/driver/OutputPaths.h"
 #include "desktop/driver/RunnerHost.h"
 #include "desktop/driver/DesktopSession.h"
 #include "desktop/driver/StateDump.h"
@@ -66,6 +67,13 @@ bool onScreen(eng::Point design, const std::string& what, std::string& why) {
     return false;
 }
 
+bool refusedAsStore(const std::string& path, std::string& why) {
+    std::string reason;
+    if (!namesTheStore(path, reason)) return false;
+    why = "cannot write '" + path + "': " + reason;
+    return true;
+}
+
 bool writeFile(const std::string& path, const std::string& bytes, std::string& why) {
     std::string error;
     if (eng::Files::writeAll(path, bytes, &error)) return true;
@@ -104,6 +112,7 @@ bool ScriptRunner::tapImage(const Command& cmd, std::string& why) {
 }
 
 bool ScriptRunner::shot(const std::string& file, std::string& why) {
+    if (refusedAsStore(file, why)) return false;
     eng::Platform& p = session_.platform();
     // Headless frames are drawn only when a picture is asked for.
     p.present();
@@ -117,6 +126,7 @@ bool ScriptRunner::shot(const std::string& file, std::string& why) {
 }
 
 bool ScriptRunner::dump(const std::string& file, std::string& why) {
+    if (refusedAsStore(file, why)) return false;
     // The render figures are those of the frame as it stands now.
     session_.platform().present();
     return writeFile(
