@@ -19,11 +19,15 @@
 // The script driver, the monkey, the desktop host and the dumps: the
 // desktop's alone.
 #ifndef __ANDROID__
+#include <optional>
+
 #include "desktop/driver/DesktopSession.h"
 #include "desktop/driver/Headless.h"
+#include "desktop/driver/ScriptRunner.h"
 #endif
 
 // On Android SDL's activity calls this main (SDL_main) on its own thread.
+#include <SDL_hints.h>
 #include <SDL_main.h>
 
 namespace {
@@ -55,6 +59,16 @@ int main(int argc, char** argv) {
         fail("tarvelle: " + error);
         return kBadStart;
     }
+#ifndef __ANDROID__
+    // A headless run's stop handlers go in before any library can install
+    // its own (SDL does when it starts, and would take the signal for
+    // itself): a signal at any moment of the start ends the run as any other.
+    std::optional<runner::StopSignals> stopSignals;
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        stopSignals.emplace();
+    }
+#endif
     if (options.help) {
         std::fputs(runner::helpText().c_str(), stdout);
         return 0;

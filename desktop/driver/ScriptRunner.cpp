@@ -195,7 +195,8 @@ bool ScriptRunner::execute(const Command& cmd, std::string& why) {
 }
 
 StopSignals::StopSignals() {
-    stopSignalReceived = 0;
+    // A signal taken by an outer StopSignals (main's, from the very start)
+    // is kept: the run it asked to stop ends at its first step.
     struct sigaction sa {};
     sa.sa_handler = onStopSignal;
     sigemptyset(&sa.sa_mask);

@@ -46,6 +46,34 @@ class StopSignals(ScriptTest):
                     row = db.execute("SELECT value FROM kv WHERE key = 'isVideoCompleted'").fetchone()
                 self.assertEqual(row, (1,), err)
 
+    def test_a_signal_at_any_moment_of_the_start_ends_the_run_so(self):
+        # From the moment the process exists to the first frames: the
+        # libraries' own handlers once took the signal during the start.
+        work = tempfile.mkdtemp(prefix="tarvelle-signal-")
+        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
+        script = os.path.join(work, "script.txt")
+        with open(script, "w") as f:
+            f.write(ENDLESS)
+        for delay in (0.0, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.12, 0.2, 0.4):
+            for sig, status in ((signal.SIGTERM, 143), (signal.SIGINT, 130)):
+                with self.subTest(delay=delay, signal=sig.name):
+                    data = os.path.join(work, "data-%g-%d" % (delay, sig))
+                    proc = subprocess.Popen([tarvelle_binary(), "--headless", "--data", data, "--script", script],
+                                            cwd=work, env=dict(os.environ, SDL_AUDIODRIVER="dummy"),
+                                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                    time.sleep(delay)
+                    proc.send_signal(sig)
+                    _, err = proc.communicate(timeout=30)
+                    store = os.path.join(data, "tarvelle.sqlite")
+                    if proc.returncode == -sig:
+                        # Before main (the loader still at work): nothing of the game had run.
+                        self.assertFalse(os.path.exists(store))
+                        continue
+                    self.assertEqual(proc.returncode, status, err)
+                    with sqlite3.connect(store) as db:
+                        row = db.execute("SELECT value FROM kv WHERE key = 'isFirstLoad'").fetchone()
+                    self.assertEqual(row, (1,), "the launch's seeding is on the file")
+
 
 if __name__ == "__main__":
     main()
