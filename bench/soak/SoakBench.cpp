@@ -155,7 +155,7 @@ struct Sample {
 Sample sample(int taps) {
     eng::TextureCache& t = bench::session().platform().renderer().textures();
     return {taps,          rssKiB(),    heapKiB(), t.liveCount(),
-            t.liveBytes(), t.uploads(), census(),  bench::session().events().events().size()};
+            t.liveBytes(), t.uploads(), census(),  bench::session().events().logged()};
 }
 
 void print(int level, const Sample& s) {

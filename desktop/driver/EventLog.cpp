@@ -28,7 +28,11 @@ constexpr EventShape kShapes[] = {
 }  // namespace
 
 EventLog::EventLog() {
-    observer_ = eng::Events::addObserver([this](const eng::EngineEvent& e) { events_.push_back(e); });
+    observer_ = eng::Events::addObserver([this](const eng::EngineEvent& e) {
+        events_.push_back(e);
+        ++logged_;
+        if (events_.size() > kKeptEvents) events_.pop_front();
+    });
 }
 
 EventLog::~EventLog() { eng::Events::removeObserver(observer_); }

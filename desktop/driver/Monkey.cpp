@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <set>
 
@@ -142,6 +143,42 @@ Command wait(long frames) {
     return c;
 }
 
+// Every command played, as script lines, for the report of a broken rule:
+// kept in an unnamed temporary file, so a long run's memory stays flat (in
+// memory only where no such file can be made).
+class PlayedLines {
+public:
+    PlayedLines() : file_(std::tmpfile()) {}
+    ~PlayedLines() {
+        if (file_) std::fclose(file_);
+    }
+    PlayedLines(const PlayedLines&) = delete;
+    PlayedLines& operator=(const PlayedLines&) = delete;
+
+    void add(const Command& c) {
+        const std::string line = "    " + scriptLine(c) + "\n";
+        if (!file_ || std::fputs(line.c_str(), file_) < 0) kept_ += line;
+        ++count_;
+    }
+    size_t count() const { return count_; }
+    // All of them, in order.
+    std::string text() {
+        std::string out;
+        if (file_ && std::fflush(file_) == 0 && std::fseek(file_, 0, SEEK_SET) == 0) {
+            char buffer[1 << 14];
+            size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) out.append(buffer, n);
+            std::fseek(file_, 0, SEEK_END);
+        }
+        return out + kept_;
+    }
+
+private:
+    std::FILE* file_;
+    std::string kept_;
+    size_t count_ = 0;
+};
+
 class Monkey {
 public:
     Monkey(MonkeyGame& game, uint64_t seed) : game_(game), seed_(seed), random_(seed ^ 0x6d6f6e6b6579ull) {}
@@ -170,8 +207,8 @@ public:
                 report += strFormat(
                     "monkey: the shortest prefix that breaks it, %zu script lines (to replay it: the same options "
                     "with --script FILE in place of --monkey, on an empty --data folder):\n",
-                    done_.size());
-                for (const Command& c : done_) report += "    " + scriptLine(c) + "\n";
+                    done_.count());
+                report += done_.text();
                 return kMonkeyBroken;
             }
         }
@@ -189,7 +226,7 @@ private:
 
     bool perform(const Command& c, Event& event, std::string& why) {
         if (!game_.step(c, why)) return false;
-        done_.push_back(c);
+        done_.add(c);
         event.commands.push_back(c);
         return true;
     }
@@ -279,7 +316,7 @@ private:
     MonkeyGame& game_;
     uint64_t seed_;
     std::mt19937_64 random_;
-    std::vector<Command> done_;
+    PlayedLines done_;
     std::set<std::string> levelsSeen_;
     int settingsLeft_ = 0;
 };

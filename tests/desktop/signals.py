@@ -10,8 +10,9 @@ import time
 
 from run_script import ScriptTest, main, tarvelle_binary
 
-# Long enough that only the signal ends it.
-ENDLESS = "wait 0.1\nhost reward\n" + "wait 86400\n" * 500
+# Long enough that only the signal ends it. The dump says the reward has
+# been handed in.
+ENDLESS = "wait 0.1\nhost reward\ndump rewarded.json\n" + "wait 86400\n" * 500
 
 
 class StopSignals(ScriptTest):
@@ -35,7 +36,12 @@ class StopSignals(ScriptTest):
                 proc = subprocess.Popen([tarvelle_binary(), "--headless", "--data", data, "--script", script],
                                         cwd=work, env=dict(os.environ, SDL_AUDIODRIVER="dummy"),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-                time.sleep(1.0)
+                # Until the reward has come (however slow the machine is).
+                rewarded = os.path.join(work, "rewarded.json")
+                for _ in range(600):
+                    if os.path.exists(rewarded) or proc.poll() is not None:
+                        break
+                    time.sleep(0.05)
                 holder.execute("COMMIT")
                 holder.close()
                 self.assertIsNone(proc.poll(), "still running when the signal comes")
