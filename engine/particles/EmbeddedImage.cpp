@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/Log.h"
+
 namespace eng {
 namespace {
 
@@ -94,6 +96,23 @@ bool decodeEmbeddedImage(const std::string& base64, Image& out, std::string* err
     } else if (!inflateBytes(packed, png)) {
         if (error) *error = "textureImageData does not inflate";
         return false;
+    }
+    // The header's size first (bytes 16 to 23, big-endian): no large image
+    // is decoded only to be refused.
+    if (png.size() >= 24 && png.compare(12, 4, "IHDR") == 0) {
+        auto be32 = [&png](size_t at) {
+            uint32_t v = 0;
+            for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
+            return v;
+        };
+        const uint32_t w = be32(16), h = be32(20);
+        if (w > kMaxEmbeddedImageSide || h > kMaxEmbeddedImageSide) {
+            if (error) {
+                *error = strFormat("textureImageData is %u x %u, larger than a particle image may be (%d x %d)", w, h,
+                                   kMaxEmbeddedImageSide, kMaxEmbeddedImageSide);
+            }
+            return false;
+        }
     }
     std::string why;
     if (!decodePng(png, out, &why)) {

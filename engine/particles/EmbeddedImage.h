@@ -15,6 +15,12 @@ bool decodeBase64(const std::string& text, std::string& out);
 // editors write that instead. Returns false for corrupt or truncated input.
 bool inflateBytes(const std::string& packed, std::string& out);
 
+// The largest side of an embedded particle image. Particles are drawn a
+// few dozen units across: anything larger is refused (one warning, plain
+// squares) before its pixels are decoded, as a file image past the
+// device's limit is.
+constexpr int kMaxEmbeddedImageSide = 1024;
+
 // base64 -> inflate -> PNG. A plain PNG after base64 (no compression) is
 // taken as it is.
 bool decodeEmbeddedImage(const std::string& base64, Image& out, std::string* error = nullptr);

@@ -48,10 +48,13 @@ struct Embedded {
     Image image;
     std::string why;
 };
+std::string embeddedKey(const std::string& file, const std::string& data) {
+    return file + '#' + std::to_string(data.size()) + ':' + std::to_string(std::hash<std::string>()(data));
+}
+
 const Embedded& embeddedImage(const std::string& file, const std::string& data, bool& fresh) {
     static std::map<std::string, Embedded> decoded;
-    const std::string key =
-        file + '#' + std::to_string(data.size()) + ':' + std::to_string(std::hash<std::string>()(data));
+    const std::string key = embeddedKey(file, data);
     auto it = decoded.find(key);
     fresh = it == decoded.end();
     if (fresh) {
@@ -78,9 +81,11 @@ Ref<Texture> loadEmitterTexture(const EmitterConfig& config, const std::string& 
     std::string why = name.empty() ? "no textureFileName" : "\"" + name + "\" not found";
     bool fresh = true;
     if (!config.textureData.empty()) {
-        const Embedded& embedded =
-            embeddedImage(config.path.empty() ? plistName : config.path, config.textureData, fresh);
-        if (embedded.ok) return textures.fromImage(plistName + "#textureImageData", embedded.image);
+        const std::string& plist = config.path.empty() ? plistName : config.path;
+        const Embedded& embedded = embeddedImage(plist, config.textureData, fresh);
+        // One texture for every emitter of the file while it lives.
+        if (embedded.ok)
+            return textures.sharedImage(embeddedKey(plist, config.textureData), [&embedded] { return embedded.image; });
         why += " and " + embedded.why;
     } else {
         static std::set<std::string> warned;

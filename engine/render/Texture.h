@@ -3,6 +3,7 @@
 // header), so scenes lay out the same without a GPU.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,13 @@ public:
     virtual Ref<Texture> get(const std::string& file) = 0;
     // An image made in memory (labels, embedded particle textures).
     virtual Ref<Texture> fromImage(const std::string& name, const Image& image) = 0;
+    // The same for an image many users share (every emitter of a particle
+    // file): one texture a `key` while it lives or the kept-after-use budget
+    // holds it, which it counts against like a file's. `make` gives the
+    // image the first time.
+    virtual Ref<Texture> sharedImage(const std::string& key, const std::function<Image()>& make) {
+        return fromImage(key, make());
+    }
     virtual int liveCount() const = 0;
     // Bytes of device memory the live textures hold.
     virtual int64_t liveBytes() const { return 0; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/nodes/ColorPane.h"
@@ -91,6 +92,49 @@ TEST_F(ParticleGoldenTest, FountainTrailAndMirroredRingAfterThirtyFrames) {
     EXPECT_GT(whirl->particleCount(), 20);
 
     EXPECT_TRUE(testing_support::compareOrUpdate("two_emitters", frame(), {}, "tests/particles/golden"));
+}
+
+// An embedded image is one texture for every emitter of its file: a
+// sparkle a tap once uploaded it again each time, with a copy kept in
+// memory, and a large one took gigabytes in a playthrough. A context loss
+// makes it again; an image past the particle size limit is one warning and
+// plain squares, decoded no further.
+TEST_F(ParticleGoldenTest, AnEmbeddedImageIsOneTextureForEveryEmitterOfItsFile) {
+    ASSERT_NO_FATAL_FAILURE(openGl(64, 64, eng::Extent(64, 64)));
+    testing_support::LogCapture log;
+    testing_support::writeFile(assets / "ring.plist", ring());
+    eng::TextureCache& textures = eng::conductor().textures();
+    std::vector<eng::Ref<eng::EmitterNode>> emitters;
+    emitters.push_back(make<eng::EmitterNode>("ring.plist", textures));
+    const int live = textures.liveCount();
+    const int64_t bytes = textures.liveBytes();
+    for (int i = 0; i < 50; ++i) emitters.push_back(make<eng::EmitterNode>("ring.plist", textures));
+    EXPECT_EQ(textures.liveCount(), live);
+    EXPECT_EQ(textures.liveBytes(), bytes);
+
+    auto stage = make<eng::Stage>();
+    stage->addChild(emitters.back());
+    eng::conductor().runStage(stage);
+    for (int i = 0; i < 20; ++i) eng::conductor().frame(1.0 / 32);
+    const eng::Image before = frame();
+    gl().remakeAfterContextLoss();
+    EXPECT_EQ(testing_support::pixel(frame(), 32, 32), testing_support::pixel(before, 32, 32));
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+
+    // 2048 x 2048 of one colour: a few kilobytes embedded, 16 MiB decoded.
+    eng::Image huge;
+    huge.width = huge.height = 2048;
+    huge.rgba.assign(static_cast<size_t>(2048) * 2048 * 4, 200);
+    std::string big = ring();
+    const size_t at = big.find("<key>textureImageData</key><string>") + 35;
+    big.replace(at, big.find("</string>", at) - at, eng::embeddedPng(huge, true));
+    testing_support::writeFile(assets / "big.plist", big);
+    const int liveBefore = textures.liveCount();
+    for (int i = 0; i < 3; ++i) emitters.push_back(make<eng::EmitterNode>("big.plist", textures));
+    EXPECT_EQ(textures.liveCount(), liveBefore);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("big.plist"), std::string::npos) << log.warnings[0];
+    EXPECT_NE(log.warnings[0].find("2048 x 2048"), std::string::npos) << log.warnings[0];
 }
 
 }  // namespace

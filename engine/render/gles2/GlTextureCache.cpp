@@ -225,7 +225,7 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
         } else {
             path = filePathOf(name);
         }
-        if (path.empty()) continue;  // get() warns about it
+        if (path.empty()) continue;                       // get() warns about it
         if (sending_ && sending_->key == path) continue;  // taken ahead like the others
         if (Texture* live = registry_.find(path)) {
             // Shown now and wanted next: held like an image uploaded ahead,
@@ -456,12 +456,33 @@ Ref<Texture> GlTextureCache::fromImage(const std::string& name, const Image& ima
     return texture;
 }
 
+namespace {
+// Registry keys of shared images made in memory: no file path starts so.
+const char* const kSharedPrefix = "memory:";
+bool isSharedKey(const std::string& key) { return key.rfind(kSharedPrefix, 0) == 0; }
+}  // namespace
+
+Ref<Texture> GlTextureCache::sharedImage(const std::string& key, const std::function<Image()>& make) {
+    const std::string registered = kSharedPrefix + key;
+    if (Texture* known = registry_.find(registered)) return touch(known);
+    Image image = make();
+    Image copy = image;
+    Ref<Texture> texture = upload(key, image, registered, false);
+    if (!texture->placeholder() && texture->handle()) {
+        forgetDeadImages();
+        madeInMemory_[texture.get()] = std::move(copy);
+        remember(texture);
+    }
+    return texture;
+}
+
 void GlTextureCache::forgetDeadImages() {
     if (madeInMemory_.size() < 2 * static_cast<size_t>(registry_.liveCount()) + 32) return;
     std::unordered_map<const Texture*, Image> alive;
     registry_.forEachLiveWithKey([&](Texture* t, const std::string& key) {
         auto found = madeInMemory_.find(t);
-        if (key.empty() && found != madeInMemory_.end()) alive.emplace(t, std::move(found->second));
+        if ((key.empty() || isSharedKey(key)) && found != madeInMemory_.end())
+            alive.emplace(t, std::move(found->second));
     });
     madeInMemory_.swap(alive);
 }
@@ -488,7 +509,7 @@ void GlTextureCache::remakeAfterContextLoss() {
             t->setHandle(checker_);
         } else if (t->page()) {
             regions.push_back(t);
-        } else if (key.empty()) {
+        } else if (key.empty() || isSharedKey(key)) {
             // An image made in memory (addresses are reused: only a texture
             // without a file key can be one).
             auto found = madeInMemory_.find(t);

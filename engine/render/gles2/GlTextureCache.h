@@ -46,6 +46,7 @@ public:
 
     Ref<Texture> get(const std::string& file) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
+    Ref<Texture> sharedImage(const std::string& key, const std::function<Image()>& make) override;
     void setAtlasesEnabled(bool on) override { atlases_ = on; }
     // Live textures this cache made (files, images and placeholders).
     int liveCount() const override { return registry_.liveCount(); }
