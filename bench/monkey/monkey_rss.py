@@ -36,11 +36,14 @@ def main():
     parser.add_argument("--tarvelle", default=os.path.join(here, "..", "..", "build", "desktop", "tarvelle"))
     args = parser.parse_args()
     data = tempfile.mkdtemp(prefix="tarvelle-monkey-rss-")
+    # The run's log goes to a file: a pipe nobody reads while it runs would
+    # fill and stop it.
+    log = tempfile.TemporaryFile(mode="w+")
     start = time.monotonic()
     proc = subprocess.Popen([args.tarvelle, "--headless", "--data", data, "--monkey", str(args.events),
                              "--seed", str(args.seed)],
                             env=dict(os.environ, SDL_AUDIODRIVER="dummy"),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                            stdout=subprocess.DEVNULL, stderr=log, text=True)
     readings = []
     while proc.poll() is None:
         kib = rss_kib(proc.pid)
@@ -48,7 +51,8 @@ def main():
             readings.append((time.monotonic() - start, kib))
             print("%8.0f s  RSS %7.1f MiB" % (readings[-1][0], kib / 1024), flush=True)
         time.sleep(args.every)
-    err = proc.stderr.read()
+    log.seek(0)
+    err = log.read()
     report = [line for line in err.splitlines() if line.startswith("monkey:")]
     print("\n".join(report[:3]))
     if readings:
