@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/Log.h"
+
 namespace runner {
 namespace {
 
@@ -215,6 +217,19 @@ bool parseLine(const std::string& text, Command& cmd, std::string& why) {
 
 }  // namespace
 
+std::string printable(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            out += eng::strFormat("\\x%02X", c);
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 bool parseScript(const std::string& text, std::vector<Command>& out, std::string& error) {
     out.clear();
     // Editors may start a UTF-8 file with a byte-order mark; it is no part of line 1.
@@ -231,7 +246,7 @@ bool parseScript(const std::string& text, std::vector<Command>& out, std::string
         cmd.line = line;
         std::string why;
         if (!parseLine(body, cmd, why)) {
-            error = "line " + std::to_string(line) + ": " + why;
+            error = "line " + std::to_string(line) + ": " + printable(why);
             return false;
         }
         out.push_back(std::move(cmd));

@@ -44,4 +44,8 @@ constexpr double kMaxWaitSeconds = 86400.0;
 // "line N: reason" in `error`.
 bool parseScript(const std::string& text, std::vector<Command>& out, std::string& error);
 
+// A message that echoes the script, safe for a terminal: control bytes
+// (a terminal's escapes, a NUL that would cut the line short) as \xNN.
+std::string printable(const std::string& text);
+
 }  // namespace runner

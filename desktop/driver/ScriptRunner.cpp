@@ -218,7 +218,7 @@ int ScriptRunner::run(const std::vector<Command>& script, std::string& error) {
         }
         std::string why;
         if (!execute(cmd, why)) {
-            error = "line " + std::to_string(cmd.line) + ": " + why;
+            error = "line " + std::to_string(cmd.line) + ": " + printable(why);
             return 1;
         }
     }

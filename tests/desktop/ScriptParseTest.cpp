@@ -119,6 +119,18 @@ TEST(ScriptParse, AQuotedImageNameMayHoldBlanks) {
     }
 }
 
+// What a message echoes of the script cannot steer the terminal or cut the
+// line short.
+TEST(ScriptParse, ControlBytesInAnEchoedWordAreShownEscaped) {
+    std::vector<Command> cmds;
+    std::string error;
+    EXPECT_FALSE(parseScript("jump\x1b[2Jred\x07\n", cmds, error));
+    EXPECT_EQ(error, "line 1: unknown command 'jump\\x1B[2Jred\\x07'");
+    EXPECT_FALSE(parseScript(std::string("wait 1\nwait 1\0x\n", 16), cmds, error));
+    EXPECT_EQ(error, "line 2: bad number '1\\x00x' (seconds, 0..86400)");
+    EXPECT_EQ(runner::printable("plain, \xC3\xA9 too"), "plain, \xC3\xA9 too");  // UTF-8 passes
+}
+
 TEST(ScriptParse, AByteOrderMarkIsNoPartOfLineOne) {
     std::vector<Command> cmds;
     std::string error;

@@ -69,6 +69,11 @@ class ExitStatus(ScriptTest):
             "PhotoShoot_Bkg")][0]
         self.assertEqual(backdrop["image"], "PhotoShoot_Bkg2.png")
 
+    def test_a_failing_commands_message_shows_control_bytes_escaped(self):
+        run = self.run_script("wait 0.1\ntap @\x1b[2J\x1b]0;owned\x07.png\n", expect_status=1)
+        self.assertIn("line 2: no visible node with image '\\x1B[2J\\x1B]0;owned\\x07.png'", run.stderr)
+        self.assertNotIn("\x1b", run.stderr)
+
     def test_tap_past_the_last_match_says_how_many_there_are(self):
         # The loading screen shows three blinking dots, all of them 0.7 s in.
         run = self.run_script("wait 0.7\ndump d.json\n")
