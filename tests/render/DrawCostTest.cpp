@@ -134,6 +134,24 @@ TEST_F(DrawCost, AnUnreadablePageFallsBackToTheImagesOwnFile) {
     EXPECT_NE(log.warnings[0].find("atlas/shared-0.png"), std::string::npos) << log.warnings[0];
 }
 
+// A page whose file is not the size the index gives draws its images from
+// the index's places all the same: one warning names it, however many of
+// its images are asked for.
+TEST_F(DrawCost, APageOfAnotherSizeThanTheIndexSaysIsOneWarning) {
+    writePack({"atlas/p-0.png"},
+              "page\tatlas/p-0.png\t16\t16\tpremultiplied\n"
+              "image\ta.png\tatlas/p-0.png\t0\t0\t4\t4\topaque\n"
+              "image\tb.png\tatlas/p-0.png\t4\t4\t4\t4\topaque\n");
+    testing_support::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(openGl(16, 16, eng::Extent(16, 16)));
+    auto stage = make<eng::Stage>();
+    auto a = sprite("a.png", Point(4, 4), *stage);
+    auto b = sprite("b.png", Point(12, 12), *stage);
+    EXPECT_NE(a->texture()->page(), nullptr);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("atlas/p-0.png is 8 x 8, not the 16 x 16"), std::string::npos) << log.warnings[0];
+}
+
 // The same image on the pages of two scenes' atlases (one red, one blue, so
 // the picture tells which page drew it).
 void writeTwoScenePack(const std::filesystem::path& dir) {

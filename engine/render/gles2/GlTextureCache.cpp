@@ -302,6 +302,7 @@ void GlTextureCache::makeRegionsAhead(int most) {
         const std::vector<PackImage>* places = index_.places(image);
         const PackPage* info = index_.page(page);
         if (!places || !info) continue;
+        checkPageSize(page, *pageTexture, *info);
         for (const PackImage& place : *places) {
             if (place.page != page) continue;
             Ref<Texture> region = makeRegion(image, place, *info, Ref<Texture>(pageTexture));
@@ -405,6 +406,7 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
         Ref<Texture> page;
         if (!pagePath.empty()) page = fileTexture(packed->page, pagePath, pagePath, info->premultiplied);
         if (page && !page->placeholder() && page->handle()) {
+            checkPageSize(packed->page, *page, *info);
             return registry_.track(makeRegion(file, *packed, *info, page).get(), key);
         }
         // A page that cannot be read: the image's own file stands in.
@@ -553,6 +555,14 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const
         }
     }
     return registry_.track(texture, key);
+}
+
+void GlTextureCache::checkPageSize(const std::string& page, const Texture& texture, const PackPage& info) {
+    if (texture.width() == info.width && texture.height() == info.height) return;
+    if (!warned_.insert("page " + page).second) return;
+    logWarn("atlas page %s is %d x %d, not the %d x %d the pack index says: its images are drawn from the places "
+            "the index gives, which may be wrong",
+            page.c_str(), texture.width(), texture.height(), info.width, info.height);
 }
 
 bool GlTextureCache::tooLarge(const std::string& name, int width, int height) {

@@ -127,6 +127,8 @@ private:
     Ref<Texture> white_;
     TextureRegistry registry_;
     uint64_t uploads_ = 0;
+    // One warning for a page whose file disagrees with the pack index.
+    void checkPageSize(const std::string& page, const Texture& texture, const PackPage& info);
     std::set<std::string> warned_;  // names already warned about: one line each, not per scene
     PackIndex index_;
     bool indexLoaded_ = false, atlases_ = true;
