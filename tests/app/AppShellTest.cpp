@@ -87,6 +87,14 @@ protected:
         host_ = new eng::DesktopHost();
         eng::setHostBridge(std::unique_ptr<eng::HostBridge>(host_));
     }
+    // Another launch in the same test: the adaptation and the conductor as
+    // a new process has them.
+    static void freshLaunch() {
+        isPhone = false;
+        phoneScale = 1.0f;
+        phonePosChange = 0.0f;
+        eng::resetConductor();
+    }
     void TearDown() override {
         eng::Events::removeObserver(observer_);
         TarvelleApp::setSeedWriteHook(nullptr);
@@ -172,10 +180,7 @@ TEST_F(AppShell, LaunchDecidesDesignSizeAndPhoneAdaptationFromTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" + std::to_string(static_cast<int>(c.window.h)));
-        isPhone = false;
-        phoneScale = 1.0f;
-        phonePosChange = 0.0f;
-        eng::resetConductor();
+        freshLaunch();
         TarvelleApp app(nullptr, true);
         launch(app, c.window);
         const eng::Extent design = eng::conductor().designSize();
@@ -208,10 +213,7 @@ TEST_F(AppShell, EveryWindowShowsThePortraitGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" + std::to_string(static_cast<int>(c.window.h)));
-        isPhone = false;
-        phoneScale = 1.0f;
-        phonePosChange = 0.0f;
-        eng::resetConductor();
+        freshLaunch();
         TarvelleApp app;
         launch(app, c.window);
         const eng::Viewport& v = eng::conductor().viewport();

@@ -12,6 +12,18 @@ import threading
 from run_script import ScriptTest, main
 
 
+def read_in_background(fifo):
+    """Starts a reader of `fifo`; join() the thread, then the list holds what it read."""
+    got = []
+
+    def read_all():
+        with open(fifo, "rb") as f:
+            got.append(f.read())
+    reader = threading.Thread(target=read_all)
+    reader.start()
+    return reader, got
+
+
 class SpecialFiles(ScriptTest):
     def test_links_are_written_through_and_fifos_only_with_a_reader(self):
         for command, magic in (("dump", b"{"), ("shot", b"\x89PNG")):
@@ -26,13 +38,7 @@ class SpecialFiles(ScriptTest):
                 os.mkfifo(lonely)
                 read = os.path.join(work, "read.fifo")
                 os.mkfifo(read)
-                got = []
-
-                def read_all():
-                    with open(read, "rb") as f:
-                        got.append(f.read())
-                reader = threading.Thread(target=read_all)
-                reader.start()
+                reader, got = read_in_background(read)
 
                 run = self.run_script("wait 0.1\n%s %s\n%s %s\n" % (command, link, command, read))
                 reader.join(30)
@@ -60,13 +66,7 @@ class SpecialFiles(ScriptTest):
         # With a reader the lines arrive.
         read = os.path.join(work, "read.fifo")
         os.mkfifo(read)
-        got = []
-
-        def read_all():
-            with open(read, "rb") as f:
-                got.append(f.read())
-        reader = threading.Thread(target=read_all)
-        reader.start()
+        reader, got = read_in_background(read)
         self.run_script("wait 0.2\n", args=["--stats", read])
         reader.join(30)
         self.assertTrue(got and got[0].count(b"\n") >= 10, got)
