@@ -572,6 +572,8 @@ void drawBeltBase(cairo_t* cr) {
 const Rgba kStones[10] = {hex(0xD0103A), pal::emerald,  pal::royal,   pal::white,    pal::rani,
                           pal::teal,     hex(0x7A36A8), pal::saffron, hex(0xDDEEFF), pal::maroon};
 
+using BeltDraw = void (*)(cairo_t*, int);
+
 // Piece 1: the middle medallion.
 void drawBeltMedallion(cairo_t* cr, int n) {
     const Rgba stone = kStones[n - 1];
@@ -841,6 +843,13 @@ std::unique_ptr<Canvas> dressButton() {
 
 }  // namespace
 
+void bride::drawWaistBeltBase(cairo_t* cr) { drawBeltBase(cr); }
+
+void bride::drawWaistBeltPiece(cairo_t* cr, int piece, int n) {
+    const BeltDraw draw[3] = {drawBeltMedallion, drawBeltBand, drawBeltFringe};
+    draw[piece - 1](cr, n);
+}
+
 void addDressupScene(AssetList& out) {
     out.push_back(imageAsset("DV_Bg.png", background));
     out.push_back(imageAsset("DV_BodyLower.png", [](Rng&) { return cropOfDesign(240, 1120, 374, 571, drawBody); }));
@@ -857,15 +866,12 @@ void addDressupScene(AssetList& out) {
     out.push_back(imageAsset("KB_kamarbandh.png", [](Rng&) { return cropOfDesign(320, 140, 372, 585, drawBeltBase); }));
     const Pt beltAt[3] = {{366, 555}, {368, 577}, {372, 535}};
     const int beltSize[3][2] = {{180, 200}, {320, 90}, {320, 200}};
-    using BeltDraw = void (*)(cairo_t*, int);
-    const BeltDraw beltDraw[3] = {drawBeltMedallion, drawBeltBand, drawBeltFringe};
     for (int p = 1; p <= 3; ++p) {
         for (int n = 1; n <= 10; ++n) {
             const Pt at = beltAt[p - 1];
             const int w = beltSize[p - 1][0], h = beltSize[p - 1][1];
-            const BeltDraw draw = beltDraw[p - 1];
-            out.push_back(imageAsset(numbered("KB_Panel%d_UI%d.png", p, n), [at, w, h, draw, n](Rng&) {
-                return cropOfDesign(w, h, at.x, at.y, [draw, n](cairo_t* cr) { draw(cr, n); });
+            out.push_back(imageAsset(numbered("KB_Panel%d_UI%d.png", p, n), [at, w, h, p, n](Rng&) {
+                return cropOfDesign(w, h, at.x, at.y, [p, n](cairo_t* cr) { bride::drawWaistBeltPiece(cr, p, n); });
             }));
         }
     }
