@@ -673,6 +673,16 @@ void drawBeltFringe(cairo_t* cr, int n) {
 
 // Along the hand in the hand scene: towards the fingers, and across.
 constexpr double kHandAxis = 145 * kPi / 180;
+constexpr Pt kHandPieceAt[4] = {{228, 710}, {676, 365}, {448, 509}, {252, 592}};  // y up
+
+// Where piece p lies from the medallion in a piece's own frame (turned so
+// that up is towards the fingers), so its chains reach the ring and wrist.
+Pt handLocal(int piece) {
+    const double dx = kHandPieceAt[piece - 1].x - kHandPieceAt[2].x;
+    const double dy = kHandPieceAt[2].y - kHandPieceAt[piece - 1].y;  // image space
+    const double a = kHandAxis - kPi / 2;
+    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
+}
 
 void drawHandPiece(cairo_t* cr, int piece, int n, double cx, double cy) {
     const Rgba stone = kStones[(n * 3 + piece) % 10];
@@ -731,13 +741,27 @@ void drawHandPiece(cairo_t* cr, int piece, int n, double cx, double cy) {
                 const double a = i * kPi / 3;
                 pearl(cr, std::cos(a) * r * 0.72, std::sin(a) * r * 0.72, 4, pal::ivory);
             }
-            // short chains towards the fingers and the wrist
-            for (int s = -1; s <= 1; s += 2) {
+            // chains over the knuckles to the finger ring, and over the back
+            // of the hand to under the bracelet
+            const auto chain = [&](Pt to, double sag) {
+                const double len = std::hypot(to.x, to.y);
+                const Pt from{to.x * r / len, to.y * r / len};
+                const std::vector<Pt> line = swag(from, to, sag, 32);
                 cairo_new_path(cr);
-                cairo_move_to(cr, 0, s * r);
-                cairo_line_to(cr, 0, s * (r + 26));
-                strokeWith(cr, pal::gold, 3);
-            }
+                polyline(cr, line);
+                strokeWith(cr, inkOf(pal::gold), 4.5);
+                cairo_new_path(cr);
+                polyline(cr, line);
+                strokeWith(cr, pal::gold, 2.6);
+                for (const Station& st : stationsAlong(line, 10)) {
+                    circle(cr, st.at.x, st.at.y, 3.4);
+                    litBall(cr, pal::gold, 0.8);
+                }
+            };
+            const Pt ring = handLocal(4);
+            chain({ring.x, ring.y + 12}, 8);
+            const Pt wrist = handLocal(2);
+            for (int s = -1; s <= 1; s += 2) chain({wrist.x + s * 30, wrist.y - 22}, 10);
             break;
         }
         default: {  // a ring with a flower or stone top
@@ -876,13 +900,14 @@ void addDressupScene(AssetList& out) {
         }
     }
     // hand ornaments: each piece centred on its own picture
-    const int handSize[4] = {80, 240, 160, 100};
+    // (the medallion's picture is wide enough for its chains to the ring and the bracelet)
+    const int handSize[4][2] = {{80, 80}, {240, 240}, {520, 360}, {100, 100}};
     for (int p = 1; p <= 4; ++p) {
         for (int n = 1; n <= 10; ++n) {
-            const int s = handSize[p - 1];
-            out.push_back(imageAsset(numbered("HD_Panel%d_UI%d.png", p, n), [p, n, s](Rng&) {
-                auto c = std::make_unique<Canvas>(s, s);
-                drawHandPiece(c->cr(), p, n, s / 2.0, s / 2.0);
+            const int w = handSize[p - 1][0], h = handSize[p - 1][1];
+            out.push_back(imageAsset(numbered("HD_Panel%d_UI%d.png", p, n), [p, n, w, h](Rng&) {
+                auto c = std::make_unique<Canvas>(w, h);
+                drawHandPiece(c->cr(), p, n, w / 2.0, h / 2.0);
                 return c;
             }));
         }
