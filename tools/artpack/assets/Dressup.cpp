@@ -84,7 +84,7 @@ void upperArm(cairo_t* cr, int) {
     cairo_close_path(cr);
 }
 
-void drawBody(cairo_t* cr) {
+void bodyAsModelled(cairo_t* cr) {
     // legs and feet, mostly under the skirt
     bothSides(cr, [&](int) {
         cairo_new_path(cr);
@@ -331,7 +331,7 @@ void dupattaLeft(cairo_t* cr, const Dress& d) {
     }
 }
 
-void drawDress(cairo_t* cr, int n) {
+void dressAsModelled(cairo_t* cr, int n) {
     const Dress& d = kDresses[std::clamp(n, 1, 10) - 1];
     const std::vector<Pt> aLine = {{-56, 600}, {-110, 350}, {-176, 100}, {-192, 56}, {0, 50}};
     switch (d.cut) {
@@ -520,6 +520,35 @@ void drawDress(cairo_t* cr, int n) {
         }
     }
     bothSides(cr, [&](int s) { sleeve(cr, d, s); });
+}
+
+// The figure is modelled with long legs; below the hips it is drawn
+// shortened, so that her feet stand clear of the photo shoot's bottom edge
+// (which lowers her by 50) and her head reads larger against her height.
+constexpr double kHipY = 600, kLegScale = 0.84;
+
+void withShortenedLegs(cairo_t* cr, const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -kDesignW, -kDesignH, 3 * kDesignW, kDesignH + Y(kHipY));
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, -kDesignW, Y(kHipY), 3 * kDesignW, 2 * kDesignH);
+    cairo_clip(cr);
+    cairo_translate(cr, 0, Y(kHipY));
+    cairo_scale(cr, 1, kLegScale);
+    cairo_translate(cr, 0, -Y(kHipY));
+    draw();
+    cairo_restore(cr);
+}
+
+void drawBody(cairo_t* cr) {
+    withShortenedLegs(cr, [&] { bodyAsModelled(cr); });
+}
+
+void drawDress(cairo_t* cr, int n) {
+    withShortenedLegs(cr, [&] { dressAsModelled(cr, n); });
 }
 
 // ---- waist belt (drawn in the waist scene's coordinates) --------------------
