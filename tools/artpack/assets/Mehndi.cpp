@@ -281,6 +281,12 @@ std::unique_ptr<Canvas> panelArrow() {
         cairo_curve_to(k, 6 + inset, h - 16, 6 + inset, 16, 14 + inset, 12 + inset * 1.6);
         cairo_close_path(k);
     };
+    // drawn smaller towards its tip, leaving the end that faces the
+    // thumbnails clear, while the picture (and so the finger's target)
+    // keeps its size
+    cairo_translate(cr, 80, h / 2.0);
+    cairo_scale(cr, 0.74, 0.74);
+    cairo_translate(cr, -74, -h / 2.0);
     softShadow(
         cr, [&](cairo_t* k) { arrow(k, 0); }, 1, 3, 4, hex(0x3A1408, 0.45));
     arrow(cr, 0);
