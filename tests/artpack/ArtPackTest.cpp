@@ -3,6 +3,8 @@
 // are real; and the same seed gives the same bytes whatever the threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -305,25 +307,41 @@ struct Placed {
     double x, y, sx = 1, sy = 1, rotation = 0;
 };
 
+// A design point (y up).
+struct Dot {
+    double x, y;
+};
+
+// Where the pixel (px, py) of a picture lands in the design when the
+// picture stands where `o` puts it.
+Dot landing(const eng::Image& img, const Placed& o, int px, int py) {
+    const double a = o.rotation * M_PI / 180;
+    const double lx = (px + 0.5 - img.width / 2.0) * o.sx, ly = (img.height / 2.0 - py - 0.5) * o.sy;
+    return {o.x + lx * std::cos(a) + ly * std::sin(a), o.y - lx * std::sin(a) + ly * std::cos(a)};
+}
+
+// The design points where a placed picture is opaque, every other pixel.
+std::vector<Dot> drawnDots(const eng::Image& img, const Placed& o) {
+    std::vector<Dot> dots;
+    for (int py = 0; py < img.height; py += 2)
+        for (int px = 0; px < img.width; px += 2)
+            if (img.rgba[(static_cast<size_t>(py) * img.width + px) * 4 + 3] >= 160)
+                dots.push_back(landing(img, o, px, py));
+    return dots;
+}
+
 // The share of `over`'s opaque pixels that land on an opaque pixel of `under`
 // when both stand where the scene puts them.
 double shareOnTop(const eng::Image& over, const Placed& o, const eng::Image& under, const Placed& u) {
-    const double a = o.rotation * M_PI / 180;
-    size_t opaque = 0, covered = 0;
-    for (int py = 0; py < over.height; py += 2) {
-        for (int px = 0; px < over.width; px += 2) {
-            if (over.rgba[(static_cast<size_t>(py) * over.width + px) * 4 + 3] < 160) continue;
-            ++opaque;
-            const double lx = (px + 0.5 - over.width / 2.0) * o.sx, ly = (over.height / 2.0 - py - 0.5) * o.sy;
-            const double dx = o.x + lx * std::cos(a) + ly * std::sin(a) - u.x;
-            const double dy = o.y - lx * std::sin(a) + ly * std::cos(a) - u.y;
-            const int ux = static_cast<int>(std::floor(under.width / 2.0 + dx / u.sx));
-            const int uy = static_cast<int>(std::floor(under.height / 2.0 - dy / u.sy));
-            if (ux < 0 || uy < 0 || ux >= under.width || uy >= under.height) continue;
-            covered += under.rgba[(static_cast<size_t>(uy) * under.width + ux) * 4 + 3] > 200;  // skin, not its shadow
-        }
+    size_t covered = 0;
+    const std::vector<Dot> dots = drawnDots(over, o);
+    for (const Dot& d : dots) {
+        const int ux = static_cast<int>(std::floor(under.width / 2.0 + (d.x - u.x) / u.sx));
+        const int uy = static_cast<int>(std::floor(under.height / 2.0 - (d.y - u.y) / u.sy));
+        if (ux < 0 || uy < 0 || ux >= under.width || uy >= under.height) continue;
+        covered += under.rgba[(static_cast<size_t>(uy) * under.width + ux) * 4 + 3] > 200;  // skin, not its shadow
     }
-    return opaque ? static_cast<double>(covered) / opaque : 0;
+    return dots.empty() ? 0 : static_cast<double>(covered) / dots.size();
 }
 
 std::string numbered(const char* format, int a, int b = 0) {
@@ -431,6 +449,93 @@ TEST_F(ArtPack, HennaPiecesAreWholeTransparentAroundTheirStrokesAndDiffer) {
             for (size_t i = 3; i < img.rgba.size(); i += 4) inked += img.rgba[i] > 200;
             EXPECT_GT(inked, img.rgba.size() / 4 / 200) << name << " is nearly empty";
         }
+    }
+}
+
+TEST_F(ArtPack, OrnamentsSitWhereTheyAreWornAndReachWhatTheyJoin) {
+    // every design of a piece, each with the same design of the piece it meets, as the scenes place them
+    enum Rule { Near, Reaches };
+    struct Case {
+        const char* what;
+        Rule rule;
+        Placed piece, other;
+        double limit;  // design units between the middles (Near) or the nearest points (Reaches)
+    };
+    const Case cases[] = {
+        {"the bell anklet rings the ankle, beside the payal", Near, {"LD_Panel2_UI%d.png", 134, 924},
+         {"LD_Panel4_UI%d.png", 289, 719}, 90},
+        {"the hand ornament's chain reaches the finger ring", Reaches, {"HD_Panel3_UI%d.png", 448, 509},
+         {"HD_Panel4_UI%d.png", 252, 592}, 6},
+        {"the hand ornament's chains reach the bracelet", Reaches, {"HD_Panel3_UI%d.png", 448, 509},
+         {"HD_Panel2_UI%d.png", 676, 365}, 14},
+    };
+    const auto middle = [](const std::vector<Dot>& dots) {
+        Dot m{0, 0};
+        for (const Dot& d : dots) m = {m.x + d.x / dots.size(), m.y + d.y / dots.size()};
+        return m;
+    };
+    for (const Case& c : cases) {
+        for (int d = 1; d <= 10; ++d) {
+            Placed piece = c.piece, other = c.other;
+            piece.name = numbered(c.piece.name.c_str(), d);
+            other.name = numbered(c.other.name.c_str(), d);
+            const eng::Image a = image(piece.name), b = image(other.name);
+            double got = 1e9;
+            if (c.rule == Near) {
+                const Dot m = middle(drawnDots(a, piece)), n = middle(drawnDots(b, other));
+                got = std::hypot(m.x - n.x, m.y - n.y);
+            } else {
+                const std::vector<Dot> there = drawnDots(b, other);
+                for (const Dot& p : drawnDots(a, piece))
+                    for (const Dot& q : there) got = std::min(got, std::hypot(p.x - q.x, p.y - q.y));
+            }
+            EXPECT_LE(got, c.limit) << c.what << " (" << piece.name << " and " << other.name << ")";
+        }
+    }
+}
+
+// The hue (a sixth of the wheel split in three: 18 steps) of a strongly
+// coloured, opaque pixel, or -1 for a pale, dark or clear one.
+int hueStep(const uint8_t* p) {
+    const double r = p[0] / 255.0, g = p[1] / 255.0, b = p[2] / 255.0;
+    const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    if (p[3] < 200 || hi < 0.35 || hi - lo < 0.45 * hi) return -1;
+    double h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2 + (b - r) / (hi - lo) : 4 + (r - g) / (hi - lo);
+    if (h < 0) h += 6;
+    return static_cast<int>(h * 3) % 18;
+}
+
+// The share of a picture's strongly coloured pixels in each hue step.
+std::vector<double> hueShares(const eng::Image& img) {
+    std::vector<double> share(18, 0);
+    size_t n = 0;
+    for (size_t i = 0; i < img.rgba.size(); i += 4) {
+        const int h = hueStep(&img.rgba[i]);
+        if (h < 0) continue;
+        share[h] += 1;
+        ++n;
+    }
+    for (double& s : share) s = n ? s / n : 0;
+    return share;
+}
+
+TEST_F(ArtPack, BeltThumbnailsShowTheColoursOfWhatTheyPutOn) {
+    // A thumbnail shows the waist of the scene with the piece its first tap puts on: each colour it holds
+    // is one of the piece's or one of the scene's, and the piece's own main colour is in it.
+    const std::vector<double> scene = hueShares(image("KB_bg.png"));
+    for (int p = 1; p <= 3; ++p) {
+        const std::string thumb = numbered("KB_Thumb%d.png", p), piece = numbered("KB_Panel%d_UI1.png", p);
+        const std::vector<double> shown = hueShares(image(thumb)), worn = hueShares(image(piece));
+        int main = -1;
+        for (int h = 0; h < 18; ++h) {
+            if (h == hueStep(std::array<uint8_t, 4>{0xED, 0xBE, 0x3A, 0xFF}.data())) continue;  // gold is everywhere
+            if (main < 0 || worn[h] > worn[main]) main = h;
+        }
+        EXPECT_GT(shown[main], 0.01) << thumb << " lacks the main colour of " << piece;
+        for (int h = 0; h < 18; ++h)
+            EXPECT_FALSE(shown[h] > 0.01 && worn[h] < 0.002 && scene[h] < 0.002)
+                << thumb << " shows a colour (hue step " << h << ", " << shown[h] << " of it) that neither " << piece
+                << " nor the scene has";
     }
 }
 

@@ -1,7 +1,8 @@
 // The bride's pictures: every file her two levels and her figure load, the
 // stacked close-up parts rebuilding her face, the full-length build's scaled
-// and turned layers landing on her body, items that differ at a glance, and
-// backgrounds whose mirrored bands stay calm.
+// and turned layers landing on her body, the side bun's garland on her hair
+// and clear of her eye, items that differ at a glance, and backgrounds whose
+// mirrored bands stay calm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +156,39 @@ TEST_F(BrideArt, FullLengthLayersLandOnHerBody) {
         EXPECT_EQ(alphaAt("DV_up_hand.png", 368, 615, p.x, p.y), 255) << "hand ornament " << pc.piece;
     }
     // the photo shoot moves the whole body layer: nothing changes relative to her
+}
+
+TEST_F(BrideArt, TheSideBunsGarlandLiesOnHerHairClearOfTheEyeOnTheFullLengthHead) {
+    // the jasmine (near-white) of the side bun hair, centred where the close-up places it (378, 464)
+    const art::Pixels& hair = image("MV_Hair2.png");
+    ASSERT_GT(hair.width, 0);
+    const auto at = [&](int x, int y) { return &hair.rgba[(static_cast<size_t>(y) * hair.width + x) * 4]; };
+    const auto isHair = [&](int x, int y) {
+        const uint8_t* p = at(x, y);
+        return p[3] >= 200 && std::max({p[0], p[1], p[2]}) <= 90;
+    };
+    int jasmine = 0, onHair = 0;
+    double sumY = 0;
+    for (int y = 0; y < hair.height; ++y) {
+        for (int x = 0; x < hair.width; ++x) {
+            const uint8_t* p = at(x, y);
+            if (p[3] < 200 || std::min({p[0], p[1], p[2]}) < 225) continue;
+            ++jasmine;
+            sumY += 464 + hair.height / 2.0 - y - 0.5;
+            bool near = false;
+            for (int dy = -14; dy <= 14 && !near; ++dy)
+                for (int dx = -14; dx <= 14 && !near; ++dx)
+                    near = x + dx >= 0 && y + dy >= 0 && x + dx < hair.width && y + dy < hair.height &&
+                           isHair(x + dx, y + dy);
+            onHair += near;
+        }
+    }
+    ASSERT_GT(jasmine, 100);
+    EXPECT_GT(onHair, jasmine * 9 / 10) << "the garland does not lie on the hair: " << onHair << " of " << jasmine;
+    // on the full-length head (the quarter-size layer) it sits well below the eye line, by the jaw
+    const double garland = inLayer(378, sumY / jasmine, 0.25, 0, -8, 350).y;
+    const double eyes = inLayer(383, 687, 0.25, 0, -8, 350).y;
+    EXPECT_GT(eyes - garland, 25) << "the garland shows beside her eye on the full-length figure";
 }
 
 // The share of pixels where two pictures differ clearly.

@@ -930,15 +930,17 @@ void drawHair(cairo_t* cr, int n) {
                 lock(cr, c, {{216, 850}, {200, 780}, {198, 720}, {212, 690}},
                      {{222, 780}, {222, 740}, {222, 712}, {218, 692}}, 2);
             });
-            // the hair gathered under her left ear into a low bun
-            lock(cr, c, {{544, 760}, {566, 720}, {580, 680}, {590, 640}},
-                 {{530, 720}, {536, 690}, {540, 660}, {548, 630}}, 3);
+            // the hair gathered behind her left ear into a low bun at the
+            // nape, under the earlobe, so that on the full-length figure the
+            // garland sits on the hair beside her jaw, clear of the eye
+            lock(cr, c, {{544, 760}, {566, 720}, {584, 660}, {596, 590}},
+                 {{530, 720}, {536, 690}, {544, 640}, {556, 590}}, 3);
             cap(cr, c, kMidX);
-            bun(cr, c, 590, 660, 54);
+            bun(cr, c, 596, 548, 54);
             // a jasmine string wound round the bun's lower side, a rose at its top
-            jasmineString(cr, {{540, 690}, {546, 640}, {572, 610}, {612, 612}, {640, 640}, {646, 680}}, 10);
-            leaf(cr, 644, Y(712), 22, -0.6, pal::leaf);
-            rose(cr, 626, Y(708), 15, hex(0xD2143A));
+            jasmineString(cr, {{546, 580}, {548, 530}, {574, 494}, {618, 494}, {648, 524}, {652, 568}}, 12);
+            leaf(cr, 648, Y(600), 22, -0.6, pal::leaf);
+            rose(cr, 630, Y(596), 16, hex(0xD2143A));
             break;
         }
         case 3: {  // a bob with a side fringe, flipped out at the jaw

@@ -83,6 +83,11 @@ std::unique_ptr<Canvas> itemCard(int w, int h, Rgba border, Window win, const st
 std::unique_ptr<Canvas> makeupItemCard(int category, int item);
 constexpr int kTallCardW = 136, kTallCardH = 170;  // hair and tikka (shown at 0.7 or 1.0)
 constexpr int kCardW = 120, kCardH = 120;          // the others (three to a page, 150 apart)
+// The waist belt in the waist scene's design space, where it lies at scale 1
+// (Dressup.cpp): its base, and piece 1 (medallion), 2 (band) or 3 (fringe)
+// of design n, so the waist scene's thumbnails show what they put on.
+void drawWaistBeltBase(cairo_t* cr);
+void drawWaistBeltPiece(cairo_t* cr, int piece, int n);
 
 }  // namespace bride
 }  // namespace art

@@ -84,7 +84,7 @@ void upperArm(cairo_t* cr, int) {
     cairo_close_path(cr);
 }
 
-void drawBody(cairo_t* cr) {
+void bodyAsModelled(cairo_t* cr) {
     // legs and feet, mostly under the skirt
     bothSides(cr, [&](int) {
         cairo_new_path(cr);
@@ -331,7 +331,7 @@ void dupattaLeft(cairo_t* cr, const Dress& d) {
     }
 }
 
-void drawDress(cairo_t* cr, int n) {
+void dressAsModelled(cairo_t* cr, int n) {
     const Dress& d = kDresses[std::clamp(n, 1, 10) - 1];
     const std::vector<Pt> aLine = {{-56, 600}, {-110, 350}, {-176, 100}, {-192, 56}, {0, 50}};
     switch (d.cut) {
@@ -522,6 +522,35 @@ void drawDress(cairo_t* cr, int n) {
     bothSides(cr, [&](int s) { sleeve(cr, d, s); });
 }
 
+// The figure is modelled with long legs; below the hips it is drawn
+// shortened, so that her feet stand clear of the photo shoot's bottom edge
+// (which lowers her by 50) and her head reads larger against her height.
+constexpr double kHipY = 600, kLegScale = 0.84;
+
+void withShortenedLegs(cairo_t* cr, const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -kDesignW, -kDesignH, 3 * kDesignW, kDesignH + Y(kHipY));
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, -kDesignW, Y(kHipY), 3 * kDesignW, 2 * kDesignH);
+    cairo_clip(cr);
+    cairo_translate(cr, 0, Y(kHipY));
+    cairo_scale(cr, 1, kLegScale);
+    cairo_translate(cr, 0, -Y(kHipY));
+    draw();
+    cairo_restore(cr);
+}
+
+void drawBody(cairo_t* cr) {
+    withShortenedLegs(cr, [&] { bodyAsModelled(cr); });
+}
+
+void drawDress(cairo_t* cr, int n) {
+    withShortenedLegs(cr, [&] { dressAsModelled(cr, n); });
+}
+
 // ---- waist belt (drawn in the waist scene's coordinates) --------------------
 // In the waist scene the belt lies at scale 1: its band follows a shallow
 // curve from (244, 582) through (380, 560) to (516, 582), so the waist drawn
@@ -571,6 +600,8 @@ void drawBeltBase(cairo_t* cr) {
 
 const Rgba kStones[10] = {hex(0xD0103A), pal::emerald,  pal::royal,   pal::white,    pal::rani,
                           pal::teal,     hex(0x7A36A8), pal::saffron, hex(0xDDEEFF), pal::maroon};
+
+using BeltDraw = void (*)(cairo_t*, int);
 
 // Piece 1: the middle medallion.
 void drawBeltMedallion(cairo_t* cr, int n) {
@@ -671,6 +702,16 @@ void drawBeltFringe(cairo_t* cr, int n) {
 
 // Along the hand in the hand scene: towards the fingers, and across.
 constexpr double kHandAxis = 145 * kPi / 180;
+constexpr Pt kHandPieceAt[4] = {{228, 710}, {676, 365}, {448, 509}, {252, 592}};  // y up
+
+// Where piece p lies from the medallion in a piece's own frame (turned so
+// that up is towards the fingers), so its chains reach the ring and wrist.
+Pt handLocal(int piece) {
+    const double dx = kHandPieceAt[piece - 1].x - kHandPieceAt[2].x;
+    const double dy = kHandPieceAt[2].y - kHandPieceAt[piece - 1].y;  // image space
+    const double a = kHandAxis - kPi / 2;
+    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
+}
 
 void drawHandPiece(cairo_t* cr, int piece, int n, double cx, double cy) {
     const Rgba stone = kStones[(n * 3 + piece) % 10];
@@ -729,13 +770,27 @@ void drawHandPiece(cairo_t* cr, int piece, int n, double cx, double cy) {
                 const double a = i * kPi / 3;
                 pearl(cr, std::cos(a) * r * 0.72, std::sin(a) * r * 0.72, 4, pal::ivory);
             }
-            // short chains towards the fingers and the wrist
-            for (int s = -1; s <= 1; s += 2) {
+            // chains over the knuckles to the finger ring, and over the back
+            // of the hand to under the bracelet
+            const auto chain = [&](Pt to, double sag) {
+                const double len = std::hypot(to.x, to.y);
+                const Pt from{to.x * r / len, to.y * r / len};
+                const std::vector<Pt> line = swag(from, to, sag, 32);
                 cairo_new_path(cr);
-                cairo_move_to(cr, 0, s * r);
-                cairo_line_to(cr, 0, s * (r + 26));
-                strokeWith(cr, pal::gold, 3);
-            }
+                polyline(cr, line);
+                strokeWith(cr, inkOf(pal::gold), 4.5);
+                cairo_new_path(cr);
+                polyline(cr, line);
+                strokeWith(cr, pal::gold, 2.6);
+                for (const Station& st : stationsAlong(line, 10)) {
+                    circle(cr, st.at.x, st.at.y, 3.4);
+                    litBall(cr, pal::gold, 0.8);
+                }
+            };
+            const Pt ring = handLocal(4);
+            chain({ring.x, ring.y + 12}, 8);
+            const Pt wrist = handLocal(2);
+            for (int s = -1; s <= 1; s += 2) chain({wrist.x + s * 30, wrist.y - 22}, 10);
             break;
         }
         default: {  // a ring with a flower or stone top
@@ -841,6 +896,13 @@ std::unique_ptr<Canvas> dressButton() {
 
 }  // namespace
 
+void bride::drawWaistBeltBase(cairo_t* cr) { drawBeltBase(cr); }
+
+void bride::drawWaistBeltPiece(cairo_t* cr, int piece, int n) {
+    const BeltDraw draw[3] = {drawBeltMedallion, drawBeltBand, drawBeltFringe};
+    draw[piece - 1](cr, n);
+}
+
 void addDressupScene(AssetList& out) {
     out.push_back(imageAsset("DV_Bg.png", background));
     out.push_back(imageAsset("DV_BodyLower.png", [](Rng&) { return cropOfDesign(240, 1120, 374, 571, drawBody); }));
@@ -857,26 +919,24 @@ void addDressupScene(AssetList& out) {
     out.push_back(imageAsset("KB_kamarbandh.png", [](Rng&) { return cropOfDesign(320, 140, 372, 585, drawBeltBase); }));
     const Pt beltAt[3] = {{366, 555}, {368, 577}, {372, 535}};
     const int beltSize[3][2] = {{180, 200}, {320, 90}, {320, 200}};
-    using BeltDraw = void (*)(cairo_t*, int);
-    const BeltDraw beltDraw[3] = {drawBeltMedallion, drawBeltBand, drawBeltFringe};
     for (int p = 1; p <= 3; ++p) {
         for (int n = 1; n <= 10; ++n) {
             const Pt at = beltAt[p - 1];
             const int w = beltSize[p - 1][0], h = beltSize[p - 1][1];
-            const BeltDraw draw = beltDraw[p - 1];
-            out.push_back(imageAsset(numbered("KB_Panel%d_UI%d.png", p, n), [at, w, h, draw, n](Rng&) {
-                return cropOfDesign(w, h, at.x, at.y, [draw, n](cairo_t* cr) { draw(cr, n); });
+            out.push_back(imageAsset(numbered("KB_Panel%d_UI%d.png", p, n), [at, w, h, p, n](Rng&) {
+                return cropOfDesign(w, h, at.x, at.y, [p, n](cairo_t* cr) { bride::drawWaistBeltPiece(cr, p, n); });
             }));
         }
     }
     // hand ornaments: each piece centred on its own picture
-    const int handSize[4] = {80, 240, 160, 100};
+    // (the medallion's picture is wide enough for its chains to the ring and the bracelet)
+    const int handSize[4][2] = {{80, 80}, {240, 240}, {520, 360}, {100, 100}};
     for (int p = 1; p <= 4; ++p) {
         for (int n = 1; n <= 10; ++n) {
-            const int s = handSize[p - 1];
-            out.push_back(imageAsset(numbered("HD_Panel%d_UI%d.png", p, n), [p, n, s](Rng&) {
-                auto c = std::make_unique<Canvas>(s, s);
-                drawHandPiece(c->cr(), p, n, s / 2.0, s / 2.0);
+            const int w = handSize[p - 1][0], h = handSize[p - 1][1];
+            out.push_back(imageAsset(numbered("HD_Panel%d_UI%d.png", p, n), [p, n, w, h](Rng&) {
+                auto c = std::make_unique<Canvas>(w, h);
+                drawHandPiece(c->cr(), p, n, w / 2.0, h / 2.0);
                 return c;
             }));
         }

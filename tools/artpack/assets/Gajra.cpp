@@ -404,26 +404,27 @@ std::vector<Pt> arcPoints(double cx, double cy, double rx, double ry, double a0,
     return pts;
 }
 
-// Panel 1: a fan of flowers behind the head, showing round its crown.
+// Panel 1: a fan of flowers round the crown, its inner row lying on the
+// hair's edge and any outer row against the inner one, so nothing floats.
 void drawCrown(cairo_t* cr, int d) {
     const Look& look = kLooks[d];
     const int form = d % 3;
     const double cy = kHeadY + 6;
-    garlandAlong(cr, arcPoints(kHeadX, cy, kHeadRx + 34, kHeadRy + 30, kPi * 0.92, kPi * 2.08, 16), look, 17, 26);
+    garlandAlong(cr, arcPoints(kHeadX, cy, kHeadRx + 6, kHeadRy + 4, kPi * 0.92, kPi * 2.08, 16), look, 17, 26);
     if (form == 1)  // a second, outer row
-        garlandAlong(cr, arcPoints(kHeadX, cy, kHeadRx + 66, kHeadRy + 60, kPi * 1.0, kPi * 2.0, 16), look, 13, 22, 1);
+        garlandAlong(cr, arcPoints(kHeadX, cy, kHeadRx + 32, kHeadRy + 30, kPi * 1.0, kPi * 2.0, 16), look, 13, 22, 1);
     if (form == 2) {  // rays of buds between the flowers and a jewel at the top
         for (int i = 0; i <= 8; ++i) {
             const double a = kPi * (1.1 + 0.8 * i / 8.0);
-            const double x = kHeadX + (kHeadRx + 48) * std::cos(a), y = cy + (kHeadRy + 44) * std::sin(a);
+            const double x = kHeadX + (kHeadRx + 20) * std::cos(a), y = cy + (kHeadRy + 18) * std::sin(a);
             jasmineBud(cr, x, y, 26, a);
         }
-        gem(cr, kHeadX, cy - kHeadRy - 58, 12,
+        gem(cr, kHeadX, cy - kHeadRy - 34, 12,
             look.accentColor.r > 0.9 && look.accentColor.g > 0.9 ? pal::rani : look.accentColor);
     }
     // strings hanging at both sides
     for (int side = -1; side <= 1; side += 2) {
-        const double x = kHeadX + side * (kHeadRx + 34), y = cy + 8;
+        const double x = kHeadX + side * (kHeadRx + 6), y = cy + 8;
         garlandAlong(cr, {{x, y}, {x + side * 4, y + 40}, {x + side * 2, y + 78}}, look, 11, 18);
         if (d % 2 == 0) tassel(cr, x + side * 2, y + 84, 42, pal::gold);
     }

@@ -22,7 +22,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Pt kLegAt{299, 697};
 // Decoration i sits at kItemAt[i - 1] (y up); crop sizes hold every style.
 constexpr Pt kItemAt[4] = {{496, 405}, {134, 924}, {501, 515}, {289, 719}};
-constexpr int kItemSize[4][2] = {{240, 220}, {340, 320}, {620, 540}, {300, 280}};
+constexpr int kItemSize[4][2] = {{240, 220}, {450, 520}, {620, 540}, {300, 280}};
 
 // The foot model laid along the diagonal, toes towards the lower right.
 constexpr double kPx = 2.234;
@@ -206,9 +206,11 @@ void toeRings(cairo_t* cr, const Style& s, int d) {
     }
 }
 
-// 2: ghungroo, rows of little bells on a cord tied round the lower shin.
+// 2: ghungroo, rows of little bells on a cord tied round the ankle just
+// above the payal and the foot chain's cuff (its picture's middle stays on
+// the shin where the game places it, so the crop reaches down to here).
 void ghungroo(cairo_t* cr, const Style& s, int d) {
-    const double y = -186, hw = 39;
+    const double y = -112, hw = 35;
     const int rows = 2 + d % 3;
     const Rgba cord = d % 2 ? hex(0xB3122E) : hex(0x2A1A12);
     for (int r = 0; r < rows; ++r) {
@@ -222,11 +224,12 @@ void ghungroo(cairo_t* cr, const Style& s, int d) {
         const double bellR = s.form == 2 ? 8.5 : 7;
         for (const Station& st : stationsAlong(line, bellR * 2.1)) bell(cr, st.at, bellR, s.metal);
     }
-    // the cord's knot and tassels at the outer side
-    const Pt knot = onFoot(-hw + 2, y);
+    // the cord's knot on the outer side, its tassels falling over the foot
+    // inside the leg's outline
+    const Pt knot = onFoot(-hw + 12, y);
     circle(cr, knot.x, knot.y, 8);
     litBall(cr, cord, 2);
-    for (int i = 0; i < 2; ++i) tassel(cr, knot.x - 4 + i * 10, knot.y + 4, 34, s.stone);
+    for (int i = 0; i < 2; ++i) tassel(cr, knot.x - 12 - i * 10, knot.y + 4, 30 - i * 6, s.stone);
     if (s.form == 3 || s.form == 0) {
         const std::vector<Pt> beads = across(y - rows * 3.5 - 8, hw, 6, 16);
         for (const Pt& p : beads) pearl(cr, p.x, p.y, 3.6, s.stone);

@@ -236,6 +236,30 @@ std::unique_ptr<Canvas> panel() {
     cairo_move_to(cr, 0, top + 74);
     cairo_line_to(cr, kPanelW, top + 74);
     strokeWith(cr, hex(0xEDBE3A, 0.6), 2);
+    // the lower cloth carries a zari border between two lines of beads: lotus
+    // medallions and paisley pairs, in soft gold so the items above read first
+    // (the mirrored copy below doubles it into a wider border)
+    for (double y : {206.0, 300.0}) {
+        for (double x = 5; x < kPanelW; x += 22) {
+            circle(cr, x, y, 2.8);
+            flatFill(cr, withAlpha(pal::gold, 0.6), 0);
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double x = 64 + i * 128, y = 253;
+        circle(cr, x, y, 30);
+        strokeWith(cr, withAlpha(pal::gold, 0.4), 2);
+        blossom(cr, x, y, 24, 8, hex(0xC8307A, 0.45), withAlpha(pal::gold, 0.5), 0);
+        blossom(cr, x, y, 11, 6, withAlpha(pal::gold, 0.45), hex(0xF6D37A, 0.6), 0.4);
+        for (int s = -1; s <= 1; s += 2) {
+            paisley(cr, x + s * 64, y, 13, s < 0 ? 0 : kPi);
+            setColor(cr, withAlpha(pal::gold, 0.4));
+            cairo_fill(cr);
+            circle(cr, x + s * 44, y - 22, 3);
+            circle(cr, x + s * 44, y + 22, 3);
+            flatFill(cr, withAlpha(pal::gold, 0.45), 0);
+        }
+    }
     // a jewel at the crest of the middle arches
     for (int i = 3; i <= 4; ++i) {
         const double w = (kPanelW + 20.0) / 8, xm = -10 + i * w + w / 2;
@@ -257,6 +281,12 @@ std::unique_ptr<Canvas> panelArrow() {
         cairo_curve_to(k, 6 + inset, h - 16, 6 + inset, 16, 14 + inset, 12 + inset * 1.6);
         cairo_close_path(k);
     };
+    // drawn smaller towards its tip, leaving the end that faces the
+    // thumbnails clear, while the picture (and so the finger's target)
+    // keeps its size
+    cairo_translate(cr, 80, h / 2.0);
+    cairo_scale(cr, 0.74, 0.74);
+    cairo_translate(cr, -74, -h / 2.0);
     softShadow(
         cr, [&](cairo_t* k) { arrow(k, 0); }, 1, 3, 4, hex(0x3A1408, 0.45));
     arrow(cr, 0);
