@@ -85,6 +85,8 @@
 
   function share(path) {
     var bytes;
+    // The game names the file in its writable folder, as for the phone's host.
+    if (path.charAt(0) !== '/') path = store + '/' + path;
     try { bytes = FS.readFile(path); } catch (e) { notice('Nothing to share'); return; }
     var file = new File([bytes], 'tarvelle.png', { type: 'image/png' });
     if (navigator.canShare && navigator.canShare({ files: [file] })) {

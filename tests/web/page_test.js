@@ -202,6 +202,24 @@ async function main() {
     // The mouse is the finger too (once a full-screen card the foreground
     // may have asked for is gone: it takes the touches while it shows).
     await atFrame(TITLE);  // the title takes touches once it has settled, as in the first run
+
+    // Share: where the browser has no Web Share API for files (Chromium on
+    // Linux), the picture is downloaded.
+    const downloads = path.join(tmp, 'downloads');
+    fs.mkdirSync(downloads);
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await tap('share.png');
+    const shared = await page.waitForFunction(() => Module.tarvelleHost.calls.find((c) => /^shareImage\(/.test(c)),
+      { timeout: 10000 }).then((h) => h.jsonValue()).catch(() => null);
+    let file = null;
+    for (let i = 0; i < 50 && !file; i++) {
+      file = fs.readdirSync(downloads).find((f) => f.endsWith('.png'));
+      if (!file) await new Promise((r) => setTimeout(r, 100));
+    }
+    check(shared && file && fs.statSync(path.join(downloads, file)).size > 1000,
+      `share downloads the picture (${shared}, ${file})`);
+    await atFrame((await dump()).frames + 60);  // the share button's press is over
     await page.waitForFunction(() => !document.querySelector('.card.full'), { timeout: 10000 });
     const play = await where('MS_play-button.png');
     await page.mouse.click(play.x, play.y);
