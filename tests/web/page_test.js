@@ -7,8 +7,11 @@
 // compared with the native headless frames of the same moments (same seed,
 // same frame counts, the taps between the same frames): at most 0.5% of
 // the pixels may differ by more than 24 in a channel (another GL, another
-// rounding of blends and edges; seen here: at most 7). Any WebGL error or warning on the console
-// fails the run.
+// rounding of blends and edges; seen here: at most 7). Any WebGL error or
+// warning on the console fails the run, and so does any warning or error
+// line of the game's own log. The title's music must play (the mixer's own
+// MP3 decoder), a share must download the picture, a lost context must give
+// the same frame again.
 // Usage: node page_test.js WEB_DIR NATIVE_TARVELLE [CHROMIUM]
 'use strict';
 const fs = require('fs');
@@ -81,7 +84,7 @@ async function main() {
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
       '--autoplay-policy=no-user-gesture-required'],
   });
-  const glProblems = [];
+  const glProblems = [], gameProblems = [];
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 768, height: 1024, hasTouch: true, isMobile: false });
@@ -91,6 +94,9 @@ async function main() {
           m.type() === 'warning')) {
         glProblems.push(text);
       }
+      // The game's own warnings and errors (a sound or an image it could
+      // not read, a store it could not write): none is expected on a good pack.
+      if (/^\[(warn|error)\]/.test(text)) gameProblems.push(text);
       if (process.env.TARVELLE_WEB_VERBOSE) console.log(`console ${m.type()}: ${text}`);
     });
     page.on('pageerror', (e) => glProblems.push(`page error: ${e.message}`));
@@ -132,7 +138,9 @@ async function main() {
     console.log(`web: from the page's request to the loading screen ${loadingMs} ms, to the title ${titleMs} ms ` +
       '(first visit: the pack downloads from the local server)');
     let d = await atFrame(TITLE);
-    check(d.scene === 'MainScreen' || /Main|Title/.test(d.scene), `the title is running (${d.scene})`);
+    check(d.scene === 'MainScreen', `the title is running (${d.scene})`);
+    // The mixer decodes the MP3 music with its own decoder.
+    check(d.audio.playing && /\.mp3$/.test(d.audio.musicFile), `the title's music plays (${d.audio.musicFile})`);
     const titleShot = await page.screenshot({ type: 'png' });
     fs.writeFileSync(path.join(tmp, 'web-title.png'), titleShot);
 
@@ -264,6 +272,7 @@ async function main() {
     server.close();
   }
   check(glProblems.length === 0, `no WebGL error or warning on the console${glProblems.length ? ': ' + glProblems.join(' | ') : ''}`);
+  check(gameProblems.length === 0, `no warning or error from the game${gameProblems.length ? ': ' + gameProblems.join(' | ') : ''}`);
   if (failed === 0) fs.rmSync(tmp, { recursive: true, force: true });
   else console.log(`web: the frames are in ${tmp}`);
   console.log(`${passed} passed, ${failed} failed`);
