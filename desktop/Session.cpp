@@ -88,7 +88,10 @@ eng::Extent Session::chooseWindowSize() const {
 bool Session::startVideo(std::string& error) {
     // Only the display the environment names: left to itself SDL falls
     // back to an offscreen driver, and the game would run unseen.
-#ifdef __ANDROID__
+#if defined(__EMSCRIPTEN__)
+    // The page's canvas.
+    const char* chosen = "emscripten";
+#elif defined(__ANDROID__)
     // One driver there. The art is portrait, whatever a resizable window
     // would let SDL allow; the back key stays the game's (a scene key)
     // rather than closing the activity.
@@ -135,7 +138,11 @@ bool Session::start(std::string& error) {
     app_ = std::make_unique<TarvelleApp>(nullptr, options_.landscapeLayout);
 
     window_ = chooseWindowSize();
+#ifdef __EMSCRIPTEN__
+    platform_ = eng::makeWebPlatform();
+#else
     platform_ = options_.headless ? eng::makeHeadlessPlatform() : eng::makeWindowPlatform();
+#endif
     platform_->setConductor(&eng::conductor());
     eng::PlatformConfig config;
     config.width = static_cast<int>(window_.w);

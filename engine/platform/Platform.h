@@ -64,6 +64,8 @@ private:
 
 std::unique_ptr<Platform> makeHeadlessPlatform();
 std::unique_ptr<Platform> makeWindowPlatform();
+// The window platform in a browser page (WebAssembly builds only).
+std::unique_ptr<Platform> makeWebPlatform();
 
 // Application hooks the platform drives: the launch, the lifecycle, and
 // the keys that belong to the host rather than to the running scene.

@@ -4,6 +4,12 @@
 
 namespace eng {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+bool ImageDecoder::threaded() { return false; }
+#else
+bool ImageDecoder::threaded() { return true; }
+#endif
+
 ImageDecoder::~ImageDecoder() {
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -24,6 +30,7 @@ void ImageDecoder::request(const std::string& key, const std::string& path, bool
     byKey_[key] = job;
     order_.push_back(job);
     todo_.push_back(job);
+    if (!threaded()) return;
     if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     wake_.notify_one();
 }
@@ -54,6 +61,10 @@ bool ImageDecoder::take(const std::string& key, Image& out, std::string& error) 
         return false;
     }
     std::shared_ptr<Job> job = found->second;
+    if (!threaded() && !job->done) {
+        todo_.erase(std::find(todo_.begin(), todo_.end(), job));
+        decode(*job);
+    }
     finished_.wait(guard, [&] { return job->done; });
     byKey_.erase(found);
     order_.erase(std::find(order_.begin(), order_.end(), job));
@@ -75,10 +86,32 @@ bool ImageDecoder::withdraw(const std::string& key) {
 }
 
 void ImageDecoder::finishAll() {
+    while (decodeNext()) {
+    }
     std::unique_lock<std::mutex> guard(lock_);
     finished_.wait(guard, [&] {
         return std::all_of(order_.begin(), order_.end(), [](const std::shared_ptr<Job>& job) { return job->done; });
     });
+}
+
+bool ImageDecoder::decodeNext() {
+    if (threaded()) return false;
+    std::lock_guard<std::mutex> guard(lock_);
+    if (todo_.empty()) return false;
+    std::shared_ptr<Job> job = todo_.front();
+    todo_.pop_front();
+    decode(*job);
+    return true;
+}
+
+void ImageDecoder::decode(Job& job) {
+    Image image;
+    std::string error;
+    job.ok = loadPng(job.path, image, &error);
+    if (job.ok && job.premultiply) premultiplyInPlace(image.rgba);
+    job.image = std::move(image);
+    job.error = std::move(error);
+    job.done = true;
 }
 
 void ImageDecoder::work() {
@@ -91,15 +124,16 @@ void ImageDecoder::work() {
             job = todo_.front();
             todo_.pop_front();
         }
-        Image image;
-        std::string error;
-        const bool ok = loadPng(job->path, image, &error);
-        if (ok && job->premultiply) premultiplyInPlace(image.rgba);
+        // Decoded outside the lock, into a job of the worker's own.
+        Job result;
+        result.path = job->path;
+        result.premultiply = job->premultiply;
+        decode(result);
         {
             std::lock_guard<std::mutex> guard(lock_);
-            job->image = std::move(image);
-            job->error = std::move(error);
-            job->ok = ok;
+            job->image = std::move(result.image);
+            job->error = std::move(result.error);
+            job->ok = result.ok;
             job->done = true;
         }
         finished_.notify_all();

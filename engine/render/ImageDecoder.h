@@ -2,7 +2,10 @@
 // scene about to come will ask for. Only pixels cross threads: the worker
 // reads, decodes and premultiplies; uploads stay with the main thread,
 // which takes each result by its key. The worker starts with the first
-// request and ends with the decoder.
+// request and ends with the decoder. Where the build has no threads (a
+// WebAssembly page without cross-origin isolation) there is no worker: the
+// owner calls decodeNext() between frames, and take() decodes what is
+// still queued itself.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -39,6 +42,12 @@ public:
     // The key of the oldest request not yet taken, and whether it is decoded.
     bool oldest(std::string& key, bool& ready) const;
     bool empty() const;
+    // False where the build has no threads: nothing is decoded unless
+    // decodeNext() or take() does it.
+    static bool threaded();
+    // Without threads: decodes the oldest request not started, on the
+    // calling thread. False when there was none (always, with a worker).
+    bool decodeNext();
 
 private:
     struct Job {
@@ -48,6 +57,8 @@ private:
         std::string error;
     };
     void work();
+    // Reads, decodes and premultiplies `job` (its own fields only).
+    static void decode(Job& job);
 
     mutable std::mutex lock_;
     std::condition_variable wake_, finished_;

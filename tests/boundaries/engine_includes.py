@@ -25,6 +25,7 @@ FOLDERS = {
     "nodes": "nodes",
     "particles": "particles",
     "platform": "platform", "platform/headless": "platform", "platform/window": "platform",
+    "platform/web": "platform",
     "platform/host": "host", "platform/host/desktop": "host", "platform/host/jni": "host",
 }
 # Module -> the other modules it may include. Base at the bottom; the scene

@@ -40,12 +40,15 @@ public:
 
     bool desktopGl() const { return gl() && gl()->desktopGl(); }
 
+protected:
+    // Once each way: a second call in the same direction does nothing.
+    void toBackground();
+    void toForeground();
+
 private:
     bool createWindow(const PlatformConfig& config, bool gles);
     void destroyWindow();
     Extent windowSize() const;
-    void toBackground();
-    void toForeground();
     // SDL made a new context for the window (Android, when a resume finds
     // the old one lost): adopt it and remake what the renderer drew with.
     void adoptNewContext(bool told);

@@ -250,6 +250,8 @@ void GlTextureCache::pump(int most) {
     int started = 0;
     std::string key;
     bool ready = false;
+    // Without a worker thread the decoding is this frame's: one image.
+    if (decoder_ && !ImageDecoder::threaded()) decoder_->decodeNext();
     while (budget > 0) {
         if (!sending_) {
             // Only what has been decoded: an image still on the worker waits
