@@ -19,7 +19,6 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
 
 const [webArg, native, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
 const webDir = webArg && path.resolve(webArg);
@@ -32,6 +31,8 @@ if (!fs.existsSync(path.join(webDir, 'index.html'))) {
   console.log(`web: no web build in ${webDir} (scripts/web --build-only makes it); skipped`);
   process.exit(SKIP);
 }
+// Installed by scripts/web beside the build: asked for only once there is one.
+const puppeteer = require('puppeteer-core');
 
 const FPS = 60;
 const TITLE = 330;          // 5.5 s: launch, loading screen, title
