@@ -15,9 +15,16 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-void FrameMeter::frame(double dt, bool render) {
+FrameMeter::InputClock::InputClock(double& total) : total_(total), startNs_(nowNs()) {}
+FrameMeter::InputClock::~InputClock() { total_ += static_cast<double>(nowNs() - startNs_) / 1e6; }
+
+void FrameMeter::frame(double dt, Draw draw) {
     eng::Conductor& c = eng::conductor();
     eng::TextureCache& textures = platform_.renderer().textures();
     const uint64_t uploadsBefore = measured_ ? uploadsSeen_ : textures.uploads();
@@ -25,12 +32,16 @@ void FrameMeter::frame(double dt, bool render) {
     const Clock::time_point start = Clock::now();
     c.frame(dt);
     const Clock::time_point updated = Clock::now();
+    const bool render = draw == Draw::Always || (draw == Draw::WhenChanged && c.takeChanged());
     if (render && !c.ended()) platform_.present();
+    lastDrawn_ = render;
     const Clock::time_point shown = Clock::now();
 
     eng::FrameReport r;
     r.updateMs = msBetween(start, updated);
     r.renderMs = render ? msBetween(updated, shown) : 0;
+    r.touchMs = inputMs_;
+    inputMs_ = 0;
     if (render) {
         const eng::FrameStats drawn = platform_.renderer().lastFrame();
         r.drawCalls = drawn.drawCalls;

@@ -200,8 +200,10 @@ Options:
   --sdl-assets   read the assets through SDL's file streams, as the
                  Android build reads them from its package
   --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,
-                 renderMs, draws, vertices, textures, textureBytes, uploads,
-                 uploadBytes (headless runs then draw every frame)
+                 renderMs, touchMs (the input handled since the frame
+                 before), draws, vertices, textures, textureBytes, uploads,
+                 uploadBytes (headless runs then draw every frame; a window
+                 draws only frames that may show a change)
   --headless     no window: GL on EGL surfaceless, silent audio, simulated
                  time in frames of 1/60 s, driven by a script
   --script FILE  the script for --headless (- reads standard input)

@@ -12,7 +12,7 @@ PACKAGES=(
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcairo2-dev libmp3lame-dev libpng-dev zlib1g-dev
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  python3 xvfb xauth
+  python3 xvfb xauth xdotool
 )
 
 missing=()

@@ -73,6 +73,7 @@ private:
                                                 : std::string());
         json.member("updateMs", r.updateMs);
         json.member("renderMs", r.renderMs);
+        json.member("touchMs", r.touchMs);
         json.member("draws", r.drawCalls);
         json.member("vertices", r.vertices);
         json.member("textures", r.textures);

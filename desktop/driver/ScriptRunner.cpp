@@ -134,6 +134,14 @@ bool ScriptRunner::dump(const std::string& file, std::string& why) {
 }
 
 bool ScriptRunner::execute(const Command& cmd, std::string& why) {
+    // What is handed to the game between frames counts in the next frame's
+    // input time, as a window's events do.
+    const bool betweenFrames = cmd.op != Op::Wait && cmd.op != Op::Shot && cmd.op != Op::Dump;
+    if (!betweenFrames) return perform(cmd, why);
+    return session_.meter().handleInput([&] { return perform(cmd, why); });
+}
+
+bool ScriptRunner::perform(const Command& cmd, std::string& why) {
     eng::Conductor& c = eng::conductor();
     TarvelleApp& app = session_.app();
     switch (cmd.op) {

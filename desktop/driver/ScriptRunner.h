@@ -49,6 +49,7 @@ public:
 
 private:
     bool execute(const Command& cmd, std::string& why);
+    bool perform(const Command& cmd, std::string& why);
     void frames(long n);
     bool tapImage(const Command& cmd, std::string& why);
     bool shot(const std::string& file, std::string& why);

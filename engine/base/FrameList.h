@@ -47,6 +47,11 @@ public:
         for (const Entry& e : entries_) n += e.alive && pred(e) ? 1 : 0;
         return n;
     }
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const Entry& e : entries_)
+            if (e.alive) visit(e);
+    }
     int count() const {
         return countIf([](const Entry&) { return true; });
     }

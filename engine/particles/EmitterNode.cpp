@@ -66,6 +66,8 @@ void EmitterNode::update(float dt) {
     if (impl_->autoRemove && impl_->sim.finished() && parent()) removeFromParent();
 }
 
+bool EmitterNode::updateMoves() const { return !impl_->sim.finished(); }
+
 void EmitterNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) {
     const std::vector<Particle>& particles = impl_->sim.particles();
     if (particles.empty()) return;

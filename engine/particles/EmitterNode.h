@@ -47,6 +47,7 @@ public:
 
     void onEnter() override;  // starts the per-frame update
     void update(float dt) override;
+    bool updateMoves() const override;  // particles alive or still to come
     const char* typeName() const override { return "particles"; }
     void draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) override;
 

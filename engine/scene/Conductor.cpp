@@ -1,5 +1,6 @@
 #include "engine/scene/Conductor.h"
 
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -50,6 +51,7 @@ struct Conductor::Impl {
     std::vector<Op> ops;
     Fade fade;
     bool paused = false, ended = false, showStats = false, hasView = false;
+    bool changed = true;  // the first frame is always drawn
     double time = 0, interval = 1.0 / 60.0;
     uint64_t frames = 0;
     Ref<SceneNode> overlay;
@@ -287,22 +289,26 @@ void Conductor::frame(double dt) {
     Impl& m = *impl_;
     if (m.ended) return;
     // What other threads (the host's) asked for since the last frame.
-    runHandedOver();
+    if (runHandedOver() > 0) m.changed = true;
     if (m.ended) return;
     if (dt < 0) dt = 0;
     ++m.frames;
+    if (m.showStats) m.changed = true;
     if (!m.paused) {
         m.time += dt;
         m.timers.markFrameStart();
         m.tweens.markFrameStart();
+        if (m.tweens.total() > 0 || m.fade.active) m.changed = true;
         m.timers.advance(dt);
         m.tweens.advance(dt);
+        if (m.timers.movingCalls() > 0) m.changed = true;
         if (m.fade.active) {
             m.fade.elapsed += dt;
             if (m.fade.elapsed + kTimeSlack >= m.fade.duration) m.finishFade();
         }
     }
     // Stage changes asked for during the frame, in order.
+    if (!m.ops.empty()) m.changed = true;
     while (!m.ops.empty()) {
         std::vector<Impl::Op> ops;
         ops.swap(m.ops);
@@ -317,6 +323,22 @@ void Conductor::frame(double dt) {
     textures().pump(kUploadsPerFrame);
 }
 
+bool Conductor::takeChanged() {
+    const bool was = impl_->changed;
+    impl_->changed = false;
+    return was;
+}
+
+void Conductor::requestRedraw() { impl_->changed = true; }
+
+double Conductor::stillFor() const {
+    const Impl& m = *impl_;
+    if (m.changed || !m.ops.empty() || m.showStats) return 0;
+    if (m.paused) return std::numeric_limits<double>::infinity();
+    if (m.fade.active || m.tweens.total() > 0) return 0;
+    return m.timers.nextMovingCallIn();
+}
+
 double Conductor::time() const { return impl_->time; }
 uint64_t Conductor::frameCount() const { return impl_->frames; }
 void Conductor::setFrameInterval(double seconds) {
@@ -324,6 +346,7 @@ void Conductor::setFrameInterval(double seconds) {
 }
 double Conductor::frameInterval() const { return impl_->interval; }
 void Conductor::setShowStats(bool on) {
+    impl_->changed = true;
     impl_->showStats = on;
     if (!on && impl_->statsOverlay) impl_->statsOverlay->clear();
 }
@@ -361,6 +384,7 @@ void Conductor::render(DrawList& out) {
 
 void Conductor::setOverlay(Ref<SceneNode> overlay) {
     Impl& m = *impl_;
+    m.changed = true;
     if (m.overlay && m.overlay->running()) m.overlay->onExit();
     m.overlay = std::move(overlay);
     if (m.overlay && !m.overlay->running()) m.overlay->onEnter();
@@ -401,6 +425,7 @@ Touch makeTouch(int id, Point view, const Viewport& vp) {
 }  // namespace
 
 void Conductor::touchDown(int id, Point view) {
+    impl_->changed = true;
     Touch t = makeTouch(id, view, impl_->viewport);
     impl_->touchStarts[id] = t.location;
     impl_->input.setTouchRoots(impl_->top(), impl_->overlay.get());
@@ -408,6 +433,7 @@ void Conductor::touchDown(int id, Point view) {
 }
 
 void Conductor::touchMove(int id, Point view) {
+    impl_->changed = true;
     Touch t = makeTouch(id, view, impl_->viewport);
     auto it = impl_->touchStarts.find(id);
     if (it != impl_->touchStarts.end()) t.start = it->second;
@@ -426,6 +452,7 @@ void Conductor::touchCancel(int id, Point view) {
 }
 
 Touch Conductor::endTouch(int id, Point view) {
+    impl_->changed = true;
     Touch t = makeTouch(id, view, impl_->viewport);
     auto it = impl_->touchStarts.find(id);
     if (it != impl_->touchStarts.end()) {
@@ -435,8 +462,14 @@ Touch Conductor::endTouch(int id, Point view) {
     return t;
 }
 
-void Conductor::keyReleased(KeyCode key) { impl_->input.keyReleased(key); }
-void Conductor::keyPressed(KeyCode key) { impl_->input.keyPressed(key); }
+void Conductor::keyReleased(KeyCode key) {
+    impl_->changed = true;
+    impl_->input.keyReleased(key);
+}
+void Conductor::keyPressed(KeyCode key) {
+    impl_->changed = true;
+    impl_->input.keyPressed(key);
+}
 
 // ---- devices ----
 

@@ -51,6 +51,7 @@ public:
 // statistics switch is on.
 struct FrameReport {
     double updateMs = 0, renderMs = 0;
+    double touchMs = 0;  // input handled since the frame before (touches, keys)
     int drawCalls = 0, vertices = 0;
     int textures = 0;          // live textures
     int64_t textureBytes = 0;  // their device memory
@@ -97,6 +98,16 @@ public:
     uint64_t frameCount() const;
     void setFrameInterval(double seconds);  // what the platform should hand in
     double frameInterval() const;
+    // Whether what is shown may have changed since the last call (input, a
+    // timer's call, a running tween or fade, a stage change, work handed
+    // over, the statistics switch, or a redraw asked for); clears the mark.
+    // A window draws a frame only then.
+    bool takeChanged();
+    // The platform's own reasons to draw: an expose, a resize, a new context.
+    void requestRedraw();
+    // Seconds of frames from now in which nothing shown changes unless input
+    // comes: 0 while anything moves; infinity when nothing is waiting.
+    double stillFor() const;
     // The statistics switch: while it is on, the statistics overlay draws
     // the last reported frame's figures above everything. Without an
     // overlay the switch draws nothing.

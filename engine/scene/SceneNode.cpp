@@ -12,8 +12,6 @@
 namespace eng {
 namespace {
 
-const char kUpdateKey[] = "<update>";
-
 uint64_t nextArrival() {
     static uint64_t n = 0;
     return ++n;
@@ -212,10 +210,10 @@ bool SceneNode::isScheduled(const std::string& key) const { return conductor().t
 
 void SceneNode::scheduleUpdate() {
     conductor().timers().add(
-        this, kUpdateKey, [this](float dt) { update(dt); }, 0, kForever, 0);
+        this, TimerQueue::kUpdateKey, [this](float dt) { update(dt); }, 0, kForever, 0);
 }
 
-void SceneNode::unscheduleUpdate() { conductor().timers().remove(this, kUpdateKey); }
+void SceneNode::unscheduleUpdate() { conductor().timers().remove(this, TimerQueue::kUpdateKey); }
 
 // ---- drawing ----
 

@@ -122,6 +122,10 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt) { (void)dt; }
+    // Whether the per-frame update may change what is shown now; a window
+    // draws no frame for one that does not (an emitter with nothing left
+    // to show).
+    virtual bool updateMoves() const { return true; }
 
     // ---- drawing ----
     // Draws this node's own content with the given node-to-stage transform

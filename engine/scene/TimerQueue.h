@@ -14,6 +14,9 @@ class SceneNode;
 
 class TimerQueue {
 public:
+    // The key of a node's per-frame update (SceneNode::scheduleUpdate).
+    static constexpr const char* kUpdateKey = "<update>";
+
     // The same owner and key replace the timer. The first call comes after
     // `delay`, or after one `interval` when there is no delay; `repeats`
     // counts the calls after the first.
@@ -25,6 +28,12 @@ public:
     int total() const;
     void markFrameStart();  // as for TweenRunner
     void advance(double dt);
+    // Calls in the last advance() that may have changed what is shown: all
+    // but the per-frame updates of nodes whose update does not move.
+    int movingCalls() const { return movingCalls_; }
+    // Seconds until the next such call is due (0: one is due every frame;
+    // infinity: none is waiting).
+    double nextMovingCallIn() const;
     void clear();
 
 private:
@@ -36,7 +45,10 @@ private:
         uint32_t repeats;
         bool fired, alive;
     };
+    static double waitOf(const Entry& e);
+    static bool moves(const Entry& e);
     FrameList<Entry> entries_;
+    int movingCalls_ = 0;
 };
 
 }  // namespace eng

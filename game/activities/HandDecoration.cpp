@@ -31,6 +31,7 @@ const DecorationRules kOrnaments = {
 constexpr Point kRedMehndiAt(408, 574);
 constexpr float kRedMehndiRotation = -55;
 constexpr float kRedMehndiScale = 0.85f;
+constexpr const char* kRedMehndiPicture = "HM_RedMehndi_%d.png";  // the hand's henna as level 3 left it
 
 }  // namespace
 
@@ -41,6 +42,11 @@ eng::Ref<eng::Stage> HandDecoration::createScene(const ActivityFacts& facts, con
 HandDecoration::HandDecoration(const ActivityFacts& facts) : DecorationLevel(facts, kOrnaments) {}
 
 int* HandDecoration::designCounters() { return WhichHandDecorationTouch; }
+
+std::vector<std::string> HandDecoration::lookPictures() {
+    if (WhichHandMehandiTouch < 1) return {};
+    return {eng::strFormat(kRedMehndiPicture, WhichHandMehandiTouch)};
+}
 
 void HandDecoration::createContent() {
     auto layer = eng::make<eng::Pane>();
@@ -53,7 +59,7 @@ void HandDecoration::createContent() {
     redMehndi_->setOpacity(0);
     // No design chosen on level 3 yet: the hand stays bare.
     if (WhichHandMehandiTouch >= 1) {
-        redMehndi_->setImage(eng::strFormat("HM_RedMehndi_%d.png", WhichHandMehandiTouch));
+        redMehndi_->setImage(eng::strFormat(kRedMehndiPicture, WhichHandMehandiTouch));
         redMehndi_->setOpacity(255);
     }
     createPanel();

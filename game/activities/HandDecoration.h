@@ -3,6 +3,9 @@
 // and steps it through ten variants, kept in the look state for the bride
 // of level 8. Ornaments 3 and 4 are behind rewarded-video locks.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Pane.h"
 #include "engine/scene/Stage.h"
@@ -12,6 +15,9 @@ class HandDecoration : public DecorationLevel {
 public:
     explicit HandDecoration(const ActivityFacts& facts);
     static eng::Ref<eng::Stage> createScene(const ActivityFacts& facts, const ScreenCapture& capture);
+    // What the scene shows from earlier levels' choices (the henna chosen for
+    // the hand), to be decoded with its start pages.
+    static std::vector<std::string> lookPictures();
 
     int* designCounters() override;
 

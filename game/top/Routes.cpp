@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "game/activities/BrideFigure.h"
 #include "game/activities/GroomFigure.h"
+#include "game/activities/HandDecoration.h"
 #include "game/app/Globals.h"
 #include "game/screens/LevelScreen.h"
 #include "game/screens/LoadingLayer.h"
@@ -91,16 +92,18 @@ std::vector<MapLevel> mapLevels() {
     }
     return spots;
 }
-// Kept for the whole run: every loading screen shows them, and every scene
-// leads to one.
-const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png"};
+// Kept for the whole run: the loading screen's pictures (every scene leads
+// to one), and the sparkle a tap on the title or the map shows, from the
+// pack's small shared page, so that no tap uploads a page for it.
+const std::vector<std::string> kResidentImages = {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png",
+                                                  "ParticleSoft.png"};
 
 // The scene's figures are dressed from the look state when it is made: the
 // choices of earlier levels may lie on its later pages, decoded ahead too.
 void preloadRoute(int code) {
     std::vector<std::string> look = BrideFigure::lookPictures();
-    const std::vector<std::string> groom = GroomFigure::lookPictures();
-    look.insert(look.end(), groom.begin(), groom.end());
+    for (const std::vector<std::string>& more : {GroomFigure::lookPictures(), HandDecoration::lookPictures()})
+        look.insert(look.end(), more.begin(), more.end());
     if (const char* atlas = atlasOfRoute(code)) eng::conductor().textures().preloadAtlas(atlas, look);
 }
 

@@ -4,7 +4,7 @@ import json
 
 from run_script import ScriptTest, main
 
-STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "draws", "vertices", "textures",
+STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "touchMs", "draws", "vertices", "textures",
              "textureBytes", "uploads", "uploadBytes"}
 
 
@@ -32,6 +32,11 @@ class Stats(ScriptTest):
         self.assertEqual(d["render"]["vertices"], last["vertices"])
         self.assertEqual(d["render"]["textures"], last["textures"])
         self.assertEqual(d["render"]["textureBytes"], last["textureBytes"])
+
+    def test_the_time_handling_a_tap_counts_in_the_next_frame_alone(self):
+        run = self.run_script("wait 6\ntap 384 512\nwait 0.5\n", args=["--stats", "stats.jsonl"])
+        touched = [l["frame"] for l in read_stats(run) if l["touchMs"] > 0]
+        self.assertEqual(touched, [361])
 
     def test_texture_bytes_are_the_live_images_pixels(self):
         # 768 x 1024 RGBA is 3 MiB: the loading picture alone holds that much.

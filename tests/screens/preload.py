@@ -97,6 +97,17 @@ class PreloadWhileChoosing(ScriptTest):
         # Their pages came all the same, ahead, while the panel's pages showed.
         self.assertGreater(sum(l["uploads"] for l in lines if l["frame"] < opened and l["scene"] == "DressupView"), 0)
 
+    def test_the_hand_ornaments_open_with_the_henna_chosen_before_read_nothing_in_their_first_frames(self):
+        script = level(3) + "tap @HM_MehandiThumb3.png\nwait 1.2\nhost back\nwait 5\ntap @Level4.png\nwait 5\n"
+        run = self.run_script(script + "dump hand.json\n", args=["--stats", "stats.jsonl"])
+        self.assertEqual(run.dump("hand.json").globals["WhichHandMehandiTouch"], 3)
+        lines = read_stats(run)
+        made = scenes_made(lines)
+        self.assertEqual(made[-1][1], "HandDecoration")
+        i = made[-1][0]
+        for line in lines[i:]:
+            self.assertEqual(line["uploads"], 0, "frame %d of the hand ornaments" % line["frame"])
+
     def test_a_scene_opening_in_a_dress_chosen_earlier_reads_nothing_in_its_first_frames(self):
         script = level(8) + "tap @%s\nwait 2\n" % DRESS_BUTTON
         script += "tap %d %d\nwait 1\n" % ITEM_NEXT * 3

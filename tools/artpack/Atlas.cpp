@@ -44,12 +44,6 @@ struct Item {
     bool opaque = false;
 };
 
-bool isOpaque(const Pixels& px) {
-    for (size_t i = 3; i < px.rgba.size(); i += 4)
-        if (px.rgba[i] != 255) return false;
-    return true;
-}
-
 // An image's place on a page: its region's top-left.
 struct Placed {
     const Item* item;

@@ -37,6 +37,10 @@ namespace {
 const std::vector<SceneAtlas>& sceneAtlases() {
     static const std::vector<SceneAtlas> table = {
         {"loading", {"LoadingScreen.png", "LoadingText.png", "LoadingTextDot.png"}, {}},
+        // Small images scenes without a place of their own for them draw (the
+        // title's and the map's sparkle): a small page, listed before any
+        // scene's large one.
+        {"shared", {"ParticleSoft.png"}, {}},
         {"title",
          {"MS_background.png", "Sound-*.png", "MS_Title*.png", "more-appss.png", "RateUs.png", "share.png",
           "MS_play-button.png", "MS_rays.png"},

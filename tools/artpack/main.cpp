@@ -1,5 +1,6 @@
 // tarvelle_artpack: draws, synthesises and writes the game's art pack.
 //   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]
+//   tarvelle_artpack --ship DEV_DIR SHIP_DIR   (the pack a player downloads)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,19 +8,30 @@
 
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/Generator.h"
+#include "tools/artpack/Ship.h"
 
 namespace {
 
 int usage() {
     std::fprintf(
         stderr,
-        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]\n");
+        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]\n"
+        "       tarvelle_artpack --ship DEV_DIR SHIP_DIR\n");
     return 2;
+}
+
+int ship(const char* devDir, const char* shipDir) {
+    const art::ShipReport r = art::shipPack(devDir, shipDir);
+    for (const std::string& f : r.failed) std::fprintf(stderr, "artpack: %s\n", f.c_str());
+    std::printf("artpack: shipped %d files (%lld bytes) in %s, %d left in the development pack\n", r.files, r.bytes,
+                shipDir, r.left);
+    return r.failed.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--ship") == 0) return ship(argv[2], argv[3]);
     art::GenerateOptions opt;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

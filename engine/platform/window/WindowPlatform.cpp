@@ -119,6 +119,9 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
                 closed_ = true;
                 break;
             case SDL_WINDOWEVENT:
+                // A window draws only what changed: whatever the window system
+                // did to it (shown, exposed, resized, restored) is drawn afresh.
+                conductor.requestRedraw();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     conductor.viewport().resizeWindow(
                         Extent(static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)));
@@ -143,9 +146,11 @@ bool WindowPlatform::pumpEvents(Conductor& conductor) {
             case SDL_APP_DIDENTERFOREGROUND:
                 adoptNewContext(false);
                 toForeground();
+                conductor.requestRedraw();
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 adoptNewContext(true);
+                conductor.requestRedraw();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !touching_) {

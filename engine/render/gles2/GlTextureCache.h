@@ -59,7 +59,7 @@ public:
     void preferAtlas(const std::string& atlas) override { preferred_ = atlas; }
     void preloadAtlas(const std::string& atlas, const std::vector<std::string>& shown = {}) override;
 
-    // Bytes of file textures kept after their last use (default 48 MiB).
+    // Bytes of file textures kept after their last use (default 8 MiB).
     void setKeepBudget(int64_t bytes);
     int64_t keptBytes() const { return keptBytes_; }
 
@@ -146,7 +146,10 @@ private:
     // Uploaded ahead and not yet asked for: held outside the budget until
     // the scene they were meant for takes them, or the next preload.
     std::vector<Ref<Texture>> waiting_;
-    int64_t keptBytes_ = 0, keepBudget_ = int64_t{48} << 20;
+    // What is kept is live texture memory too, and adds to the peak of a
+    // scene change: room for the map's and the title's pictures, not for a
+    // level's pages (a level is decoded ahead again when it comes back).
+    int64_t keptBytes_ = 0, keepBudget_ = int64_t{8} << 20;
     std::unordered_map<std::string, std::string> ahead_;  // the texture's name, by key
     std::unique_ptr<ImageDecoder> decoder_;
     // What a lost context takes that cannot be read again: the pixels of
