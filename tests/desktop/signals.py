@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-from run_script import ScriptTest, main, tarvelle_binary
+from run_script import ScriptTest, main, slowdown, tarvelle_binary
 
 # Long enough that only the signal ends it.
 ENDLESS = "wait 0.1\nhost reward\n" + "wait 86400\n" * 500
@@ -35,12 +35,12 @@ class StopSignals(ScriptTest):
                 proc = subprocess.Popen([tarvelle_binary(), "--headless", "--data", data, "--script", script],
                                         cwd=work, env=dict(os.environ, SDL_AUDIODRIVER="dummy"),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-                time.sleep(1.0)
+                time.sleep(slowdown(1.0))
                 holder.execute("COMMIT")
                 holder.close()
                 self.assertIsNone(proc.poll(), "still running when the signal comes")
                 proc.send_signal(sig)
-                _, err = proc.communicate(timeout=30)
+                _, err = proc.communicate(timeout=slowdown(30))
                 self.assertEqual(proc.returncode, status, err)
                 with sqlite3.connect(store) as db:
                     row = db.execute("SELECT value FROM kv WHERE key = 'isVideoCompleted'").fetchone()
