@@ -14,8 +14,12 @@ find_package(SDL2_mixer REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET egl glesv2)
 find_package(Threads REQUIRED)
 
-if(NOT JAVA_HOME AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
-  set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)
+# A cross build (scripts/cross) has no Java VM of its target to load the
+# game library into: the host test and the JNI bridge stay native.
+if(NOT CMAKE_CROSSCOMPILING)
+  if(NOT JAVA_HOME AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
+    set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)
+  endif()
+  find_package(Java 17 COMPONENTS Development)
+  find_package(JNI COMPONENTS JVM)
 endif()
-find_package(Java 17 COMPONENTS Development)
-find_package(JNI COMPONENTS JVM)

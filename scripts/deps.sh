@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config git clang
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-  libfontconfig-dev fonts-liberation fonts-dejavu-core
+  libfontconfig-dev fonts-liberation fonts-liberation2 fonts-dejavu-core
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcairo2-dev libmp3lame-dev libpng-dev zlib1g-dev
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -32,7 +32,7 @@ inline runner::DesktopSession*& sessionSlot() {
 inline runner::DesktopSession& session() { return *sessionSlot(); }
 
 // The process's resident memory.
-inline long rssKiB() { return runner::residentBytes() / 1024; }
+inline long rssKiB() { return static_cast<long>(runner::residentBytes() / 1024); }
 
 // Starts the game, brings it to the title, calls `ready` (if any) and runs
 // the registered benchmarks; `tune` may change the options first. The

@@ -92,8 +92,8 @@ public:
         locks_ = v.locks;
         videoFor_ = v.videoFor;
 
-        const long grown = v.residentBytes - baseline_;
-        if (grown > kMaxGrowthBytes) return strFormat("memory grew by %ld MB", grown >> 20);
+        const int64_t grown = v.residentBytes - baseline_;
+        if (grown > kMaxGrowthBytes) return strFormat("memory grew by %lld MB", static_cast<long long>(grown >> 20));
         return "";
     }
 
@@ -116,7 +116,7 @@ private:
     std::map<std::string, bool> locks_;
     std::string videoFor_;
     int opened_ = 0;
-    long baseline_ = 0;
+    int64_t baseline_ = 0;
     bool dead_ = false;
     double deadFor_ = 0;
     const void* lastStage_ = nullptr;

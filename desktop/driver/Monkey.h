@@ -38,7 +38,7 @@ struct MonkeyView {
     std::map<std::string, bool> locks;  // every lock key the game seeds, true while locked
     bool rewarded = false;              // a rewarded video has been watched to the end
     std::string videoFor;               // the lock a rewarded video was asked for, if any
-    long residentBytes = 0;
+    int64_t residentBytes = 0;
 };
 
 class MonkeyGame {
@@ -60,7 +60,7 @@ constexpr double kDeadTouchSeconds = 10.0;
 // before it counts as leading nowhere: past the listener delay, the
 // hold-offs and a rewarded-video screen over the level.
 constexpr double kSettingsSeconds = 12.0;
-constexpr long kMaxGrowthBytes = 1l << 30;
+constexpr int64_t kMaxGrowthBytes = int64_t{1} << 30;
 
 // Returns 0 when all `events` ran with every rule kept, kMonkeyBroken when
 // one broke or the driver refused an event (the report is in `report`

@@ -6,13 +6,13 @@
 
 namespace runner {
 
-long residentBytes() {
-    long pages = 0, resident = 0;
+int64_t residentBytes() {
+    long long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
         std::fclose(f);
     }
-    return resident * ::sysconf(_SC_PAGESIZE);
+    return static_cast<int64_t>(resident) * ::sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace runner

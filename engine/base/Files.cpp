@@ -126,8 +126,9 @@ const KindLimit& limitOf(FileKind kind) {
     return kKindLimits[0];
 }
 
-std::string sizeText(size_t bytes) {
-    return bytes >= (size_t{1} << 20) ? strFormat("%zu MB", bytes >> 20) : strFormat("%zu bytes", bytes);
+std::string sizeText(uint64_t bytes) {
+    const auto n = static_cast<unsigned long long>(bytes);
+    return bytes >= (uint64_t{1} << 20) ? strFormat("%llu MB", n >> 20) : strFormat("%llu bytes", n);
 }
 
 std::string tooLarge(FileKind kind, const std::string& size) {
@@ -139,7 +140,7 @@ std::string tooLarge(FileKind kind, const std::string& size) {
 
 size_t maxFileBytes(FileKind kind) { return limitOf(kind).maxBytes; }
 
-std::string tooLargeFor(FileKind kind, size_t bytes) { return tooLarge(kind, bytes ? sizeText(bytes) : "it"); }
+std::string tooLargeFor(FileKind kind, uint64_t bytes) { return tooLarge(kind, bytes ? sizeText(bytes) : "it"); }
 
 bool Files::withinLimit(const std::string& path, FileKind kind, std::string* error) {
     struct stat st {};
@@ -152,7 +153,7 @@ bool Files::withinLimit(const std::string& path, FileKind kind, std::string* err
         return false;
     }
     if (static_cast<unsigned long long>(st.st_size) > maxFileBytes(kind)) {
-        if (error) *error = tooLarge(kind, sizeText(static_cast<size_t>(st.st_size)));
+        if (error) *error = tooLarge(kind, sizeText(static_cast<uint64_t>(st.st_size)));
         return false;
     }
     return true;
@@ -169,7 +170,7 @@ bool readWithinLimit(FileKind kind, long long size, const ChunkSource& next, std
     out.clear();
     const size_t limit = maxFileBytes(kind);
     if (size > 0 && static_cast<unsigned long long>(size) > limit)
-        return refuseRead(out, error, tooLargeFor(kind, static_cast<size_t>(size)));
+        return refuseRead(out, error, tooLargeFor(kind, static_cast<uint64_t>(size)));
     if (size > 0) out.reserve(static_cast<size_t>(size));
     char chunk[65536];
     std::string why;

@@ -3,6 +3,7 @@
 // absolute path are looked up as given, never joined under a search path.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ namespace eng {
 enum class FileKind { Image, Sound, Particles, Script, Font, Index, Count };
 size_t maxFileBytes(FileKind kind);
 // Why a file of `bytes` (0: of a size not known beforehand) is refused as
-// `kind`: "12 MB is larger than a font may be (32 MB)".
-std::string tooLargeFor(FileKind kind, size_t bytes);
+// `kind`: "12 MB is larger than a font may be (32 MB)". A file's size in 64
+// bits: past what a 32-bit size_t counts.
+std::string tooLargeFor(FileKind kind, uint64_t bytes);
 
 // The limited read over any source, the files' and SDL's streams' alike.
 // `size` is the source's when known (-1 for a stream): over the kind's

@@ -101,7 +101,7 @@ TEST_F(AssetReaderTest, NamesResolveAlikeAndWhatIsNoAssetIsNoneForEither) {
 
 TEST_F(AssetReaderTest, EveryKindKeepsItsSizeLimitThroughBothReaders) {
     TempDir tmp;
-    auto sparse = [&](const std::string& name, size_t bytes) {
+    auto sparse = [&](const std::string& name, uint64_t bytes) {
         const std::string path = tmp / name;
         writeFile(path, "");
         EXPECT_EQ(::truncate(path.c_str(), static_cast<off_t>(bytes)), 0);
@@ -120,6 +120,9 @@ TEST_F(AssetReaderTest, EveryKindKeepsItsSizeLimitThroughBothReaders) {
         {"an image at its limit", sparse("at.png", 32 * mb), FileKind::Image, true, ""},
         {"an image of 1 GB", sparse("big.png", 1024 * mb), FileKind::Image, false,
          "is larger than an image may be (32 MB)"},
+        // Past what 32 bits count: a 32-bit build must still see its size.
+        {"an image of 5 GB", sparse("huge.png", uint64_t{5} << 30), FileKind::Image, false,
+         "5120 MB is larger than an image may be (32 MB)"},
         {"a sound of 65 MB", sparse("big.mp3", 65 * mb), FileKind::Sound, false, "larger than a sound may be (64 MB)"},
         {"a particle file of 5 MB", sparse("big.plist", 5 * mb), FileKind::Particles, false,
          "larger than a particle file may be (4 MB)"},

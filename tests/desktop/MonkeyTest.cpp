@@ -40,7 +40,7 @@ public:
         bool settingsShown = true;
         bool otherLockOpen = false;    // "Level_2": no video ever opens it
         bool thirdLockClosed = false;  // "Level_3": open from the start
-        long extraBytes = 0;
+        int64_t extraBytes = 0;
     };
     using Fault = std::function<void(State&)>;
 
@@ -92,7 +92,7 @@ public:
         v.locks = {{"Level_1", s.locked}, {"Level_2", !s.otherLockOpen}, {"Level_3", s.thirdLockClosed}};
         v.rewarded = s.rewarded;
         v.videoFor = s.videoAsked ? "Level_1" : "";
-        v.residentBytes = (100l << 20) + s.extraBytes;
+        v.residentBytes = (int64_t{100} << 20) + s.extraBytes;
         return v;
     }
 
@@ -186,7 +186,7 @@ TEST(Monkey, EachBrokenRuleIsReportedWithTheShortestPrefixThatBreaksIt) {
          "lock Level_2 opened without a completed video", kFaultAt, kFaultAt},
         {"an open lock closes", [](StandInGame::State& s) { s.thirdLockClosed = true; }, "lock Level_3 closed again",
          kFaultAt, kFaultAt},
-        {"memory grows", [](StandInGame::State& s) { s.extraBytes = 2l << 30; }, "memory grew by 2048 MB", kFaultAt,
+        {"memory grows", [](StandInGame::State& s) { s.extraBytes = int64_t{2} << 30; }, "memory grew by 2048 MB", kFaultAt,
          kFaultAt},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from run_script import main, tarvelle_binary
+from run_script import main, slowdown, tarvelle_binary
 
 NO_DISPLAY = {"DISPLAY": None, "WAYLAND_DISPLAY": None, "SDL_VIDEODRIVER": None}
 
@@ -43,7 +43,7 @@ class BadStarts(unittest.TestCase):
             else:
                 env[key] = value
         return subprocess.run([tarvelle_binary()] + args, cwd=self.tmp, env=env, capture_output=True,
-                              text=True, timeout=60, stdin=subprocess.DEVNULL)
+                              text=True, timeout=slowdown(60), stdin=subprocess.DEVNULL)
 
     def headless(self, *args, script=None):
         return ["--headless", "--data", self.data, "--script", script or self.script] + list(args)

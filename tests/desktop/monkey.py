@@ -2,7 +2,7 @@
 kept, and the same seed plays the same game."""
 import re
 
-from run_script import ScriptTest, main, tarvelle_binary
+from run_script import ScriptTest, main, slowdown, tarvelle_binary
 
 
 class Monkey(ScriptTest):
@@ -16,7 +16,7 @@ class Monkey(ScriptTest):
         proc = subprocess.run([tarvelle_binary(), "--headless", "--data", os.path.join(work, "data"),
                                "--monkey", str(events), "--seed", str(seed)],
                               cwd=work, env=dict(os.environ, SDL_AUDIODRIVER="dummy"),
-                              capture_output=True, text=True, timeout=600)
+                              capture_output=True, text=True, timeout=slowdown(600))
         return proc
 
     def test_a_few_seeds_keep_every_rule(self):

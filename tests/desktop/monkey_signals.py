@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from run_script import ScriptTest, main, tarvelle_binary
+from run_script import ScriptTest, main, slowdown, tarvelle_binary
 
 
 class MonkeyStopSignals(ScriptTest):
@@ -25,10 +25,10 @@ class MonkeyStopSignals(ScriptTest):
                                          "--monkey", "100000000", "--seed", "3"],
                                         cwd=work, env=dict(os.environ, SDL_AUDIODRIVER="dummy"),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-                time.sleep(2.0)
+                time.sleep(slowdown(2.0))
                 self.assertIsNone(proc.poll(), "still running when the signal comes")
                 proc.send_signal(sig)
-                _, err = proc.communicate(timeout=30)
+                _, err = proc.communicate(timeout=slowdown(30))
                 self.assertEqual(proc.returncode, status, err[-3000:])
                 self.assertRegex(err, r"monkey: seed 3: \d+ events, every rule kept .*\(stopped by signal %d "
                                       r"before the end\)" % sig.value)

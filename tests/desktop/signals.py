@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-from run_script import ScriptTest, main, tarvelle_binary
+from run_script import ScriptTest, main, slowdown, tarvelle_binary
 
 # Long enough that only the signal ends it. The dump says the reward has
 # been handed in.
@@ -46,7 +46,7 @@ class StopSignals(ScriptTest):
                 holder.close()
                 self.assertIsNone(proc.poll(), "still running when the signal comes")
                 proc.send_signal(sig)
-                _, err = proc.communicate(timeout=30)
+                _, err = proc.communicate(timeout=slowdown(30))
                 self.assertEqual(proc.returncode, status, err)
                 with sqlite3.connect(store) as db:
                     row = db.execute("SELECT value FROM kv WHERE key = 'isVideoCompleted'").fetchone()
@@ -69,7 +69,7 @@ class StopSignals(ScriptTest):
                                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
                     time.sleep(delay)
                     proc.send_signal(sig)
-                    _, err = proc.communicate(timeout=30)
+                    _, err = proc.communicate(timeout=slowdown(30))
                     store = os.path.join(data, "tarvelle.sqlite")
                     if proc.returncode == -sig:
                         # Before main (the loader still at work): nothing of the game had run.

@@ -44,7 +44,15 @@ import unittest
 
 import png_read
 
-_config = {"tarvelle": os.environ.get("TARVELLE_BIN", ""), "script": None, "timeout": 240}
+
+
+def slowdown(seconds):
+    """`seconds` of the build machine's time as the runner's own: longer by
+    TARVELLE_SLOWDOWN (set by ctest for a runner under an emulator)."""
+    return seconds * float(os.environ.get("TARVELLE_SLOWDOWN") or 1)
+
+
+_config = {"tarvelle": os.environ.get("TARVELLE_BIN", ""), "script": None, "timeout": slowdown(240)}
 
 
 def float32(value):
