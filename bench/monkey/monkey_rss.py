@@ -54,7 +54,7 @@ def main():
     log.seek(0)
     err = log.read()
     report = [line for line in err.splitlines() if line.startswith("monkey:")]
-    print("\n".join(report[:3]))
+    print("\n".join(report[:3]) or "(no monkey report; exit status %d)" % proc.returncode)
     if readings:
         first, last = readings[0][1], readings[-1][1]
         high = max(k for _, k in readings)
