@@ -47,6 +47,7 @@ public:
     void removeHost() override { eng::setHostBridge(std::make_unique<eng::DesktopHost>()); }
     bool attachMeter(runner::FrameMeter&, const runner::Options&, std::string&) override { return true; }
     bool skipVideo() override { return false; }
+    bool finish(std::string&) override { return true; }  // no statistics file on the page
 
     runner::EventLog events;
 };
