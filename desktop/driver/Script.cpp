@@ -68,10 +68,12 @@ std::vector<std::string> words(const std::string& s) {
 }
 
 // A word as an error echoes it: a huge one is cut to its start and length.
+// Control bytes show escaped (printable()), so the cut bounds what is shown.
 std::string shown(const std::string& word) {
     constexpr size_t kShown = 40;
-    if (word.size() <= kShown + 20) return word;
-    return word.substr(0, kShown) + "... (" + std::to_string(word.size()) + " characters)";
+    const std::string safe = printable(word);
+    if (safe.size() <= kShown + 20) return safe;
+    return safe.substr(0, kShown) + "... (" + std::to_string(word.size()) + " characters)";
 }
 
 // A finite decimal number using the whole word.
