@@ -36,14 +36,14 @@ def main():
     parser.add_argument("--tarvelle", default=os.path.join(here, "..", "..", "build", "desktop", "tarvelle"))
     args = parser.parse_args()
     data = tempfile.mkdtemp(prefix="tarvelle-monkey-rss-")
-    # The run's log goes to a file: a pipe nobody reads while it runs would
-    # fill and stop it.
+    # The run's report and log go to a file: a pipe nobody reads while it
+    # runs would fill and stop it.
     log = tempfile.TemporaryFile(mode="w+")
     start = time.monotonic()
     proc = subprocess.Popen([args.tarvelle, "--headless", "--data", data, "--monkey", str(args.events),
                              "--seed", str(args.seed)],
                             env=dict(os.environ, SDL_AUDIODRIVER="dummy"),
-                            stdout=subprocess.DEVNULL, stderr=log, text=True)
+                            stdout=log, stderr=subprocess.STDOUT, text=True)
     readings = []
     while proc.poll() is None:
         kib = rss_kib(proc.pid)
