@@ -39,13 +39,20 @@ bool writeText(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
+const char* const kFormatsComment =
+    "# Opaque images of their own held as ETC1 (with RGB 565 where the GL lacks it) or as\n"
+    "# RGB 565: each at least 34 dB PSNR against its PNG.\n";
+
 // The index without format records, so a second run does not repeat them.
 std::string withoutFormats(const std::string& index) {
-    std::string out;
-    std::istringstream lines(index);
+    std::string out = index;
+    const size_t comment = out.find(kFormatsComment);
+    if (comment != std::string::npos) out.erase(comment, std::string(kFormatsComment).size());
+    std::string kept;
+    std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("format\t", 0) != 0) out += line + "\n";
-    return out;
+        if (line.rfind("format\t", 0) != 0) kept += line + "\n";
+    return kept;
 }
 
 struct Choice {
@@ -161,11 +168,7 @@ FormatReport writeFormats(const std::string& dir) {
         report.lowestPsnr = *std::min_element(kept.begin(), kept.end());
         report.highestPsnr = *std::max_element(kept.begin(), kept.end());
     }
-    if (!records.empty())
-        records =
-            "# Opaque images of their own held as ETC1 (with RGB 565 where the GL lacks it) or as\n"
-            "# RGB 565: each at least " +
-            std::to_string(static_cast<int>(kMinPsnr)) + " dB PSNR against its PNG.\n" + records;
+    if (!records.empty()) records = kFormatsComment + records;
     if (!writeText(indexPath, text + records))
         report.failed.push_back(std::string(eng::PackIndex::kFileName) + ": could not be written");
     return report;
