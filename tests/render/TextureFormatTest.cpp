@@ -149,6 +149,55 @@ TEST_P(TextureFormatTest, AskedForAheadItGoesUpTheSameWithinTheFramesShare) {
 INSTANTIATE_TEST_SUITE_P(Cases, TextureFormatTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FormatCase>& c) { return c.param.name; });
 
+class LargeRgb565Test : public testing_support::HeadlessGlTest {};
+
+// A 565 picture larger than a frame's upload share goes up in bands of its
+// 16-bit rows, and looks as it does read at once.
+TEST_F(LargeRgb565Test, GoesUpInBandsWithinTheFramesShare) {
+    constexpr int w = 1200, h = 1000;  // 2.3 MiB as 565
+    eng::Image big;
+    big.width = w;
+    big.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            big.rgba.insert(big.rgba.end(), {static_cast<uint8_t>(x / 5), static_cast<uint8_t>(y / 4), 120, 255});
+    ASSERT_TRUE(eng::savePng(assets / "big.png", big));
+    testing_support::writeFile(assets / "pack-index.txt",
+                               "image\tbig.png\t-\t0\t0\t1200\t1000\topaque\nformat\tbig.png\trgb565\t-\n");
+    ASSERT_NO_FATAL_FAILURE(openGl(60, 50, eng::Extent(w, h)));
+    eng::GlTextureCache& cache = gl().glTextures();
+    cache.setKeepBudget(0);
+    const auto show = [&] {
+        auto stage = eng::make<eng::Stage>();
+        auto s = eng::make<eng::ImageNode>("big.png");
+        s->setAnchor(eng::Point(0, 0));
+        stage->addChild(s);
+        eng::conductor().runStage(stage);
+        eng::conductor().frame(0);
+        EXPECT_EQ(s->texture()->format(), TextureFormat::Rgb565);
+        EXPECT_EQ(s->texture()->bytes(), int64_t{w} * h * 2);
+        return frame();
+    };
+    const eng::Image sync = show();
+    eng::conductor().runStage(eng::make<eng::Stage>());
+    eng::conductor().frame(1.0 / 60);
+    ASSERT_EQ(cache.liveCount(), 0);
+
+    const uint64_t uploads = cache.uploads(), start = cache.uploadedBytes();
+    cache.preload({"big.png"});
+    cache.finishDecoding();
+    int frames = 0;
+    while (cache.uploads() == uploads && frames < 100) {
+        const uint64_t sent = cache.uploadedBytes();
+        eng::conductor().frame(1.0 / 60);
+        ++frames;
+        EXPECT_LE(cache.uploadedBytes() - sent, static_cast<uint64_t>(eng::GlTextureCache::kUploadBytesPerFrame));
+    }
+    EXPECT_GE(frames, 2);
+    EXPECT_EQ(cache.uploadedBytes() - start, static_cast<uint64_t>(w) * h * 2);
+    EXPECT_TRUE(testing_support::compareImages(sync, show(), {0, 0}));
+}
+
 // Without a GPU the sizes, formats and bytes are the same.
 TEST(NullTextureFormat, BytesFollowTheFormatAsOnTheGl) {
     testing_support::TempDir assets;
