@@ -41,6 +41,7 @@ constexpr FlagOption kFlags[] = {
     {"--offline", &Options::offline},
     {"--show-stats", &Options::showStats},
     {"--no-atlas", &Options::noAtlas},
+    {"--no-etc1", &Options::noEtc1},
     {"--landscape-layout", &Options::landscapeLayout},
     {"--sdl-assets", &Options::sdlAssets},
 };
@@ -192,6 +193,8 @@ Options:
                  and texture memory drawn on screen
   --no-atlas     draw every image from its own file, not from the pack's
                  atlas pages (for comparisons)
+  --no-etc1      upload the opaque backgrounds as RGB 565 from their PNGs,
+                 as on a GL without ETC1 (a desktop browser's WebGL)
   --landscape-layout
                  lay a window wider than tall out on the 1024 x 768 landscape
                  design (for comparisons); otherwise every window shows the

@@ -14,6 +14,7 @@ struct Options {
     bool offline = false;
     bool showStats = false;        // the statistics switch on from the start
     bool noAtlas = false;          // every image from its own file
+    bool noEtc1 = false;           // no ETC1 uploads, as where the GL lacks it
     bool landscapeLayout = false;  // a window wider than tall on the landscape design
     bool sdlAssets = false;        // assets through SDL's file streams, as on Android
     std::string stats;             // "": no per-frame statistics file

@@ -165,6 +165,7 @@ bool Session::start(std::string& error) {
     c.setAudio(audio_.get());
     c.setTextures(&platform_->renderer().textures());
     if (options_.noAtlas) platform_->renderer().textures().setAtlasesEnabled(false);
+    if (options_.noEtc1) platform_->renderer().textures().setEtc1Enabled(false);
     text_ = eng::makeTtfTextRasterizer();
     c.setText(text_.get());
 

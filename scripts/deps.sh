@@ -10,6 +10,7 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libfontconfig-dev fonts-liberation fonts-liberation2 fonts-dejavu-core
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcairo2-dev libmp3lame-dev libpng-dev zlib1g-dev
+  android-libetc1-dev
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 xvfb xauth xdotool

@@ -38,6 +38,7 @@ constexpr int kMaxSide = 16384;
 void PackIndex::clear() {
     images_.clear();
     pages_.clear();
+    formats_.clear();
     pageOrder_.clear();
     files_.clear();
     onPage_.clear();
@@ -49,6 +50,7 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
     std::unordered_map<std::string, PackPage> pages;
     std::vector<std::string> pageOrder;
     std::unordered_map<std::string, std::vector<std::string>> files;
+    std::unordered_map<std::string, PackFormat> formats;
     size_t start = 0;
     int number = 0;
     auto fail = [&](const std::string& why) {
@@ -99,8 +101,29 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
         } else if (f[0] == "opens") {
             if (f.size() != 3 || f[1].empty() || f[2].empty()) return fail("opens wants ATLAS and NAME");
             files[f[1]].push_back(f[2]);
+        } else if (f[0] == "format") {
+            PackFormat format;
+            const bool etc1 = f.size() == 4 && f[2] == "etc1" && !f[3].empty() && f[3] != "-";
+            const bool rgb565 = f.size() == 4 && f[2] == "rgb565" && f[3] == "-";
+            if (f.size() != 4 || f[1].empty() || (!etc1 && !rgb565))
+                return fail("a format wants NAME and etc1 with its FILE, or rgb565 and -");
+            format.format = etc1 ? TextureFormat::Etc1 : TextureFormat::Rgb565;
+            if (etc1) format.file = f[3];
+            formats[f[1]] = format;
         } else {
             return fail("unknown record '" + f[0] + "'");
+        }
+    }
+    // Only an opaque image of its own has a format: a page is drawn with
+    // alpha, and 565 and ETC1 have none.
+    for (const auto& [name, format] : formats) {
+        const auto found = images.find(name);
+        const bool alone =
+            found != images.end() && std::any_of(found->second.begin(), found->second.end(),
+                                                 [](const PackImage& p) { return p.page.empty() && p.opaque; });
+        if (!alone) {
+            if (error) *error = name + " has a format but is no opaque image of its own";
+            return false;
         }
     }
     // Every region must lie on a listed page.
@@ -129,6 +152,7 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
     onPage_ = std::move(onPage);
     pageOrder_ = std::move(pageOrder);
     files_ = std::move(files);
+    formats_ = std::move(formats);
     return true;
 }
 
@@ -210,6 +234,11 @@ std::vector<std::string> PackIndex::imagesStartingWith(const std::string& prefix
         if (entry.first.rfind(prefix, 0) == 0) out.push_back(entry.first);
     std::sort(out.begin(), out.end());
     return out;
+}
+
+const PackFormat* PackIndex::format(const std::string& name) const {
+    const auto found = formats_.find(name);
+    return found == formats_.end() ? nullptr : &found->second;
 }
 
 const PackPage* PackIndex::page(const std::string& name) const {

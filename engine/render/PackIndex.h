@@ -8,16 +8,24 @@
 //   page   NAME  WIDTH  HEIGHT  premultiplied|straight  [ATLAS  start|later]
 //   image  NAME  PAGE|-  X  Y  WIDTH  HEIGHT  opaque|-
 //   opens  ATLAS  NAME      (its scene opens showing NAME, a file of its own)
+//   format NAME  etc1  FILE  (NAME, an opaque file of its own, is also coded as
+//                             ETC1 in FILE, a .pkm: uploaded so where the GL
+//                             offers ETC1, else as RGB 565 made from NAME)
+//   format NAME  rgb565  -   (uploaded as RGB 565 made from NAME: ETC1 would
+//                             lose too much of it)
 // '#' starts a comment line. X and Y are the region's top-left pixel.
 // A page belongs to a scene's atlas; its start pages hold what the scene
 // shows when it opens, its later pages what appears once items are chosen.
 // An image several scenes show has an image record on a page of each; the
-// first is where it is drawn from when no scene's atlas is preferred.
+// first is where it is drawn from when no scene's atlas is preferred. An
+// image without a format record is uploaded as RGBA 8888.
 #pragma once
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/TextureFormat.h"
 
 namespace eng {
 
@@ -33,6 +41,12 @@ struct PackImage {
     std::string atlas;  // its page's atlas, "" when it names none
     int x = 0, y = 0, width = 0, height = 0;
     bool opaque = false;
+};
+
+// How an image of its own is held on the device (see the format record).
+struct PackFormat {
+    TextureFormat format = TextureFormat::Rgba8888;
+    std::string file;  // the ETC1 blocks, "" for RGB 565
 };
 
 class PackIndex {
@@ -66,11 +80,14 @@ public:
     std::vector<std::string> imagesOn(const std::string& page) const;
     // The listed images whose names start with `prefix`, sorted.
     std::vector<std::string> imagesStartingWith(const std::string& prefix) const;
+    // The image's format record; null for RGBA 8888.
+    const PackFormat* format(const std::string& name) const;
     bool empty() const { return images_.empty(); }
 
 private:
     std::unordered_map<std::string, std::vector<PackImage>> images_;
     std::unordered_map<std::string, PackPage> pages_;
+    std::unordered_map<std::string, PackFormat> formats_;
     std::vector<std::string> pageOrder_;
     std::unordered_map<std::string, std::vector<std::string>> files_;   // by atlas
     std::unordered_map<std::string, std::vector<std::string>> onPage_;  // sorted image names by page

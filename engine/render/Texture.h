@@ -31,6 +31,11 @@ bool pngSize(const std::string& path, int& width, int& height);
 // Straight alpha to premultiplied, 8 bits rounded to nearest, in place.
 void premultiplyInPlace(std::vector<uint8_t>& rgba);
 
+// How a texture's pixels are held on the device (TextureFormat.h): opaque
+// backgrounds as ETC1 where the GL offers it, else as RGB 565; everything
+// else as premultiplied RGBA 8888.
+enum class TextureFormat { Rgba8888, Rgb565, Etc1 };
+
 class Texture : public RefCounted {
 public:
     Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) {}
@@ -44,6 +49,9 @@ public:
     // share one checker, and for textures drawn from an atlas page).
     int64_t bytes() const { return bytes_; }
     void setBytes(int64_t b) { bytes_ = b; }
+    // How the device holds the pixels; bytes() is what that format takes.
+    TextureFormat format() const { return format_; }
+    void setFormat(TextureFormat format) { format_ = format; }
     // Every pixel fully opaque (the pack says so): drawn without blending
     // when the sprite itself is opaque.
     bool opaque() const { return opaque_; }
@@ -74,6 +82,7 @@ private:
     bool placeholder_ = false;
     bool opaque_ = false;
     int64_t bytes_ = 0;
+    TextureFormat format_ = TextureFormat::Rgba8888;
     Ref<Texture> page_;
     Rect uv_{0, 0, 1, 1};
     uint32_t handle_ = 0;
@@ -146,6 +155,10 @@ public:
     // Whether images listed on the pack's atlas pages are drawn from them
     // (on by default); off, every image comes from its own file.
     virtual void setAtlasesEnabled(bool on) { (void)on; }
+    // Whether opaque images the pack also holds as ETC1 are uploaded so
+    // where the device offers it (on by default); off, they go as RGB 565
+    // made from their PNG, as on a device without ETC1.
+    virtual void setEtc1Enabled(bool on) { (void)on; }
 };
 
 }  // namespace eng

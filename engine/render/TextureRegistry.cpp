@@ -1,5 +1,7 @@
 #include "engine/render/TextureRegistry.h"
 
+#include "engine/render/TextureFormat.h"
+
 namespace eng {
 
 TextureRegistry::~TextureRegistry() {
@@ -19,6 +21,13 @@ Ref<Texture> TextureRegistry::track(Texture* texture, const std::string& key) {
         live_[texture] = key;
     if (!key.empty()) byKey_[key] = texture;
     return Ref<Texture>(texture);
+}
+
+void TextureRegistry::setFormat(Texture* texture, TextureFormat format) {
+    const int64_t bytes = textureBytes(format, texture->width(), texture->height());
+    if (live_.count(texture)) bytes_ += bytes - texture->bytes();
+    texture->setFormat(format);
+    texture->setBytes(bytes);
 }
 
 void TextureRegistry::released(Texture* texture, void* registry) {

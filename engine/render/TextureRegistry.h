@@ -22,6 +22,9 @@ public:
     Texture* find(const std::string& key) const;
     Ref<Texture> track(Texture* texture, const std::string& key);
     int liveCount() const { return static_cast<int>(live_.size()); }
+    // A live texture made again in another format (a new context that
+    // offers others): its bytes follow, and so does the sum.
+    void setFormat(Texture* texture, TextureFormat format);
     // The sum of the live textures' bytes() as they were when tracked.
     int64_t liveBytes() const { return bytes_; }
     template <class F>

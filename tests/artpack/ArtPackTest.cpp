@@ -23,6 +23,7 @@
 #include "tests/harness/TempDir.h"
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/Atlas.h"
+#include "tools/artpack/Formats.h"
 #include "tools/artpack/Generator.h"
 
 namespace {
@@ -462,12 +463,21 @@ TEST_F(ArtPack, OrnamentsSitWhereTheyAreWornAndReachWhatTheyJoin) {
         double limit;  // design units between the middles (Near) or the nearest points (Reaches)
     };
     const Case cases[] = {
-        {"the bell anklet rings the ankle, beside the payal", Near, {"LD_Panel2_UI%d.png", 134, 924},
-         {"LD_Panel4_UI%d.png", 289, 719}, 90},
-        {"the hand ornament's chain reaches the finger ring", Reaches, {"HD_Panel3_UI%d.png", 448, 509},
-         {"HD_Panel4_UI%d.png", 252, 592}, 6},
-        {"the hand ornament's chains reach the bracelet", Reaches, {"HD_Panel3_UI%d.png", 448, 509},
-         {"HD_Panel2_UI%d.png", 676, 365}, 14},
+        {"the bell anklet rings the ankle, beside the payal",
+         Near,
+         {"LD_Panel2_UI%d.png", 134, 924},
+         {"LD_Panel4_UI%d.png", 289, 719},
+         90},
+        {"the hand ornament's chain reaches the finger ring",
+         Reaches,
+         {"HD_Panel3_UI%d.png", 448, 509},
+         {"HD_Panel4_UI%d.png", 252, 592},
+         6},
+        {"the hand ornament's chains reach the bracelet",
+         Reaches,
+         {"HD_Panel3_UI%d.png", 448, 509},
+         {"HD_Panel2_UI%d.png", 676, 365},
+         14},
     };
     const auto middle = [](const std::vector<Dot>& dots) {
         Dot m{0, 0};
@@ -604,6 +614,104 @@ TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
         }
     }
     EXPECT_GT(packed, 40);
+}
+
+// Every opaque image of its own has the format its PSNR allows, and what a
+// GL uploads for it (the ETC1 blocks, or 565 made from the PNG) is at least
+// kMinPsnr dB against the PNG; images with alpha stay RGBA 8888.
+TEST_F(ArtPack, OpaqueImagesOfTheirOwnAreHeldAsCloseAsTheirFormatAllows) {
+    std::string text;
+    ASSERT_TRUE(eng::Files::readAll(path("pack-index.txt"), text));
+    eng::PackIndex index;
+    std::string why;
+    ASSERT_TRUE(index.parse(text, &why)) << why;
+    double lowest = 99, highest = 0;
+    int etc1 = 0;
+    for (const std::string& name : index.imagesStartingWith("")) {
+        const eng::PackImage& first = index.places(name)->front();
+        const eng::PackFormat* format = index.format(name);
+        if (!first.page.empty() || !first.opaque) {
+            EXPECT_EQ(format, nullptr) << name;
+            continue;
+        }
+        ASSERT_NE(format, nullptr) << name << ": an opaque background without a format";
+        art::Pixels png, blocks;
+        ASSERT_TRUE(art::readPng(path(name), png)) << name;
+        const double rgb565 = art::psnrOf(png, art::through565(png));
+        EXPECT_GE(rgb565, art::kMinPsnr) << name << " as RGB 565";
+        lowest = std::min(lowest, rgb565);
+        highest = std::max(highest, rgb565);
+        const bool pkmThere = fs::exists(path(art::pkmNameOf(name)));
+        if (format->format == eng::TextureFormat::Rgb565) {
+            EXPECT_FALSE(pkmThere) << name << ": a stale .pkm";
+            continue;
+        }
+        ++etc1;
+        EXPECT_EQ(format->file, art::pkmNameOf(name));
+        std::string pkm;
+        ASSERT_TRUE(eng::Files::readAll(path(format->file), pkm)) << format->file;
+        int width = 0, height = 0;
+        ASSERT_TRUE(eng::readPkm(pkm, width, height, &why)) << format->file << ": " << why;
+        EXPECT_EQ(width, first.width) << name;
+        EXPECT_EQ(height, first.height) << name;
+        ASSERT_TRUE(art::decodeEtc1(pkm, blocks)) << format->file;
+        const double coded = art::psnrOf(png, blocks);
+        EXPECT_GE(coded, art::kMinPsnr) << name << " as ETC1";
+        lowest = std::min(lowest, coded);
+        highest = std::max(highest, coded);
+    }
+    EXPECT_GE(etc1, 10) << "most backgrounds are ETC1";
+    std::printf("PSNR of the ETC1 and RGB 565 images against their PNGs: %.1f to %.1f dB\n", lowest, highest);
+}
+
+// A background ETC1 would lose too much of (fine stripes of far colours)
+// is RGB 565 instead; smooth colour is ETC1; alpha keeps its PNG alone.
+TEST(Formats, EachImageGetsTheSmallestFormatThatStaysCloseAndTheRecordReadsBack) {
+    TempDir dir;
+    art::Pixels smooth{64, 64, {}}, stripes{64, 64, {}}, clear{64, 64, {}};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const auto v = static_cast<uint8_t>(x * 3 + y);
+            smooth.rgba.insert(smooth.rgba.end(), {v, static_cast<uint8_t>(200 - y), 90, 255});
+            const bool odd = (x + y) % 2 != 0;
+            stripes.rgba.insert(stripes.rgba.end(),
+                                {static_cast<uint8_t>(odd ? 250 : 10), static_cast<uint8_t>(odd ? 0 : 240),
+                                 static_cast<uint8_t>((x * 37) % 256), 255});
+            clear.rgba.insert(clear.rgba.end(), {v, v, v, static_cast<uint8_t>(y * 4)});
+        }
+    }
+    ASSERT_TRUE(art::writePng(dir / "smooth.png", smooth));
+    ASSERT_TRUE(art::writePng(dir / "stripes.png", stripes));
+    ASSERT_TRUE(art::writePng(dir / "clear.png", clear));
+    // A .pkm left from an earlier pack where the image was ETC1.
+    testing_support::writeFile(dir / "stripes.pkm", "stale");
+    std::string index;
+    for (const char* name : {"smooth.png", "stripes.png"})
+        index += std::string("image\t") + name + "\t-\t0\t0\t64\t64\topaque\n";
+    index += "image\tclear.png\t-\t0\t0\t64\t64\t-\n";
+    testing_support::writeFile(dir / "pack-index.txt", index);
+
+    for (int run = 0; run < 2; ++run) {  // a second run gives the same index
+        const art::FormatReport r = art::writeFormats(dir.path());
+        ASSERT_TRUE(r.failed.empty()) << r.failed.front();
+        EXPECT_EQ(r.etc1, 1);
+        EXPECT_EQ(r.rgb565, 1);
+        EXPECT_EQ(r.rgba8888, 0);
+        EXPECT_GE(r.lowestPsnr, art::kMinPsnr);
+        std::string text, why;
+        ASSERT_TRUE(eng::Files::readAll(dir / "pack-index.txt", text));
+        eng::PackIndex read;
+        ASSERT_TRUE(read.parse(text, &why)) << why;
+        ASSERT_NE(read.format("smooth.png"), nullptr);
+        EXPECT_EQ(read.format("smooth.png")->format, eng::TextureFormat::Etc1);
+        EXPECT_EQ(read.format("smooth.png")->file, "smooth.pkm");
+        ASSERT_NE(read.format("stripes.png"), nullptr);
+        EXPECT_EQ(read.format("stripes.png")->format, eng::TextureFormat::Rgb565);
+        EXPECT_EQ(read.format("clear.png"), nullptr);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 2 + 2) << text;
+        EXPECT_TRUE(fs::exists(dir / "smooth.pkm"));
+        EXPECT_FALSE(fs::exists(dir / "stripes.pkm"));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,22 @@
 """Per-frame statistics: the --stats file, the dump's render figures and the
 on-screen switch."""
 import json
+import os
 
-from run_script import ScriptTest, main
+from run_script import ScriptTest, asset_root, main
 
 STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "touchMs", "draws", "vertices", "textures",
              "textureBytes", "uploads", "uploadBytes"}
+
+
+def device_bytes_of(image, width, height, etc1=True):
+    """What the pack's format record for `image` makes it take on the device."""
+    with open(os.path.join(asset_root(), "pack-index.txt"), encoding="utf-8") as f:
+        formats = {r[1]: r[2] for r in (line.rstrip("\n").split("\t") for line in f) if r[0] == "format"}
+    kind = formats.get(image, "rgba8888")
+    if kind == "etc1" and not etc1:
+        kind = "rgb565"
+    return width * height * {"etc1": 1, "rgb565": 4, "rgba8888": 8}[kind] // 2
 
 
 def read_stats(run, name="stats.jsonl"):
@@ -39,12 +50,13 @@ class Stats(ScriptTest):
         self.assertEqual(touched, [361])
 
     def test_texture_bytes_are_the_live_images_pixels(self):
-        # 768 x 1024 RGBA is 3 MiB: the loading picture alone holds that much.
-        d = self.run_script("wait 0.5\ndump d.json\n").dump("d.json")
-        render = d["render"]
-        self.assertGreaterEqual(render["textureBytes"], 768 * 1024 * 4)
-        self.assertGreaterEqual(render["textures"], 3)
-        self.assertEqual(render["uploads"], 0)
+        # The loading picture alone holds what its format takes (768 x 1024:
+        # 3 MiB as RGBA, 1.5 as RGB 565, 0.375 as ETC1), with ETC1 and without.
+        for etc1, args in ((True, []), (False, ["--no-etc1"])):
+            render = self.run_script("wait 0.5\ndump d.json\n", args=args).dump("d.json")["render"]
+            self.assertGreaterEqual(render["textureBytes"], device_bytes_of("LoadingScreen.png", 768, 1024, etc1))
+            self.assertGreaterEqual(render["textures"], 3)
+            self.assertEqual(render["uploads"], 0)
 
     def test_a_scene_change_shows_its_uploads_and_the_memory_follows(self):
         # Title at t = 5: its images are made when the loading screen hands over.

@@ -41,6 +41,10 @@ class ShippedPack(ScriptTest):
             for page in pages:
                 self.assertTrue(os.path.isfile(os.path.join(root, name if page == "-" else page)),
                                 "%s: %s is missing" % (name, page))
+        # An ETC1 background's blocks, beside the PNG a GL without ETC1 takes.
+        for r in index_records(root):
+            if r[0] == "format" and r[2] == "etc1":
+                self.assertTrue(os.path.isfile(os.path.join(root, r[3])), "%s: %s is missing" % (r[1], r[3]))
 
     def test_the_whole_game_plays_from_it_as_from_the_development_pack(self):
         script = pt.build(moments)

@@ -301,7 +301,10 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
         "# comment\n"
         "page\tatlas/x-0.png\t64\t32\tpremultiplied\n"
         "image\tPhoto Next.png\tatlas/x-0.png\t2\t2\t20\t10\t-\n"
-        "image\tbg.png\t-\t0\t0\t768\t1024\topaque\r\n";
+        "image\tbg.png\t-\t0\t0\t768\t1024\topaque\r\n"
+        "image\tsky.png\t-\t0\t0\t768\t1024\topaque\n"
+        "format\tbg.png\tetc1\tbg blocks.pkm\n"
+        "format\tsky.png\trgb565\t-\n";
     eng::PackIndex index;
     std::string error;
     ASSERT_TRUE(index.parse(good, &error)) << error;
@@ -315,6 +318,13 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
     EXPECT_TRUE(index.image("bg.png")->opaque);
     EXPECT_TRUE(index.image("bg.png")->page.empty());
     EXPECT_TRUE(index.page("atlas/x-0.png")->premultiplied);
+    ASSERT_NE(index.format("bg.png"), nullptr);
+    EXPECT_EQ(index.format("bg.png")->format, eng::TextureFormat::Etc1);
+    EXPECT_EQ(index.format("bg.png")->file, "bg blocks.pkm");
+    ASSERT_NE(index.format("sky.png"), nullptr);
+    EXPECT_EQ(index.format("sky.png")->format, eng::TextureFormat::Rgb565);
+    EXPECT_EQ(index.format("sky.png")->file, "");
+    EXPECT_EQ(index.format("Photo Next.png"), nullptr);
 
     // Pages of scenes' atlases; an image shown by two scenes has a place on each.
     ASSERT_TRUE(
@@ -349,6 +359,15 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
         {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t6\t0\t4\t4\t-\n", false, "past the edge"},
         {"sprite\ta.png\n", false, "unknown record"},
         {"opens\ta\n", false, "line 1"},
+        {"image\tb.png\t-\t0\t0\t4\t4\topaque\nformat\tb.png\tetc2\tb.pkm\n", false, "line 2"},
+        {"image\tb.png\t-\t0\t0\t4\t4\topaque\nformat\tb.png\tetc1\t-\n", false, "line 2"},
+        {"image\tb.png\t-\t0\t0\t4\t4\topaque\nformat\tb.png\trgb565\tb.pkm\n", false, "line 2"},
+        {"image\tb.png\t-\t0\t0\t4\t4\topaque\nformat\tb.png\trgb565\n", false, "line 2"},
+        // Alpha, a page or no image at all: nothing a 565 or ETC1 texture could hold.
+        {"image\tb.png\t-\t0\t0\t4\t4\t-\nformat\tb.png\trgb565\t-\n", false, "no opaque image of its own"},
+        {"page\tp.png\t8\t8\tstraight\nimage\tb.png\tp.png\t0\t0\t4\t4\topaque\nformat\tb.png\trgb565\t-\n", false,
+         "no opaque image of its own"},
+        {"format\tghost.png\tetc1\tghost.pkm\n", false, "no opaque image of its own"},
     };
     for (const IndexCase& c : bad) {
         eng::PackIndex i;

@@ -70,7 +70,9 @@ function nativeFrames(dir) {
     'tap @Level2.png', `wait ${(LEVEL - MAP) / FPS}`, `shot ${dir}/level.png`,
   ].join('\n') + '\n';
   fs.writeFileSync(`${dir}/moments.script`, script);
-  execFileSync(native, ['--headless', '--seed', '1', '--window', '768x1024', '--script', `${dir}/moments.script`],
+  // The page's WebGL has no ETC1: the native frames take the same RGB 565 backgrounds.
+  execFileSync(native, ['--headless', '--seed', '1', '--window', '768x1024', '--no-etc1', '--script',
+    `${dir}/moments.script`],
     { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'ignore', 'inherit'] });
   return { title: fs.readFileSync(`${dir}/title.png`), level: fs.readFileSync(`${dir}/level.png`) };
 }

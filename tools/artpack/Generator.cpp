@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tools/artpack/Atlas.h"
+#include "tools/artpack/Formats.h"
 #include "tools/artpack/audio/Mp3.h"
 #include "tools/artpack/kit/Canvas.h"
 #include "tools/artpack/kit/Color.h"
@@ -174,6 +175,11 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
         const AtlasReport atlases = writeAtlases(opt.outDir);
         report.failed.insert(report.failed.end(), atlases.failed.begin(), atlases.failed.end());
         report.atlasPages = atlases.pages;
+        const FormatReport formats = writeFormats(opt.outDir);
+        report.failed.insert(report.failed.end(), formats.failed.begin(), formats.failed.end());
+        report.etc1Images = formats.etc1;
+        report.rgb565Images = formats.rgb565;
+        report.lowestPsnr = formats.lowestPsnr;
     }
     std::sort(report.failed.begin(), report.failed.end());
     return report;

@@ -21,6 +21,10 @@ struct GenerateOptions {
 struct GenerateReport {
     int images = 0, sounds = 0, texts = 0, atlasPages = 0;
     std::vector<std::string> failed;  // "name: why"
+    // Opaque images held as ETC1 and as RGB 565 (Formats.h), and the lowest
+    // PSNR of those against their PNGs, dB.
+    int etc1Images = 0, rgb565Images = 0;
+    double lowestPsnr = 0;
 };
 
 GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOptions& opt);

@@ -54,5 +54,7 @@ int main(int argc, char** argv) {
     for (const std::string& f : r.failed) std::fprintf(stderr, "artpack: %s\n", f.c_str());
     std::printf("artpack: %d images, %d sounds, %d particle files, %d atlas pages in %s\n", r.images, r.sounds, r.texts,
                 r.atlasPages, opt.outDir.c_str());
+    std::printf("artpack: %d images as ETC1, %d as RGB 565, at least %.1f dB PSNR\n", r.etc1Images, r.rgb565Images,
+                r.lowestPsnr);
     return r.failed.empty() ? 0 : 1;
 }

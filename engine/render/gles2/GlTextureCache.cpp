@@ -1,10 +1,14 @@
 #include "engine/render/gles2/GlTextureCache.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureFormat.h"
 
 namespace eng {
 namespace {
@@ -40,6 +44,10 @@ Image checkerImage() {
 }  // namespace
 
 GLuint makeGlTexture(int width, int height, const uint8_t* premultipliedRgba) {
+    return makeGlTexture(TextureFormat::Rgba8888, width, height, premultipliedRgba);
+}
+
+GLuint makeGlTexture(TextureFormat format, int width, int height, const void* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -47,10 +55,30 @@ GLuint makeGlTexture(int width, int height, const uint8_t* premultipliedRgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
+    if (format == TextureFormat::Etc1) {
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_ETC1_RGB8_OES, width, height, 0,
+                               static_cast<GLsizei>(textureBytes(format, width, height)), pixels);
+    } else if (format == TextureFormat::Rgb565) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
+    } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     return name;
+}
+
+bool glOffersEtc1() {
+    const auto* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!list) return false;
+    static const char kName[] = "GL_OES_compressed_ETC1_RGB8_texture";
+    const size_t n = sizeof kName - 1;
+    // A whole name of the space-separated list, not the start of a longer one.
+    for (const char* at = std::strstr(list, kName); at; at = std::strstr(at + 1, kName)) {
+        if ((at == list || at[-1] == ' ') && (at[n] == ' ' || at[n] == '\0')) return true;
+    }
+    return false;
 }
 
 GlTextureCache::GlTextureCache(int maxTextureSize) : registry_(&dropGlName) {
@@ -58,6 +86,7 @@ GlTextureCache::GlTextureCache(int maxTextureSize) : registry_(&dropGlName) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device);
     deviceMax_ = device > 0 ? device : 2048;
     setMaxTextureSize(maxTextureSize);
+    etc1Offered_ = glOffersEtc1();
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = make<Texture>("<white>", 1, 1);
     white_->setHandle(makeGlTexture(1, 1, white));
@@ -237,12 +266,21 @@ void GlTextureCache::preload(const std::vector<std::string>& asked) {
         }
         int w = 0, h = 0;
         if (!pngSize(path, w, h) || w > maxSize_ || h > maxSize_) continue;
-        if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
-        if (decoder_->has(path)) continue;
-        ahead_[path] = name;
-        straightFiles_[path] = premultiply;
-        decoder_->request(path, path, premultiply);
+        if (name == file && etc1Of(file)) {
+            const std::pair<std::string, std::string> job(path, file);
+            if (std::find(etc1Ahead_.begin(), etc1Ahead_.end(), job) == etc1Ahead_.end()) etc1Ahead_.push_back(job);
+            continue;
+        }
+        decodeAhead(path, name, premultiply);
     }
+}
+
+void GlTextureCache::decodeAhead(const std::string& path, const std::string& name, bool premultiply) {
+    if (!decoder_) decoder_ = std::make_unique<ImageDecoder>();
+    if (decoder_->has(path)) return;
+    ahead_[path] = name;
+    straightFiles_[path] = premultiply;
+    decoder_->request(path, path, premultiply);
 }
 
 void GlTextureCache::pump(int most) {
@@ -252,6 +290,22 @@ void GlTextureCache::pump(int most) {
     bool ready = false;
     // Without a worker thread the decoding is this frame's: one image.
     if (decoder_ && !ImageDecoder::threaded()) decoder_->decodeNext();
+    // ETC1 blocks need no decoding: read and sent as they come, in the
+    // same budget.
+    while (budget > 0 && started < most && !etc1Ahead_.empty() && !sending_) {
+        const auto [path, file] = etc1Ahead_.front();
+        etc1Ahead_.erase(etc1Ahead_.begin());
+        ++started;
+        if (registry_.find(path)) continue;
+        Ref<Texture> texture = etc1Texture(file, path);
+        if (!texture) {
+            // Blocks that cannot be read: its PNG goes up ahead instead.
+            decodeAhead(path, file, true);
+            continue;
+        }
+        budget -= texture->bytes();
+        waiting_.push_back(texture);
+    }
     while (budget > 0) {
         if (!sending_) {
             // Only what has been decoded: an image still on the worker waits
@@ -265,7 +319,8 @@ void GlTextureCache::pump(int most) {
             std::string error;
             // A failure is left to get(), which reads the file again and warns.
             if (!decoder_->take(key, image, error) || registry_.find(key)) continue;
-            const int64_t bytes = static_cast<int64_t>(image.width) * image.height * 4;
+            const TextureFormat format = pngFormatOf(name);
+            const int64_t bytes = textureBytes(format, image.width, image.height);
             if (bytes <= budget || tooLarge(name, image.width, image.height)) {
                 waiting_.push_back(upload(name, image, key, true));
                 budget -= bytes;
@@ -274,11 +329,16 @@ void GlTextureCache::pump(int most) {
             sending_ = std::make_unique<Sending>();
             sending_->key = key;
             sending_->name = name;
+            sending_->format = format;
+            if (format == TextureFormat::Rgb565) {
+                sending_->rgb565 = toRgb565(image);
+                image.rgba = std::vector<uint8_t>();
+            }
             sending_->image = std::move(image);
-            sending_->gl = makeGlTexture(sending_->image.width, sending_->image.height, nullptr);
+            sending_->gl = makeGlTexture(format, sending_->image.width, sending_->image.height, nullptr);
         }
         // Less than a row left of the frame's share: the next frame goes on.
-        if (budget < static_cast<int64_t>(sending_->image.width) * 4 && budget < kUploadBytesPerFrame) break;
+        if (budget < textureBytes(sending_->format, sending_->image.width, 1) && budget < kUploadBytesPerFrame) break;
         budget -= sendRows(budget);
         if (sending_->rows == sending_->image.height) waiting_.push_back(finishSending());
     }
@@ -316,12 +376,19 @@ void GlTextureCache::makeRegionsAhead(int most) {
 
 int64_t GlTextureCache::sendRows(int64_t budget) {
     Sending& s = *sending_;
-    const int64_t rowBytes = static_cast<int64_t>(s.image.width) * 4;
+    const int64_t rowBytes = textureBytes(s.format, s.image.width, 1);
     const int rows = static_cast<int>(std::clamp<int64_t>(budget / rowBytes, 1, s.image.height - s.rows));
     glBindTexture(GL_TEXTURE_2D, s.gl);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, s.rows, s.image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    s.image.rgba.data() + static_cast<size_t>(s.rows) * static_cast<size_t>(rowBytes));
+    const size_t first = static_cast<size_t>(s.rows) * static_cast<size_t>(s.image.width);
+    if (s.format == TextureFormat::Rgb565) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, s.rows, s.image.width, rows, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                        s.rgb565.data() + first);
+    } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, s.rows, s.image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        s.image.rgba.data() + first * 4);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     s.rows += rows;
     uploadedBytes_ += static_cast<uint64_t>(rows * rowBytes);
@@ -333,7 +400,8 @@ Ref<Texture> GlTextureCache::finishSending() {
     const Sending& s = *sending_;
     auto* texture = new Texture(s.name, s.image.width, s.image.height);
     texture->setHandle(s.gl);
-    texture->setBytes(static_cast<int64_t>(s.image.width) * s.image.height * 4);
+    texture->setFormat(s.format);
+    texture->setBytes(textureBytes(s.format, s.image.width, s.image.height));
     ++uploads_;
     const std::string key = s.key;
     sending_.reset();
@@ -430,9 +498,61 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     if (pngSize(path, width, height) && tooLarge(file, width, height)) {
         return placeholder(file, key);
     }
-    Ref<Texture> texture = fileTexture(file, path, key, false);
+    Ref<Texture> texture;
+    if (etc1Of(file)) {
+        const auto ahead = std::find(etc1Ahead_.begin(), etc1Ahead_.end(), std::make_pair(key, file));
+        if (ahead != etc1Ahead_.end()) etc1Ahead_.erase(ahead);
+        texture = etc1Texture(file, key);
+        if (texture) remember(texture);
+    }
+    if (!texture) texture = fileTexture(file, path, key, false);
     if (packed && packed->opaque && !texture->placeholder()) texture->setOpaque(true);
     return texture;
+}
+
+TextureFormat GlTextureCache::pngFormatOf(const std::string& file) {
+    return index().format(file) ? TextureFormat::Rgb565 : TextureFormat::Rgba8888;
+}
+
+const PackFormat* GlTextureCache::etc1Of(const std::string& file) {
+    if (!etc1Offered_ || !etc1Enabled_) return nullptr;
+    const PackFormat* format = index().format(file);
+    if (!format || format->format != TextureFormat::Etc1 || warned_.count("etc1 " + format->file)) return nullptr;
+    return format;
+}
+
+bool GlTextureCache::readEtc1(const std::string& file, const PackFormat& format, std::string& pkm) {
+    const PackImage* image = index().image(file);
+    const std::string path = filePathOf(format.file);
+    std::string error;
+    int width = 0, height = 0;
+    bool ok = !path.empty() && Assets::read(path, FileKind::Image, pkm, &error) && readPkm(pkm, width, height, &error);
+    if (path.empty()) error = "not found";
+    if (ok && image && (width != image->width || height != image->height)) {
+        ok = false;
+        error = "it is " + std::to_string(width) + " x " + std::to_string(height) + ", not the image's " +
+                std::to_string(image->width) + " x " + std::to_string(image->height);
+    }
+    if (!ok && warned_.insert("etc1 " + format.file).second)
+        logWarn("cannot read %s, the ETC1 copy of %s (%s): it is drawn from its PNG", format.file.c_str(), file.c_str(),
+                error.c_str());
+    return ok;
+}
+
+Ref<Texture> GlTextureCache::etc1Texture(const std::string& file, const std::string& key) {
+    const PackFormat* format = etc1Of(file);
+    std::string pkm;
+    if (!format || !readEtc1(file, *format, pkm)) return Ref<Texture>();
+    int width = 0, height = 0;
+    readPkm(pkm, width, height, nullptr);
+    if (tooLarge(file, width, height)) return placeholder(file, key);
+    auto* texture = new Texture(file, width, height);
+    texture->setHandle(makeGlTexture(TextureFormat::Etc1, width, height, pkm.data() + kPkmHeaderBytes));
+    texture->setFormat(TextureFormat::Etc1);
+    texture->setBytes(textureBytes(TextureFormat::Etc1, width, height));
+    ++uploads_;
+    uploadedBytes_ += static_cast<uint64_t>(texture->bytes());
+    return registry_.track(texture, key);
 }
 
 Ref<Texture> GlTextureCache::fromFile(const std::string& file, const std::string& path, const std::string& key,
@@ -497,6 +617,8 @@ void GlTextureCache::remakeAfterContextLoss() {
     registry_.forEachLive([](Texture* t) {
         if (!t->placeholder()) t->setHandle(0);
     });
+    // The new context may be another device's, which offers other formats.
+    etc1Offered_ = glOffersEtc1();
     // What only the budget kept is not read again now: a scene that asks for
     // it later reads it then. What is shown, resident or preloaded is.
     kept_.clear();
@@ -522,11 +644,22 @@ void GlTextureCache::remakeAfterContextLoss() {
             t->setHandle(kept ? makeGlTexture(t->width(), t->height(), found->second.rgba.data()) : 0);
         } else {
             Image image;
-            std::string error;
+            std::string error, pkm;
             auto straight = straightFiles_.find(key);
-            if (loadPng(key, image, &error) && image.width == t->width() && image.height == t->height()) {
+            const PackFormat* etc1 = etc1Of(t->name());
+            int width = 0, height = 0;
+            if (etc1 && readEtc1(t->name(), *etc1, pkm) && readPkm(pkm, width, height, nullptr) &&
+                width == t->width() && height == t->height()) {
+                t->setHandle(makeGlTexture(TextureFormat::Etc1, width, height, pkm.data() + kPkmHeaderBytes));
+                registry_.setFormat(t, TextureFormat::Etc1);
+            } else if (loadPng(key, image, &error) && image.width == t->width() && image.height == t->height()) {
                 if (straight == straightFiles_.end() || straight->second) premultiplyInPlace(image.rgba);
-                t->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
+                const TextureFormat format = pngFormatOf(t->name());
+                if (format == TextureFormat::Rgb565)
+                    t->setHandle(makeGlTexture(format, image.width, image.height, toRgb565(image).data()));
+                else
+                    t->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
+                registry_.setFormat(t, format);
             } else {
                 logWarn("cannot read image %s again after a context loss: %s", t->name().c_str(),
                         error.empty() ? "its size changed" : error.c_str());
@@ -536,7 +669,7 @@ void GlTextureCache::remakeAfterContextLoss() {
     });
     // An image half sent starts again in a new texture.
     if (sending_) {
-        sending_->gl = makeGlTexture(sending_->image.width, sending_->image.height, nullptr);
+        sending_->gl = makeGlTexture(sending_->format, sending_->image.width, sending_->image.height, nullptr);
         sending_->rows = 0;
     }
     // A region's handle is its page's.
@@ -549,8 +682,14 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const
     if (image.width > 0 && image.height > 0 &&
         image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
         if (!premultiplied) premultiplyInPlace(image.rgba);
-        texture->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
-        texture->setBytes(static_cast<int64_t>(image.width) * image.height * 4);
+        // Only files have a format; images made in memory have no key.
+        const TextureFormat format = key.empty() ? TextureFormat::Rgba8888 : pngFormatOf(name);
+        if (format == TextureFormat::Rgb565)
+            texture->setHandle(makeGlTexture(format, image.width, image.height, toRgb565(image).data()));
+        else
+            texture->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
+        texture->setFormat(format);
+        texture->setBytes(textureBytes(format, image.width, image.height));
         if (!key.empty()) {
             ++uploads_;
             uploadedBytes_ += static_cast<uint64_t>(texture->bytes());

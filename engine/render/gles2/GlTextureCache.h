@@ -1,7 +1,11 @@
 // GL textures by file name. Files are found through Assets::resolve and
 // keyed by the resolved path; an entry lives while something references the
 // texture, and its GL name is deleted when the last reference goes.
-// Uploads are premultiplied RGBA8, linear filtering, clamped edges.
+// Uploads are premultiplied RGBA8, linear filtering, clamped edges; an
+// opaque image the pack also holds as ETC1 goes from its .pkm where the GL
+// offers ETC1 (asked at start and again in a new context), else, like one
+// the pack marks RGB 565, as 565 made from its PNG. A .pkm that cannot be
+// read is one warning naming it, and the PNG stands in.
 // A missing, unreadable or oversized image gives a 64 x 64 magenta/black
 // checker (one shared GL texture) and one warning naming the file, however
 // often it is asked for.
@@ -48,6 +52,9 @@ public:
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
     Ref<Texture> sharedImage(const std::string& key, const std::function<Image()>& make) override;
     void setAtlasesEnabled(bool on) override { atlases_ = on; }
+    void setEtc1Enabled(bool on) override { etc1Enabled_ = on; }
+    // The context offers GL_OES_compressed_ETC1_RGB8_texture.
+    bool etc1Offered() const { return etc1Offered_; }
     // Live textures this cache made (files, images and placeholders).
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
@@ -119,6 +126,22 @@ private:
     // found is looked for again (and warned about once).
     std::string filePathOf(const std::string& file);
     Ref<Texture> placeholder(const std::string& name, const std::string& key);
+    // The format `file`'s PNG goes up in: RGB 565 when the pack gives it a
+    // format (its ETC1 blocks not taken), else RGBA 8888.
+    TextureFormat pngFormatOf(const std::string& file);
+    // The image's ETC1 record when its blocks are to be uploaded now: ETC1
+    // offered and allowed, and its .pkm not found unreadable before.
+    const PackFormat* etc1Of(const std::string& file);
+    // Reads and checks the .pkm of `file` (its blocks after the header);
+    // false after one warning naming it.
+    bool readEtc1(const std::string& file, const PackFormat& format, std::string& pkm);
+    // `file`'s texture from its ETC1 blocks; null when they cannot be read
+    // (its PNG then stands in).
+    Ref<Texture> etc1Texture(const std::string& file, const std::string& key);
+    // Preloaded images whose ETC1 blocks are still to go up (key, file);
+    // read and uploaded by pump() within its budget.
+    std::vector<std::pair<std::string, std::string>> etc1Ahead_;
+    bool etc1Offered_ = false, etc1Enabled_ = true;
     // True when the device cannot take the image (warned about once).
     bool tooLarge(const std::string& name, int width, int height);
 
@@ -158,12 +181,16 @@ private:
     std::unordered_map<const Texture*, Image> madeInMemory_;
     std::unordered_map<std::string, bool> straightFiles_;
     void forgetDeadImages();
+    // Queues the PNG at `path` on the worker for the texture `name`.
+    void decodeAhead(const std::string& path, const std::string& name, bool premultiply);
 
     // An image asked for ahead whose pixels go to its texture a band of
     // rows at a time; not in the registry until the last band is sent.
     struct Sending {
         std::string key, name;
         Image image;  // premultiplied
+        TextureFormat format = TextureFormat::Rgba8888;
+        std::vector<uint16_t> rgb565;  // the pixels, when they go as 565
         GLuint gl = 0;
         int rows = 0;  // rows sent
     };
@@ -179,5 +206,10 @@ private:
 // A new RGBA8 texture (linear, clamped) holding `premultipliedRgba`, or
 // undefined pixels when it is null. Leaves no texture bound.
 GLuint makeGlTexture(int width, int height, const uint8_t* premultipliedRgba);
+// The same in `format`: `pixels` are 5-6-5 words for RGB 565 and ETC1
+// blocks for ETC1 (which must have them).
+GLuint makeGlTexture(TextureFormat format, int width, int height, const void* pixels);
+// Whether the current context lists GL_OES_compressed_ETC1_RGB8_texture.
+bool glOffersEtc1();
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureFormat.h"
 
 namespace eng {
 
@@ -51,9 +52,14 @@ Ref<Texture> NullTextureCache::fromFile(const std::string& file, const std::stri
         texture->markPlaceholder();
         return registry_.track(texture, key);
     }
-    // What a GPU would hold, so memory figures mean the same without one.
+    // What a GPU would hold, so memory figures mean the same without one:
+    // this back-end offers ETC1, as nearly every phone does.
+    const PackFormat* packed = index_.format(file);
+    TextureFormat format = TextureFormat::Rgba8888;
+    if (packed) format = packed->format == TextureFormat::Etc1 && etc1_ ? TextureFormat::Etc1 : TextureFormat::Rgb565;
     auto* texture = new Texture(file, w, h);
-    texture->setBytes(static_cast<int64_t>(w) * h * 4);
+    texture->setFormat(format);
+    texture->setBytes(textureBytes(format, w, h));
     ++uploads_;
     uploadedBytes_ += static_cast<uint64_t>(texture->bytes());
     return registry_.track(texture, key);

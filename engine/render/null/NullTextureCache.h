@@ -24,6 +24,7 @@ public:
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
     void setAtlasesEnabled(bool on) override { atlases_ = on; }
     void preferAtlas(const std::string& atlas) override { preferred_ = atlas; }
+    void setEtc1Enabled(bool on) override { etc1_ = on; }
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
     uint64_t uploads() const override { return uploads_; }
@@ -37,7 +38,7 @@ private:
     Ref<Texture> fromFile(const std::string& file, const std::string& path, const std::string& key);
     std::set<std::string> warned_;
     PackIndex index_;
-    bool indexLoaded_ = false, atlases_ = true;
+    bool indexLoaded_ = false, atlases_ = true, etc1_ = true;
     std::string preferred_;
 };
 
