@@ -18,6 +18,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHorizon = 610;  // image y where the palace stands
+// The logo and the play button stand right of the middle (x 515 and 522):
+// the view they stand in is centred left of it, so that the screen's weight
+// stays balanced.
+constexpr double kVistaX = 340;
 // Of the rows a tall phone also shows mirrored, the top ones are open sky
 // and the bottom ones the plain marble of a terrace; the garden's path,
 // beds and bushes end on the terrace's edge above them.
@@ -28,18 +32,18 @@ void gardenGround(cairo_t* cr, Rng& rng) {
     verticalFill(cr, hex(0xB9D99A), hex(0x8EC27A));
     // the path to the palace, narrowing with distance
     cairo_new_path(cr);
-    cairo_move_to(cr, 384 - 40, kHorizon);
-    cairo_line_to(cr, 384 + 40, kHorizon);
-    cairo_line_to(cr, 384 + 200, kTerraceY);
-    cairo_line_to(cr, 384 - 200, kTerraceY);
+    cairo_move_to(cr, kVistaX - 40, kHorizon);
+    cairo_line_to(cr, kVistaX + 40, kHorizon);
+    cairo_line_to(cr, kVistaX + 200, kTerraceY);
+    cairo_line_to(cr, kVistaX - 200, kTerraceY);
     cairo_close_path(cr);
     verticalFill(cr, hex(0xEBD9BC), hex(0xF4E6CF));
     // the long pool in the middle of the path
     cairo_new_path(cr);
-    cairo_move_to(cr, 384 - 18, kHorizon + 30);
-    cairo_line_to(cr, 384 + 18, kHorizon + 30);
-    cairo_line_to(cr, 384 + 70, 820);
-    cairo_line_to(cr, 384 - 70, 820);
+    cairo_move_to(cr, kVistaX - 18, kHorizon + 30);
+    cairo_line_to(cr, kVistaX + 18, kHorizon + 30);
+    cairo_line_to(cr, kVistaX + 70, 820);
+    cairo_line_to(cr, kVistaX - 70, 820);
     cairo_close_path(cr);
     cairo_path_t* pool = cairo_copy_path(cr);
     verticalFill(cr, hex(0xA9D6E6), hex(0x8AC3DD));
@@ -52,11 +56,11 @@ void gardenGround(cairo_t* cr, Rng& rng) {
             const double t = i / 5.0;
             const double y = kHorizon + 12 + (1 - t) * (1 - t) * 300 + (1 - t) * 40;
             const double k = 0.35 + (1 - t) * 0.75;
-            const double x = 384 + side * (70 + (1 - t) * 250);
+            const double x = kVistaX + side * (70 + (1 - t) * 250);
             cypress(cr, x, y, 30 * k, 120 * k, hex(0x5E9E62));
         }
         for (int i = 0; i < 3; ++i) {
-            const double y = 700 + i * 60, x = 384 + side * (128 + i * 55);
+            const double y = 700 + i * 60, x = kVistaX + side * (128 + i * 55);
             ellipse(cr, x, y, 34 + i * 10, 10 + i * 3);
             flatFill(cr, hex(0x77AE5E), 2);
             for (int f = 0; f < 6 + i * 2; ++f)
@@ -71,11 +75,11 @@ std::unique_ptr<Canvas> titleBackground(Rng& rng) {
     cairo_t* cr = c->cr();
     cairo_rectangle(cr, 0, 0, kDesignW, kHorizon);
     verticalFill(cr, hex(0xF4C6C0), hex(0xFCEBD6));
-    glow(cr, 384, 360, 380, hex(0xFFF3C8, 0.9));
+    glow(cr, kVistaX, 360, 380, hex(0xFFF3C8, 0.9));
     cloud(cr, 120, 330, 1.0, hex(0xFFFFFF, 0.55));
     cloud(cr, 650, 300, 0.8, hex(0xFFFFFF, 0.5));
     cloud(cr, 560, 470, 0.6, hex(0xFFFFFF, 0.45));
-    palace(cr, 384, kHorizon, 1.05, hex(0xF6DCD0), hex(0xC99AA6));
+    palace(cr, kVistaX, kHorizon, 1.05, hex(0xF6DCD0), hex(0xC99AA6));
     gardenGround(cr, rng);
     // bunting strung between the palms, under the title plate
     bunting(cr, swag({70, 470}, {700, 452}, 70), 34, {pal::rani, pal::marigold, pal::emerald, pal::royal});
@@ -108,9 +112,11 @@ std::unique_ptr<Canvas> titleBackground(Rng& rng) {
 }
 
 std::unique_ptr<Canvas> titlePlate(Rng& rng) {
-    // 490 wide: centred on x 515 it stays inside the 768-wide screen
-    const int w = 490, h = 258;
-    auto c = std::make_unique<Canvas>(w, h);
+    // The scene centres the picture on x 515; the 490-wide plate is drawn
+    // at its left end, so that at rest it is centred on the screen (x 384)
+    // and the rest of the picture is clear.
+    const int w = 490, h = 258, shift = 515 - 384;
+    auto c = std::make_unique<Canvas>(w + 2 * shift, h);
     cairo_t* cr = c->cr();
     const double px = 14, py = 20, pw = w - 28, ph = 164, bump = 24;
     const auto plateShape = [&](cairo_t* k) {
