@@ -302,4 +302,12 @@ TEST_F(BrideArt, BackgroundBandsThatTallScreensMirrorStayCalm) {
     }
 }
 
+TEST_F(BrideArt, WaistLevelWallAboveTheNicheIsDecoratedForTallScreens) {
+    // A tall phone shows the top band twice (the second time mirrored) above
+    // the niche: it must not be bare wall.
+    const art::Pixels& px = image("KB_bg.png");
+    const int band = px.height * 171 / 1024;
+    EXPECT_GT(detail(px, 0, band), 6.0) << "the wall above the niche is bare";
+}
+
 }  // namespace
