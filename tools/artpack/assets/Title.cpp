@@ -70,6 +70,40 @@ void gardenGround(cairo_t* cr, Rng& rng) {
     }
 }
 
+// Lanterns hanging from above the screen in the sky left of the logo, its
+// counterweight there. Their cords run straight through the top rows a tall
+// phone shows again mirrored, so there they just run on; the lanterns hang
+// below those rows.
+void lanterns(cairo_t* cr) {
+    struct Lantern {
+        double x, y, size;
+        Rgba colour;
+    };
+    const Lantern hung[] = {{46, 236, 1.0, pal::rani}, {118, 300, 1.25, pal::marigold}, {196, 222, 0.9, pal::emerald}};
+    for (const Lantern& l : hung) {
+        const double k = l.size;
+        cairo_new_path(cr);
+        cairo_move_to(cr, l.x, -4);
+        cairo_line_to(cr, l.x, l.y - 30 * k);
+        strokeWith(cr, hex(0x9A6A2A), 2.5);
+        glow(cr, l.x, l.y, 60 * k, hex(0xFFE2A0, 0.5));
+        roundRect(cr, l.x - 12 * k, l.y - 34 * k, 24 * k, 8 * k, 3 * k);
+        litFill(cr, pal::gold, 2);
+        ellipse(cr, l.x, l.y, 22 * k, 28 * k);
+        litFill(cr, l.colour, 2.5);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, l.x + i * 11 * k, l.y - 26 * k);
+            cairo_curve_to(cr, l.x + i * 17 * k, l.y - 8 * k, l.x + i * 17 * k, l.y + 8 * k, l.x + i * 11 * k,
+                           l.y + 26 * k);
+            strokeWith(cr, withAlpha(pal::gold, 0.9), 2);
+        }
+        roundRect(cr, l.x - 10 * k, l.y + 25 * k, 20 * k, 7 * k, 3 * k);
+        litFill(cr, pal::gold, 2);
+        tassel(cr, l.x, l.y + 32 * k, 26 * k, l.colour);
+    }
+}
+
 std::unique_ptr<Canvas> titleBackground(Rng& rng) {
     auto c = std::make_unique<Canvas>(kDesignW, kDesignH);
     cairo_t* cr = c->cr();
@@ -80,12 +114,13 @@ std::unique_ptr<Canvas> titleBackground(Rng& rng) {
     cloud(cr, 650, 300, 0.8, hex(0xFFFFFF, 0.5));
     cloud(cr, 560, 470, 0.6, hex(0xFFFFFF, 0.45));
     palace(cr, kVistaX, kHorizon, 1.05, hex(0xF6DCD0), hex(0xC99AA6));
+    lanterns(cr);
     gardenGround(cr, rng);
     // bunting strung between the palms, under the title plate
     bunting(cr, swag({70, 470}, {700, 452}, 70), 34, {pal::rani, pal::marigold, pal::emerald, pal::royal});
     // palms framing the view
-    palm(cr, 40, 720, 330, 30, hex(0x6DAE5C));
-    palm(cr, 735, 700, 300, -40, hex(0x6DAE5C));
+    palm(cr, 40, 720, 350, 30, hex(0x6DAE5C));
+    palm(cr, 735, 700, 280, -40, hex(0x6DAE5C));
     // the marble terrace in front, with bushes on its edge
     cairo_rectangle(cr, 0, kTerraceY, kDesignW, kDesignH - kTerraceY);
     verticalFill(cr, hex(0xF3E9DC), hex(0xEADBC8));
@@ -106,17 +141,17 @@ std::unique_ptr<Canvas> titleBackground(Rng& rng) {
     }
     cairo_rectangle(cr, -10, kTerraceY - 6, kDesignW + 20, 14);
     litFill(cr, hex(0xE3CDB0), 2.5, 0.5);
-    bush(cr, rng, 105, kTerraceY, 190, 110, hex(0x6FA85A), pal::rani);
+    bush(cr, rng, 110, kTerraceY, 210, 124, hex(0x6FA85A), pal::rani);
     bush(cr, rng, 663, kTerraceY, 190, 104, hex(0x6FA85A), pal::marigold);
     return c;
 }
 
 std::unique_ptr<Canvas> titlePlate(Rng& rng) {
-    // The scene centres the picture on x 515; the 490-wide plate is drawn
-    // at its left end, so that at rest it is centred on the screen (x 384)
-    // and the rest of the picture is clear.
-    const int w = 490, h = 258, shift = 515 - 384;
-    auto c = std::make_unique<Canvas>(w + 2 * shift, h);
+    // The scene centres the picture on x 515 and keeps it wholly on the
+    // 768-wide screen: 506 wide at most. The 490-wide plate is drawn at its
+    // left end, as far towards the screen's middle as that allows.
+    const int w = 490, h = 258, picture = 2 * (768 - 515);
+    auto c = std::make_unique<Canvas>(picture, h);
     cairo_t* cr = c->cr();
     const double px = 14, py = 20, pw = w - 28, ph = 164, bump = 24;
     const auto plateShape = [&](cairo_t* k) {
