@@ -29,7 +29,9 @@ const Rgba kLip = hex(0x9A4A3A);
 // stand clear of each other in the photo shoot. Head, neck, legs and shoes
 // keep their widths; round details (buttons, jewels) stay round.
 constexpr double kTorsoGirth = 0.8;
-thread_local double gGirth = 1;  // kTorsoGirth while the torso and the arms are drawn (the pack is drawn on several threads)
+// kTorsoGirth while the torso and the arms are drawn; per thread, as the
+// pack is drawn on several
+thread_local double gGirth = 1;
 struct TorsoWidth {
     TorsoWidth() { gGirth = kTorsoGirth; }
     ~TorsoWidth() { gGirth = 1; }

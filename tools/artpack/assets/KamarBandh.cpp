@@ -245,8 +245,8 @@ void hangingStrings(cairo_t* cr, double ax, double baseY, double w, double sideH
         end = std::min(end, ogeeTopAt(x - ax, baseY, w, sideH, topH) - 30);
         if (std::abs(std::abs(x - ax) - ropeX) < 30) continue;  // the arch's own side strings
         if (end < firstEnd) continue;
-        const std::vector<Rgba> colours = i % 2 ? std::vector<Rgba>{pal::marigold, pal::rose}
-                                                : std::vector<Rgba>{pal::saffron, pal::marigold};
+        const std::vector<Rgba> colours =
+            i % 2 ? std::vector<Rgba>{pal::marigold, pal::rose} : std::vector<Rgba>{pal::saffron, pal::marigold};
         flowerRope(cr, {{x, -12}, {x, end}}, 8, 13, colours);
         tassel(cr, x, end + 4, 26, i % 2 ? pal::rose : pal::rani);
     }
