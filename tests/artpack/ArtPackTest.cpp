@@ -20,6 +20,7 @@
 #include "engine/particles/EmitterConfig.h"
 #include "engine/render/PackIndex.h"
 #include "engine/render/Texture.h"
+#include "game/top/LevelPlaces.h"
 #include "tests/harness/TempDir.h"
 #include "tools/artpack/AssetTable.h"
 #include "tools/artpack/Atlas.h"
@@ -546,6 +547,28 @@ TEST_F(ArtPack, BeltThumbnailsShowTheColoursOfWhatTheyPutOn) {
             EXPECT_FALSE(shown[h] > 0.01 && worn[h] < 0.002 && scene[h] < 0.002)
                 << thumb << " shows a colour (hue step " << h << ", " << shown[h] << " of it) that neither " << piece
                 << " nor the scene has";
+    }
+}
+
+TEST_F(ArtPack, MapPathRunsUnderEveryMedallion) {
+    // The paving is warm (red over green); the lawn around it is green. A
+    // disc half the medallion's size round each spot must be all paving.
+    const eng::Image map = image("Levelbg.png");
+    ASSERT_GT(map.width, 0);
+    const double k = map.width / 768.0, reach = 20 * k;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const LevelPlace& lv = kLevelPlaces[level - 1];
+        const double cx = lv.mapX * k, cy = (1024 - lv.mapY) * k;
+        int lawn = 0;
+        for (double dy = -reach; dy <= reach; dy += 2 * k) {
+            for (double dx = -reach; dx <= reach; dx += 2 * k) {
+                if (dx * dx + dy * dy > reach * reach) continue;
+                const uint8_t* p =
+                    &map.rgba[(static_cast<size_t>(cy + dy) * map.width + static_cast<size_t>(cx + dx)) * 4];
+                lawn += p[1] > p[0];
+            }
+        }
+        EXPECT_EQ(lawn, 0) << "level " << level << "'s medallion stands off the path";
     }
 }
 

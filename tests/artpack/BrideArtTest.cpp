@@ -302,4 +302,28 @@ TEST_F(BrideArt, BackgroundBandsThatTallScreensMirrorStayCalm) {
     }
 }
 
+TEST_F(BrideArt, WaistLevelWallAboveTheNicheIsDecoratedForTallScreens) {
+    // A tall phone shows the top band twice (the second time mirrored) above
+    // the niche: it must not be bare wall.
+    const art::Pixels& px = image("KB_bg.png");
+    const int band = px.height * 171 / 1024;
+    EXPECT_GT(detail(px, 0, band), 6.0) << "the wall above the niche is bare";
+}
+
+TEST_F(BrideArt, FullLengthShouldersStayNarrowBesideHerHead) {
+    // The close-up head stands on her at 0.25, about 75 units across the
+    // face: across the upper arms (y 760) the body is at most twice that.
+    // DV_BodyLower is centred on the design point (374, 571).
+    const art::Pixels& body = image("DV_BodyLower.png");
+    ASSERT_GT(body.width, 0);
+    const int row = body.height / 2 - (760 - 571);
+    int x0 = body.width, x1 = -1;
+    for (int x = 0; x < body.width; ++x) {
+        if (body.rgba[(static_cast<size_t>(row) * body.width + x) * 4 + 3] < 128) continue;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+    }
+    EXPECT_LE(x1 + 1 - x0, 150) << "her shoulders dwarf her head";
+}
+
 }  // namespace

@@ -85,8 +85,11 @@ TEST_F(GroomArt, EveryPictureOfBothScenesIsThereInItsSize) {
 }
 
 TEST_F(GroomArt, GarmentsFitTheItemPanelAtTheirDisplayScale) {
-    // items stand at x 693, 75 units from the right edge, and 180 apart
+    // items stand at x 693, 75 units from the right edge, and 180 apart, on
+    // the item panel against the right edge, whose gold border's inner edge
+    // lies 13 in from the panel's edges
     const double scale[3] = {0.8, 0.8, 0.23};
+    const double panelLeft = 768 - image("SP_Panel.png").width, border = 13;
     for (int c = 1; c <= 3; ++c) {
         for (int i = 1; i <= 10; ++i) {
             const eng::Image img = image(garment(c, i));
@@ -102,6 +105,8 @@ TEST_F(GroomArt, GarmentsFitTheItemPanelAtTheirDisplayScale) {
             const double left = (img.width / 2.0 - b.x0) * scale[c - 1];
             EXPECT_LE(right, 76) << garment(c, i) << " runs off the screen's right edge";
             EXPECT_LE(left + right, 150) << garment(c, i);
+            EXPECT_LE(693 + right, 768 - border) << garment(c, i) << " covers the panel's border";
+            EXPECT_GE(693 - left, panelLeft + border) << garment(c, i) << " covers the panel's border";
             EXPECT_LE((b.y1 + 1 - b.y0) * scale[c - 1], 180) << garment(c, i) << " touches its neighbours";
         }
     }

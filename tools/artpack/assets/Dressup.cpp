@@ -16,6 +16,7 @@
 // turned 30 degrees) puts the bracelet at (447, 652), the back-of-hand
 // medallion at (440, 636) and the ring at (437, 608): her right forearm is
 // drawn to hang its hand there, fingers down.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artpack/AssetTable.h"
@@ -42,10 +43,28 @@ constexpr double kWaistY = 656;  // the lehenga's waistband, under the belt
 constexpr double kElbowY = 692;
 const Rgba kSkin = bride::kSkin;
 
-void moveUp(cairo_t* cr, double x, double y) { cairo_move_to(cr, x, Y(y)); }
-void lineUp(cairo_t* cr, double x, double y) { cairo_line_to(cr, x, Y(y)); }
+// Her shoulders, upper arms and elbows are drawn narrower than modelled
+// (the close-up head on her is small beside a broad frame): x about her
+// middle line scales to kShoulderGirth from just above the elbows to just
+// below the neck, easing back to full width at the waist and hands (where
+// the belt and the hand ornaments are laid) and at the neck (where the head
+// joins).
+constexpr double kShoulderGirth = 0.8;
+double girthAt(double yUp) {
+    const auto ease = [](double from, double to, double y) { return std::clamp((y - from) / (to - from), 0.0, 1.0); };
+    const double in = ease(664, 704, yUp) * (1 - ease(818, 832, yUp));
+    return 1 - (1 - kShoulderGirth) * in;
+}
+double shapedX(double x, double yUp) { return kX + (x - kX) * girthAt(yUp); }
+std::vector<Pt> shaped(std::vector<Pt> pts) {
+    for (Pt& p : pts) p.x = shapedX(p.x, p.y);
+    return pts;
+}
+
+void moveUp(cairo_t* cr, double x, double y) { cairo_move_to(cr, shapedX(x, y), Y(y)); }
+void lineUp(cairo_t* cr, double x, double y) { cairo_line_to(cr, shapedX(x, y), Y(y)); }
 void curveUp(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, double y3) {
-    cairo_curve_to(cr, x1, Y(y1), x2, Y(y2), x3, Y(y3));
+    cairo_curve_to(cr, shapedX(x1, y1), Y(y1), shapedX(x2, y2), Y(y2), shapedX(x3, y3), Y(y3));
 }
 
 // A left half outline (offsets from her middle line, y up, top to bottom,
@@ -56,7 +75,7 @@ void halfShape(cairo_t* cr, const std::vector<Pt>& left) {
     std::vector<Pt> right = bride::mirrored(pts, kX);
     pts.insert(pts.end(), right.begin() + 1, right.end() - 1);
     cairo_new_path(cr);
-    smoothCurve(cr, up(pts), true);
+    smoothCurve(cr, up(shaped(pts)), true);
 }
 
 void bothSides(cairo_t* cr, const std::function<void(int side)>& draw) {
@@ -251,11 +270,12 @@ void blouse(cairo_t* cr, const Dress& d, double bottom, double neck = 782) {
     litFill(cr, d.blouse, 2.5);
     // the gold neckline and hem
     cairo_new_path(cr);
-    smoothCurve(cr, up({{kX - 36, 813}, {kX - 18, neck + 10}, {kX, neck}, {kX + 18, neck + 10}, {kX + 36, 813}}),
+    smoothCurve(cr,
+                up(shaped({{kX - 36, 813}, {kX - 18, neck + 10}, {kX, neck}, {kX + 18, neck + 10}, {kX + 36, 813}})),
                 false);
     strokeWith(cr, d.trim, 3.5);
     cairo_new_path(cr);
-    smoothCurve(cr, up({{kX - 42, bottom + 2}, {kX, bottom - 1}, {kX + 42, bottom + 2}}), false);
+    smoothCurve(cr, up(shaped({{kX - 42, bottom + 2}, {kX, bottom - 1}, {kX + 42, bottom + 2}})), false);
     strokeWith(cr, d.trim, 4);
 }
 
@@ -326,7 +346,7 @@ void dupattaLeft(cairo_t* cr, const Dress& d) {
     strokeWith(cr, d.trim, 6);
     for (int i = 0; i < 6; ++i) {
         const double t = i / 5.0;
-        circle(cr, kX - 96 - 40 * t, Y(700 - 480 * t), 2.6);
+        circle(cr, shapedX(kX - 96 - 40 * t, 700 - 480 * t), Y(700 - 480 * t), 2.6);
         flatFill(cr, d.trim, 0);
     }
 }

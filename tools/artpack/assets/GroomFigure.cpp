@@ -23,8 +23,22 @@ const Rgba kSkin = hex(0xC2825A);
 const Rgba kHair = hex(0x22130D);
 const Rgba kLip = hex(0x9A4A3A);
 
+// His garments from the collar down and his arms are drawn narrower than
+// modelled, so that an upper garment, sleeves and hands included, fits
+// inside the item panel's gold border at the panel's 0.8 and the couple
+// stand clear of each other in the photo shoot. Head, neck, legs and shoes
+// keep their widths; round details (buttons, jewels) stay round.
+constexpr double kTorsoGirth = 0.8;
+// kTorsoGirth while the torso and the arms are drawn; per thread, as the
+// pack is drawn on several
+thread_local double gGirth = 1;
+struct TorsoWidth {
+    TorsoWidth() { gGirth = kTorsoGirth; }
+    ~TorsoWidth() { gGirth = 1; }
+};
+
 // Offset from the axis and height (y up) to image space.
-Pt at(double dx, double yUp) { return {kAxis + dx, downY(yUp)}; }
+Pt at(double dx, double yUp) { return {kAxis + dx * gGirth, downY(yUp)}; }
 void moveTo(cairo_t* cr, double dx, double y) {
     const Pt p = at(dx, y);
     cairo_move_to(cr, p.x, p.y);
@@ -556,6 +570,7 @@ void drawBody(cairo_t* cr, int d) {
         for (int s = -1; s <= 1; s += 2) leg(cr, b, s);
     }
     for (int s = -1; s <= 1; s += 2) shoe(cr, b, s);
+    const TorsoWidth torso;
     kurta(cr, b);
     for (int s = -1; s <= 1; s += 2) {
         sleeve(cr, b.kurta, s, kWristY);
@@ -740,6 +755,7 @@ void stole(cairo_t* cr, const TopLook& t) {
 }
 
 void drawTop(cairo_t* cr, int d) {
+    const TorsoWidth torso;
     const TopLook& t = kTops[d];
     const bool vest = t.cut == Cut::Waistcoat;
     if (!vest) {
@@ -774,7 +790,8 @@ void drawTop(cairo_t* cr, int d) {
             strokeWith(cr, t.trim, 5);
         }
         // a pocket and a folded kerchief
-        roundRect(cr, kAxis - 52, downY(694), 26, 5, 2);
+        const Pt pocket = at(-52, 694);
+        roundRect(cr, pocket.x, pocket.y, 26 * gGirth, 5, 2);
         flatFill(cr, t.trim, 0);
         cairo_new_path(cr);
         moveTo(cr, -50, 694);
@@ -820,7 +837,8 @@ void drawTop(cairo_t* cr, int d) {
         // a brooch on the chest
         circleAt(cr, -34, 712, 6);
         litBall(cr, pal::gold, 1.5);
-        gem(cr, kAxis - 34, downY(712), 3.5, pal::emerald);
+        const Pt brooch = at(-34, 712);
+        gem(cr, brooch.x, brooch.y, 3.5, pal::emerald);
     }
 }
 

@@ -215,6 +215,43 @@ void counter(cairo_t* cr) {
     }
 }
 
+// The top edge (image y) of an ogee arch drawn by ogeeArch() at dx from its
+// middle, sampled along its right-hand curve; the spring's row outside it.
+double ogeeTopAt(double dx, double baseY, double w, double sideH, double topH) {
+    const double spring = baseY - sideH, apex = spring - topH;
+    dx = std::abs(dx);
+    if (dx >= w / 2) return spring;
+    const Pt p0{0, apex}, p1{w * 0.08, apex + topH * 0.35}, p2{w / 2, spring - topH * 0.55}, p3{w / 2, spring};
+    double best = spring, bestGap = 1e9;
+    for (int i = 0; i <= 200; ++i) {
+        const double t = i / 200.0, u = 1 - t;
+        const double x = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
+        const double y = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
+        if (std::abs(x - dx) < bestGap) bestGap = std::abs(x - dx), best = y;
+    }
+    return best;
+}
+
+// Strings of marigolds hanging from above the screen over the wall above
+// the niche, each ending in a tassel short of the arch. Straight and even
+// where a tall phone shows the top rows again mirrored, so there they run
+// on up past the screen's edge; every end lies below those rows.
+void hangingStrings(cairo_t* cr, double ax, double baseY, double w, double sideH, double topH, double ropeX) {
+    const double firstEnd = kMirroredRows + 6;
+    for (int i = 0; i < 16; ++i) {
+        const double x = 24 + i * 48;
+        if (std::abs(x - ax) < 36) continue;  // the arch's crown and its jewel
+        double end = firstEnd + 8 + (i % 2) * 26;
+        end = std::min(end, ogeeTopAt(x - ax, baseY, w, sideH, topH) - 30);
+        if (std::abs(std::abs(x - ax) - ropeX) < 30) continue;  // the arch's own side strings
+        if (end < firstEnd) continue;
+        const std::vector<Rgba> colours =
+            i % 2 ? std::vector<Rgba>{pal::marigold, pal::rose} : std::vector<Rgba>{pal::saffron, pal::marigold};
+        flowerRope(cr, {{x, -12}, {x, end}}, 8, 13, colours);
+        tassel(cr, x, end + 4, 26, i % 2 ? pal::rose : pal::rani);
+    }
+}
+
 std::unique_ptr<Canvas> background(Rng& rng) {
     auto c = std::make_unique<Canvas>(kDesignW, kDesignH);
     cairo_t* cr = c->cr();
@@ -244,6 +281,7 @@ std::unique_ptr<Canvas> background(Rng& rng) {
         tassel(cr, x, downY(466), 50, pal::rose);
     }
     gem(cr, ax, base - 318 - 180 + 2, 13, pal::rani);
+    hangingStrings(cr, ax, base, w + 36, 318, 180, w / 2 + 34);
     // the bride seen through the niche, where the belt is laid on
     ogeeArch(cr, ax, base, w, 304, 168);
     cairo_save(cr);

@@ -1,6 +1,5 @@
 // The level map: a palace garden with a winding path past the ten level
 // medallions, their name plates and three kinds of tree.
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -116,20 +115,43 @@ std::unique_ptr<Canvas> swayingPalm() {
     return c;
 }
 
-// The path's centre line keeps this far from the rows a tall phone shows
-// mirrored, so that no piece of it turns up beyond the wall or the lawn.
+// The path runs through every medallion's centre. Levels 9 and 10 stand
+// by the wall and level 2 by the bottom edge, where a tall phone shows the
+// rows beyond mirrored; there a spur leaves the path straight across the
+// edge (through a gate in the wall, or out of the garden at the bottom), so
+// the mirrored rows join it to its own mirror image instead of showing a
+// loose piece of paving.
 constexpr double kPathHalf = 39;
-constexpr double kPathTop = kMirroredRows + kPathHalf + 1, kPathBottom = kDesignH - kMirroredRows - kPathHalf - 1;
+constexpr int kTopSpurLevel = 9, kBottomSpurLevel = 2;
 
 // The path visits the levels in order, from a landing at the first to one
-// at the last; by the wall and at the bottom it runs under the buttons'
-// lower or upper halves.
+// at the last.
 std::vector<Pt> pathPoints() {
     std::vector<Pt> pts;
     for (const LevelPlace& lv : kLevelPlaces) pts.push_back({lv.mapX, downY(lv.mapY)});
-    std::vector<Pt> line = sampleSmooth(pts, false, 30);
-    for (Pt& p : line) p.y = std::clamp(p.y, kPathTop, kPathBottom);
+    return sampleSmooth(pts, false, 30);
+}
+
+// A straight spur from a medallion across the nearer edge, ending beyond it.
+std::vector<Pt> spurFrom(int level, bool up) {
+    const LevelPlace& lv = kLevelPlaces[level - 1];
+    const double beyond = up ? -kPathHalf - 4 : kDesignH + kPathHalf + 4;
+    std::vector<Pt> line;
+    for (int i = 0; i <= 8; ++i) line.push_back({lv.mapX, downY(lv.mapY) + (beyond - downY(lv.mapY)) * i / 8.0});
     return line;
+}
+
+void wallGate(cairo_t* cr, double cx) {
+    // the gateway's two piers either side of the spur, standing in the wall
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = cx + side * (kPathHalf + 12);
+        roundRect(cr, x - 12, -6, 24, 70, 5);
+        litFill(cr, hex(0xE2BE9E), 2.5, 0.5);
+        roundRect(cr, x - 16, 56, 32, 12, 4);
+        litFill(cr, hex(0xD9AE86), 2);
+        circle(cr, x, 50, 5);
+        litBall(cr, pal::gold, 1.5);
+    }
 }
 
 void lotusPond(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry) {
@@ -191,28 +213,32 @@ std::unique_ptr<Canvas> mapBackground(Rng& rng) {
     lotusPond(cr, rng, 250, 640, 70, 34);
     lotusPond(cr, rng, 560, 300, 60, 28);
     chhatri(cr, 560, 690, 0.8);
-    // the path: kerb, paving, stepping stones; round at both ends
-    const std::vector<Pt> line = pathPoints();
-    const auto tracePath = [&] {
-        cairo_new_path(cr);
-        polyline(cr, line);
-    };
+    // the path and its two spurs: kerb, paving, stepping stones; round at the ends
+    const std::vector<std::vector<Pt>> lines = {pathPoints(), spurFrom(kTopSpurLevel, true),
+                                                spurFrom(kBottomSpurLevel, false)};
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    tracePath();
-    strokeWith(cr, hex(0x6E9A55, 0.5), kPathHalf * 2);
-    tracePath();
-    strokeWith(cr, hex(0xC9A57E), 70);
-    tracePath();
-    strokeWith(cr, hex(0xF1E0C2), 60);
-    for (const Station& s : stationsAlong(line, 34)) {
-        cairo_save(cr);
-        cairo_translate(cr, s.at.x, s.at.y);
-        cairo_rotate(cr, s.angle);
-        roundRect(cr, -11, -20, 22, 40, 6);
-        cairo_restore(cr);
-        litFill(cr, hex(0xE5CCA6), 1.5, 0.6);
+    const auto strokeAll = [&](Rgba colour, double width) {
+        for (const std::vector<Pt>& line : lines) {
+            cairo_new_path(cr);
+            polyline(cr, line);
+            strokeWith(cr, colour, width);
+        }
+    };
+    strokeAll(hex(0x6E9A55, 0.5), kPathHalf * 2);
+    strokeAll(hex(0xC9A57E), 70);
+    strokeAll(hex(0xF1E0C2), 60);
+    for (const std::vector<Pt>& line : lines) {
+        for (const Station& s : stationsAlong(line, 34)) {
+            cairo_save(cr);
+            cairo_translate(cr, s.at.x, s.at.y);
+            cairo_rotate(cr, s.angle);
+            roundRect(cr, -11, -20, 22, 40, 6);
+            cairo_restore(cr);
+            litFill(cr, hex(0xE5CCA6), 1.5, 0.6);
+        }
     }
+    wallGate(cr, kLevelPlaces[kTopSpurLevel - 1].mapX);
     return c;
 }
 

@@ -18,6 +18,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHorizon = 610;  // image y where the palace stands
+// The logo and the play button stand right of the middle (x 515 and 522):
+// the view they stand in is centred left of it, so that the screen's weight
+// stays balanced.
+constexpr double kVistaX = 340;
 // Of the rows a tall phone also shows mirrored, the top ones are open sky
 // and the bottom ones the plain marble of a terrace; the garden's path,
 // beds and bushes end on the terrace's edge above them.
@@ -28,18 +32,18 @@ void gardenGround(cairo_t* cr, Rng& rng) {
     verticalFill(cr, hex(0xB9D99A), hex(0x8EC27A));
     // the path to the palace, narrowing with distance
     cairo_new_path(cr);
-    cairo_move_to(cr, 384 - 40, kHorizon);
-    cairo_line_to(cr, 384 + 40, kHorizon);
-    cairo_line_to(cr, 384 + 200, kTerraceY);
-    cairo_line_to(cr, 384 - 200, kTerraceY);
+    cairo_move_to(cr, kVistaX - 40, kHorizon);
+    cairo_line_to(cr, kVistaX + 40, kHorizon);
+    cairo_line_to(cr, kVistaX + 200, kTerraceY);
+    cairo_line_to(cr, kVistaX - 200, kTerraceY);
     cairo_close_path(cr);
     verticalFill(cr, hex(0xEBD9BC), hex(0xF4E6CF));
     // the long pool in the middle of the path
     cairo_new_path(cr);
-    cairo_move_to(cr, 384 - 18, kHorizon + 30);
-    cairo_line_to(cr, 384 + 18, kHorizon + 30);
-    cairo_line_to(cr, 384 + 70, 820);
-    cairo_line_to(cr, 384 - 70, 820);
+    cairo_move_to(cr, kVistaX - 18, kHorizon + 30);
+    cairo_line_to(cr, kVistaX + 18, kHorizon + 30);
+    cairo_line_to(cr, kVistaX + 70, 820);
+    cairo_line_to(cr, kVistaX - 70, 820);
     cairo_close_path(cr);
     cairo_path_t* pool = cairo_copy_path(cr);
     verticalFill(cr, hex(0xA9D6E6), hex(0x8AC3DD));
@@ -52,11 +56,11 @@ void gardenGround(cairo_t* cr, Rng& rng) {
             const double t = i / 5.0;
             const double y = kHorizon + 12 + (1 - t) * (1 - t) * 300 + (1 - t) * 40;
             const double k = 0.35 + (1 - t) * 0.75;
-            const double x = 384 + side * (70 + (1 - t) * 250);
+            const double x = kVistaX + side * (70 + (1 - t) * 250);
             cypress(cr, x, y, 30 * k, 120 * k, hex(0x5E9E62));
         }
         for (int i = 0; i < 3; ++i) {
-            const double y = 700 + i * 60, x = 384 + side * (128 + i * 55);
+            const double y = 700 + i * 60, x = kVistaX + side * (128 + i * 55);
             ellipse(cr, x, y, 34 + i * 10, 10 + i * 3);
             flatFill(cr, hex(0x77AE5E), 2);
             for (int f = 0; f < 6 + i * 2; ++f)
@@ -66,22 +70,57 @@ void gardenGround(cairo_t* cr, Rng& rng) {
     }
 }
 
+// Lanterns hanging from above the screen in the sky left of the logo, its
+// counterweight there. Their cords run straight through the top rows a tall
+// phone shows again mirrored, so there they just run on; the lanterns hang
+// below those rows.
+void lanterns(cairo_t* cr) {
+    struct Lantern {
+        double x, y, size;
+        Rgba colour;
+    };
+    const Lantern hung[] = {{46, 236, 1.0, pal::rani}, {118, 300, 1.25, pal::marigold}, {196, 222, 0.9, pal::emerald}};
+    for (const Lantern& l : hung) {
+        const double k = l.size;
+        cairo_new_path(cr);
+        cairo_move_to(cr, l.x, -4);
+        cairo_line_to(cr, l.x, l.y - 30 * k);
+        strokeWith(cr, hex(0x9A6A2A), 2.5);
+        glow(cr, l.x, l.y, 60 * k, hex(0xFFE2A0, 0.5));
+        roundRect(cr, l.x - 12 * k, l.y - 34 * k, 24 * k, 8 * k, 3 * k);
+        litFill(cr, pal::gold, 2);
+        ellipse(cr, l.x, l.y, 22 * k, 28 * k);
+        litFill(cr, l.colour, 2.5);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, l.x + i * 11 * k, l.y - 26 * k);
+            cairo_curve_to(cr, l.x + i * 17 * k, l.y - 8 * k, l.x + i * 17 * k, l.y + 8 * k, l.x + i * 11 * k,
+                           l.y + 26 * k);
+            strokeWith(cr, withAlpha(pal::gold, 0.9), 2);
+        }
+        roundRect(cr, l.x - 10 * k, l.y + 25 * k, 20 * k, 7 * k, 3 * k);
+        litFill(cr, pal::gold, 2);
+        tassel(cr, l.x, l.y + 32 * k, 26 * k, l.colour);
+    }
+}
+
 std::unique_ptr<Canvas> titleBackground(Rng& rng) {
     auto c = std::make_unique<Canvas>(kDesignW, kDesignH);
     cairo_t* cr = c->cr();
     cairo_rectangle(cr, 0, 0, kDesignW, kHorizon);
     verticalFill(cr, hex(0xF4C6C0), hex(0xFCEBD6));
-    glow(cr, 384, 360, 380, hex(0xFFF3C8, 0.9));
+    glow(cr, kVistaX, 360, 380, hex(0xFFF3C8, 0.9));
     cloud(cr, 120, 330, 1.0, hex(0xFFFFFF, 0.55));
     cloud(cr, 650, 300, 0.8, hex(0xFFFFFF, 0.5));
     cloud(cr, 560, 470, 0.6, hex(0xFFFFFF, 0.45));
-    palace(cr, 384, kHorizon, 1.05, hex(0xF6DCD0), hex(0xC99AA6));
+    palace(cr, kVistaX, kHorizon, 1.05, hex(0xF6DCD0), hex(0xC99AA6));
+    lanterns(cr);
     gardenGround(cr, rng);
     // bunting strung between the palms, under the title plate
     bunting(cr, swag({70, 470}, {700, 452}, 70), 34, {pal::rani, pal::marigold, pal::emerald, pal::royal});
     // palms framing the view
-    palm(cr, 40, 720, 330, 30, hex(0x6DAE5C));
-    palm(cr, 735, 700, 300, -40, hex(0x6DAE5C));
+    palm(cr, 40, 720, 350, 30, hex(0x6DAE5C));
+    palm(cr, 735, 700, 280, -40, hex(0x6DAE5C));
     // the marble terrace in front, with bushes on its edge
     cairo_rectangle(cr, 0, kTerraceY, kDesignW, kDesignH - kTerraceY);
     verticalFill(cr, hex(0xF3E9DC), hex(0xEADBC8));
@@ -102,15 +141,17 @@ std::unique_ptr<Canvas> titleBackground(Rng& rng) {
     }
     cairo_rectangle(cr, -10, kTerraceY - 6, kDesignW + 20, 14);
     litFill(cr, hex(0xE3CDB0), 2.5, 0.5);
-    bush(cr, rng, 105, kTerraceY, 190, 110, hex(0x6FA85A), pal::rani);
+    bush(cr, rng, 110, kTerraceY, 210, 124, hex(0x6FA85A), pal::rani);
     bush(cr, rng, 663, kTerraceY, 190, 104, hex(0x6FA85A), pal::marigold);
     return c;
 }
 
 std::unique_ptr<Canvas> titlePlate(Rng& rng) {
-    // 490 wide: centred on x 515 it stays inside the 768-wide screen
-    const int w = 490, h = 258;
-    auto c = std::make_unique<Canvas>(w, h);
+    // The scene centres the picture on x 515 and keeps it wholly on the
+    // 768-wide screen: 506 wide at most. The 490-wide plate is drawn at its
+    // left end, as far towards the screen's middle as that allows.
+    const int w = 490, h = 258, picture = 2 * (768 - 515);
+    auto c = std::make_unique<Canvas>(picture, h);
     cairo_t* cr = c->cr();
     const double px = 14, py = 20, pw = w - 28, ph = 164, bump = 24;
     const auto plateShape = [&](cairo_t* k) {
