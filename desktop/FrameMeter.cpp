@@ -15,9 +15,11 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-int64_t nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+int64_t nsOf(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
+
+int64_t nowNs() { return nsOf(Clock::now()); }
 
 }  // namespace
 
@@ -30,6 +32,7 @@ void FrameMeter::frame(double dt, Draw draw) {
     const uint64_t uploadsBefore = measured_ ? uploadsSeen_ : textures.uploads();
     const uint64_t bytesBefore = measured_ ? bytesSeen_ : textures.uploadedBytes();
     const Clock::time_point start = Clock::now();
+    const int64_t startNs = nsOf(start);
     c.frame(dt);
     const Clock::time_point updated = Clock::now();
     const bool render = draw == Draw::Always || (draw == Draw::WhenChanged && c.takeChanged());
@@ -42,6 +45,8 @@ void FrameMeter::frame(double dt, Draw draw) {
     r.renderMs = render ? msBetween(updated, shown) : 0;
     r.touchMs = inputMs_;
     inputMs_ = 0;
+    r.gapMs = measured_ ? static_cast<double>(startNs - lastStartNs_) / 1e6 : 0;
+    lastStartNs_ = startNs;
     if (render) {
         const eng::FrameStats drawn = platform_.renderer().lastFrame();
         r.drawCalls = drawn.drawCalls;

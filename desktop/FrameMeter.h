@@ -1,8 +1,8 @@
 // Runs the game's frames for the runner and measures them: update and
 // render time on the main thread's wall clock (the runner may read one; the
 // game and engine never do), draw calls, vertices, live textures, their
-// bytes, the uploads of each frame and the time spent handling input
-// between frames. Each frame's figures go to the
+// bytes, the uploads of each frame, the time spent handling input
+// between frames and the whole gap from one frame's start to the next. Each frame's figures go to the
 // conductor (the statistics switch shows them) and to the statistics sink
 // when one is set (the driver's --stats FILE, one JSON line a frame).
 #pragma once
@@ -66,6 +66,7 @@ private:
     // as on a device, where they are handled inside it.
     uint64_t uploadsSeen_ = 0, bytesSeen_ = 0;
     bool measured_ = false;
+    int64_t lastStartNs_ = 0;
 };
 
 }  // namespace runner

@@ -204,7 +204,9 @@ Options:
                  Android build reads them from its package
   --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,
                  renderMs, touchMs (the input handled since the frame
-                 before), draws, vertices, textures, textureBytes, uploads,
+                 before), gapMs (from the frame before's start: the
+                 frame before, the input and anything else between),
+                 draws, vertices, textures, textureBytes, uploads,
                  uploadBytes (headless runs then draw every frame; a window
                  draws only frames that may show a change)
   --headless     no window: GL on EGL surfaceless, silent audio, simulated

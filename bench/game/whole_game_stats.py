@@ -5,9 +5,12 @@ script (tests/playthrough/playthrough.py) with --stats, every frame drawn:
 - live texture per scene (its largest) and at the peak of a scene change
   (the largest while the conductor shows a transition), in MiB;
 - the longest frame, update, render and the input handled before it
-  together, and the longest of each part, in ms, with the frame's scene.
+  together, and the longest of each part, in ms, with the frame's scene;
+- the longest gap from one frame's start to the next's (the frame before,
+  the input and anything else between), with the later frame and its scene;
+- with --over MS, every frame from the title on whose frame or gap is longer.
 
-    bench/game/whole_game_stats.py [--runner build/desktop/tarvelle] [--window 768x1024]
+    bench/game/whole_game_stats.py [--runner build/desktop/tarvelle] [--window 768x1024] [--over 8]
 
 Build in Release for timings worth comparing (README, Benchmarks).
 """
@@ -32,6 +35,7 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--runner", default=os.path.join(ROOT, "build", "desktop", "tarvelle"))
     p.add_argument("--window", default="768x1024")
+    p.add_argument("--over", type=float, help="list each frame from the title on whose frame or gap is longer (ms)")
     p.add_argument("runner_args", nargs="*", help="more options for the runner (after --)")
     args = p.parse_args()
     with tempfile.TemporaryDirectory(prefix="tarvelle-budget-") as work:
@@ -60,9 +64,20 @@ def main():
     worst = max(lines, key=whole)
     print("longest frame %.2f ms (frame %d, %s: update %.2f, render %.2f, input %.2f)" %
           (whole(worst), worst["frame"], worst["scene"], worst["updateMs"], worst["renderMs"], worst["touchMs"]))
-    for part in ("updateMs", "renderMs", "touchMs"):
+    for part in ("updateMs", "renderMs", "touchMs", "gapMs"):
         l = max(lines, key=lambda x: x[part])
         print("longest %-8s %.2f ms (frame %d, %s)" % (part, l[part], l["frame"], l["scene"]))
+    title = next((i for i, l in enumerate(lines) if l["scene"] == "MainScreen"), 0)
+    played = lines[title:]
+    gap = max(played, key=lambda x: x["gapMs"])
+    print("from the title on: longest frame %.2f ms, longest gap %.2f ms (frame %d, %s)" %
+          (max(whole(l) for l in played), gap["gapMs"], gap["frame"], gap["scene"]))
+    if args.over is not None:
+        for l in played:
+            if whole(l) > args.over or l["gapMs"] > args.over:
+                print("  over: frame %d %s: gap %.2f, update %.2f, render %.2f, input %.2f, uploads %d (%.2f MiB)" %
+                      (l["frame"], l["scene"], l["gapMs"], l["updateMs"], l["renderMs"], l["touchMs"], l["uploads"],
+                       l["uploadBytes"] / MIB))
     print("frames %d, uploads %d (%.2f MiB)" % (len(lines), sum(l["uploads"] for l in lines),
                                               sum(l["uploadBytes"] for l in lines) / MIB))
 

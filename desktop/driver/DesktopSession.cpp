@@ -74,6 +74,7 @@ private:
         json.member("updateMs", r.updateMs);
         json.member("renderMs", r.renderMs);
         json.member("touchMs", r.touchMs);
+        json.member("gapMs", r.gapMs);
         json.member("draws", r.drawCalls);
         json.member("vertices", r.vertices);
         json.member("textures", r.textures);

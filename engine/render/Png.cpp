@@ -131,7 +131,8 @@ bool loadPng(const std::string& path, Image& out, std::string* error) {
     return decodePng(bytes, out, error);
 }
 
-bool savePng(const std::string& path, const Image& image, std::string* error) {
+bool encodePng(const Image& image, std::string& out, std::string* error) {
+    out.clear();
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         setError(error, "image has no pixels or a wrong pixel count");
@@ -142,18 +143,23 @@ bool savePng(const std::string& path, const Image& image, std::string* error) {
     img.width = static_cast<png_uint_32>(image.width);
     img.height = static_cast<png_uint_32>(image.height);
     img.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    std::string bytes;
-    if (png_image_write_get_memory_size(img, size, 0, image.rgba.data(), 0, nullptr)) {
-        bytes.resize(size);
-        if (!png_image_write_to_memory(&img, &bytes[0], &size, 0, image.rgba.data(), 0, nullptr)) bytes.clear();
-        bytes.resize(bytes.empty() ? 0 : size);
-    }
-    if (bytes.empty()) {
+    // Into a buffer of the largest size the file can have, so the image is
+    // compressed once (asking for the size first compresses it twice).
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(img);
+    out.resize(size);
+    if (!png_image_write_to_memory(&img, &out[0], &size, 0, image.rgba.data(), 0, nullptr)) size = 0;
+    out.resize(size);
+    if (out.empty()) {
         setError(error, img.message[0] ? img.message : "cannot encode the image");
         png_image_free(&img);
         return false;
     }
+    return true;
+}
+
+bool savePng(const std::string& path, const Image& image, std::string* error) {
+    std::string bytes;
+    if (!encodePng(image, bytes, error)) return false;
     // A regular file is replaced whole, so a failed write leaves the old one.
     std::string why;
     if (!Files::writeAll(path, bytes, &why)) {

@@ -27,6 +27,8 @@ bool decodePng(const std::string& bytes, Image& out, std::string* error = nullpt
 bool savePng(const std::string& path, const Image& image);
 // As above, with the reason for a failure in `error` instead of a warning.
 bool savePng(const std::string& path, const Image& image, std::string* error);
+// The PNG file savePng writes, in `out`; safe on any thread.
+bool encodePng(const Image& image, std::string& out, std::string* error = nullptr);
 bool pngSize(const std::string& path, int& width, int& height);
 // Straight alpha to premultiplied, 8 bits rounded to nearest, in place.
 void premultiplyInPlace(std::vector<uint8_t>& rgba);

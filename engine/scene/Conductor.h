@@ -52,6 +52,7 @@ public:
 struct FrameReport {
     double updateMs = 0, renderMs = 0;
     double touchMs = 0;  // input handled since the frame before (touches, keys)
+    double gapMs = 0;    // from the frame before's start to this one's (0 for the first)
     int drawCalls = 0, vertices = 0;
     int textures = 0;          // live textures
     int64_t textureBytes = 0;  // their device memory

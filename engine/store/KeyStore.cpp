@@ -171,13 +171,18 @@ Opened openChecked(const std::string& name, int flags) {
 }
 
 // The store file itself, checked; when it can be written it is switched to
-// WAL (a committed write stays whole across a crash) with every commit
-// synced, and the table is created.
+// WAL (a committed write stays whole across a crash) and the table is
+// created. A commit reaches the file at once, and survives the process
+// being stopped or killed, but is not synced to the disk by itself: a sync
+// at every commit held up the game thread for milliseconds at each tap that
+// stores something (a locked item, a reward). The WAL is synced at its
+// checkpoints and when the store is closed; only a power cut can lose the
+// last commits, and never leaves a damaged file.
 Opened openStore(const std::string& file) {
     Opened o = openChecked(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!o.db || sqlite3_db_readonly(o.db, "main")) return o;
     std::string error;
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
         int rc = execSql(o.db, sql, &error);
         if (rc != SQLITE_OK) return failed(o.db, sqlite3_extended_errcode(o.db), error);
     }

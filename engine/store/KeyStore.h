@@ -1,4 +1,4 @@
-// Persistent key-value store on SQLite (WAL, synchronous=FULL) in the
+// Persistent key-value store on SQLite (WAL, synchronous=NORMAL) in the
 // writable directory. A key never written reads as false, 0, 0.0 or "".
 // Every value is held in memory and read from there; every set is written
 // to the file at once. A write the file does not take (read-only, full, a

@@ -1,6 +1,7 @@
 #include "game/activities/ActivityScene.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/nodes/ColorPane.h"
@@ -197,14 +198,15 @@ void ActivityScene::cameraAction() {
     playSound("camera.mp3");
     // The photo is the scene as it stood when the button was pressed,
     // without the buttons over it; it is written once the flash is over.
-    auto photo = std::make_shared<eng::Image>();
-    const bool captured = capturePhoto(*photo);
+    std::shared_ptr<PendingPhoto> photo;
+    eng::Image image;
+    if (capturePhoto(image)) photo = std::make_shared<PendingPhoto>(std::move(image));
     auto flash = eng::make<eng::ColorPane>(eng::Rgb::white(), 255);
     addChild(flash, 1000);
     flash->setScale(5);
     flash->runTween(tw::chain({tw::fadeOut(0.1), tw::fadeIn(0.05), tw::fadeOut(0.09), tw::fadeIn(0.11),
-                               tw::fadeOut(0.07), tw::fadeIn(0.1), tw::call([photo, captured] {
-                                   if (captured) savePhoto(*photo);
+                               tw::fadeOut(0.07), tw::fadeIn(0.1), tw::call([photo] {
+                                   if (photo) savePhoto(*photo);
                                }),
                                tw::removeSelf()}));
 }

@@ -1,6 +1,9 @@
 #include "game/activities/PhotoShoot.h"
 
+#include <string>
+
 #include "engine/base/Log.h"
+#include "engine/scene/Conductor.h"
 #include "engine/tween/Tween.h"
 #include "game/app/SceneHelpers.h"
 
@@ -19,6 +22,16 @@ constexpr eng::Extent kGroomArea(150, 700);
 // The engine's "no tag" is the figure as built; 1 marks it mirrored.
 constexpr int kAsBuilt = -1;
 constexpr int kMirrored = 1;
+
+std::string backdropImage(int backdrop) { return eng::strFormat("PhotoShoot_Bkg%d.png", backdrop); }
+
+int backdropAfter(int backdrop) { return backdrop % kBackdrops + 1; }
+
+// The backdrop the button shows next is decoded now, off the main thread,
+// so the tap finds its texture up instead of decoding and uploading it.
+void preloadBackdropAfter(int backdrop) {
+    eng::conductor().textures().preload({backdropImage(backdropAfter(backdrop))});
+}
 
 void toggleMirror(eng::SceneNode* figure) {
     const bool mirrored = figure->tag() == kMirrored;
@@ -41,6 +54,12 @@ void PhotoShoot::createContent() {
     InitMaintain();
     // Added after the figures, so drawn over them at the same z-order.
     backdropButton_ = createSprite(this, "PhotoShoot Next.png", byOrientation(Point(964, 384), Point(708, 512)), 0);
+}
+
+void PhotoShoot::setTouchRegister() {
+    ActivityScene::setTouchRegister();
+    // Not sooner: the scene's first frames upload nothing.
+    preloadBackdropAfter(backdrop_);
 }
 
 void PhotoShoot::CreateCharacter() { bride_.CreateCharacter(this, BrideBuild::PhotoShoot); }
@@ -76,13 +95,14 @@ bool PhotoShoot::inArea(Point p, const eng::SceneNode* sprite, eng::Extent area)
 }
 
 void PhotoShoot::nextBackdrop() {
-    backdrop_ = backdrop_ % kBackdrops + 1;
+    backdrop_ = backdropAfter(backdrop_);
     TapItem();
     pressButton(backdropButton_, nullptr);
-    const std::string image = eng::strFormat("PhotoShoot_Bkg%d.png", backdrop_);
+    const std::string image = backdropImage(backdrop_);
     background_->setImage(image);
     for (const eng::Ref<eng::SceneNode>& copy : background_->children()) {
         if (auto* sprite = dynamic_cast<eng::ImageNode*>(copy.get())) sprite->setImage(image);
     }
     setParticle(this, Point(0, 0), true);
+    preloadBackdropAfter(backdrop_);
 }

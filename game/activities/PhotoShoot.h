@@ -22,6 +22,8 @@ public:
 protected:
     const char* backgroundImage() const override { return "PhotoShoot_Bkg1.png"; }
     void createContent() override;
+    // Touches open, and the backdrop the button shows next starts decoding.
+    void setTouchRegister() override;
     bool touchItems(eng::Point p) override;
     std::vector<eng::SceneNode*> buttonsOutOfPhotos() const override { return {backdropButton_}; }
 

@@ -43,7 +43,29 @@ std::string photoName(long long number) {
 
 std::string photoDirectory() { return eng::Files::writableDir() + kFolder; }
 
-std::string savePhoto(const eng::Image& image) {
+PendingPhoto::PendingPhoto(eng::Image image)
+    : encoding_(std::async(std::launch::async, [image = std::move(image)] {
+          Encoded e;
+          e.ok = eng::encodePng(image, e.bytes, &e.error);
+          return e;
+      })) {}
+
+PendingPhoto::~PendingPhoto() {
+    if (encoding_.valid()) encoding_.wait();
+}
+
+bool PendingPhoto::bytes(std::string& out, std::string& error) {
+    if (!encoding_.valid()) {
+        error = "the photo was written already";
+        return false;
+    }
+    Encoded e = encoding_.get();
+    out = std::move(e.bytes);
+    error = std::move(e.error);
+    return e.ok;
+}
+
+std::string savePhoto(PendingPhoto& photo) {
     const std::string dir = photoDirectory();
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -72,8 +94,8 @@ std::string savePhoto(const eng::Image& image) {
                      photoName(highest).c_str());
         return "";
     }
-    std::string error;
-    if (!eng::savePng(path, image, &error)) {
+    std::string bytes, error;
+    if (!photo.bytes(bytes, error) || !eng::Files::writeAll(path, bytes, &error)) {
         eng::logWarn("photo: could not write %s (%s); no photo saved", path.c_str(), error.c_str());
         return "";
     }

@@ -5,6 +5,7 @@
 // kKeptPhotos are kept: a new photo past them removes the oldest.
 #pragma once
 #include <cstddef>
+#include <future>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -13,7 +14,31 @@ constexpr size_t kKeptPhotos = 50;
 
 // "<data>/photos/".
 std::string photoDirectory();
-// Writes the image as the next photo and reports it to the engine
-// observers (a Saved event, what = "photo"). Returns its path, or "" after
-// one warning naming the file when it cannot be written.
-std::string savePhoto(const eng::Image& image);
+
+// A photo taken and not yet written: its PNG file is compressed on a worker
+// thread from the moment it is taken (on the game thread that would hold
+// up several frames), so writing it later costs the game thread little
+// more than the file. Going away, it waits for the worker.
+class PendingPhoto {
+public:
+    explicit PendingPhoto(eng::Image image);
+    ~PendingPhoto();
+    PendingPhoto(const PendingPhoto&) = delete;
+    PendingPhoto& operator=(const PendingPhoto&) = delete;
+
+    // The file's bytes, waiting for them if need be; false with the reason
+    // when the image could not be encoded.
+    bool bytes(std::string& out, std::string& error);
+
+private:
+    struct Encoded {
+        bool ok = false;
+        std::string bytes, error;
+    };
+    std::future<Encoded> encoding_;
+};
+
+// Writes the photo as the next one and reports it to the engine observers
+// (a Saved event, what = "photo"). Returns its path, or "" after one warning
+// naming the file when it cannot be written.
+std::string savePhoto(PendingPhoto& photo);

@@ -5,8 +5,8 @@ import os
 
 from run_script import ScriptTest, asset_root, main
 
-STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "touchMs", "draws", "vertices", "textures",
-             "textureBytes", "uploads", "uploadBytes"}
+STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "touchMs", "gapMs", "draws", "vertices",
+             "textures", "textureBytes", "uploads", "uploadBytes"}
 
 
 def device_bytes_of(image, width, height, etc1=True):
@@ -46,8 +46,14 @@ class Stats(ScriptTest):
 
     def test_the_time_handling_a_tap_counts_in_the_next_frame_alone(self):
         run = self.run_script("wait 6\ntap 384 512\nwait 0.5\n", args=["--stats", "stats.jsonl"])
-        touched = [l["frame"] for l in read_stats(run) if l["touchMs"] > 0]
+        lines = read_stats(run)
+        touched = [l["frame"] for l in lines if l["touchMs"] > 0]
         self.assertEqual(touched, [361])
+        # A frame's gap holds the frame before and the input handled after it.
+        self.assertEqual(lines[0]["gapMs"], 0)
+        for before, line in zip(lines, lines[1:]):
+            self.assertGreaterEqual(line["gapMs"] + 1e-3, before["updateMs"] + before["renderMs"] + line["touchMs"],
+                                    "frame %d" % line["frame"])
 
     def test_texture_bytes_are_the_live_images_pixels(self):
         # The loading picture alone holds what its format takes (768 x 1024:

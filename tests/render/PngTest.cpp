@@ -69,6 +69,49 @@ TEST(Png, SaveThenLoadKeepsEveryPixelAndStraightAlpha) {
     EXPECT_EQ(back.rgba, img.rgba);
 }
 
+// libpng's own two passes (ask the size, then write), which photos were
+// always written with: the one-pass encoder must give the same file.
+std::string twoPassPng(const Image& image) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(image.width);
+    img.height = static_cast<png_uint_32>(image.height);
+    img.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(img, size, 0, image.rgba.data(), 0, nullptr)) return "";
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&img, &bytes[0], &size, 0, image.rgba.data(), 0, nullptr)) return "";
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(Png, EncodingGivesTheFileSavingWritesAndLibpngsTwoPassBytes) {
+    TempDir dir;
+    // A photo-like picture (gradients and noise, which compress unevenly)
+    // and a flat one, which compresses to almost nothing.
+    Image busy, flat;
+    busy.width = flat.width = 301;
+    busy.height = flat.height = 97;
+    uint32_t seed = 12345;
+    for (int i = 0; i < busy.width * busy.height; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const uint8_t noise = static_cast<uint8_t>(seed >> 24);
+        busy.rgba.insert(busy.rgba.end(), {static_cast<uint8_t>(i % 256), noise, static_cast<uint8_t>(i / 301), 255});
+        flat.rgba.insert(flat.rgba.end(), {10, 20, 30, 255});
+    }
+    for (const Image* image : {&busy, &flat}) {
+        std::string encoded, error;
+        ASSERT_TRUE(eng::encodePng(*image, encoded, &error)) << error;
+        EXPECT_EQ(encoded, twoPassPng(*image));
+        ASSERT_TRUE(eng::savePng(dir / "e.png", *image, &error)) << error;
+        EXPECT_EQ(testing_support::readFile(dir / "e.png"), encoded);
+    }
+    std::string out = "stale", error;
+    EXPECT_FALSE(eng::encodePng(Image{}, out, &error));
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(error.find("no pixels"), std::string::npos) << error;
+}
+
 TEST(Png, BadBytesFailWithAReasonAndLeaveTheImage) {
     const std::string good = handMadeRgbPng(1, {std::string("\x01\x02\x03", 3)});
     struct Case {

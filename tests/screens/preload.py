@@ -97,6 +97,20 @@ class PreloadWhileChoosing(ScriptTest):
         # Their pages came all the same, ahead, while the panel's pages showed.
         self.assertGreater(sum(l["uploads"] for l in lines if l["frame"] < opened and l["scene"] == "DressupView"), 0)
 
+    def test_each_backdrop_the_photo_shoots_button_shows_is_up_before_the_tap(self):
+        script = level(10)
+        for n in range(5):  # round to the first again
+            script += "dump before-%d.json\ntap 708 512\nwait 1\n" % n
+        run = self.run_script(script + "dump d.json\n", args=["--stats", "stats.jsonl"])
+        by_frame = {l["frame"]: l for l in read_stats(run)}
+        for n in range(5):
+            with self.subTest(tap=n):
+                # The tap counts in the frame after the dump.
+                tapped = frame_of(run, "before-%d.json" % n) + 1
+                self.assertEqual(by_frame[tapped]["scene"], "PhotoShoot")
+                self.assertEqual(by_frame[tapped]["uploads"], 0, "frame %d, backdrop %d" % (tapped, (n + 1) % 5 + 1))
+        self.assertEqual(run.dump("d.json").node(image="PhotoShoot_Bkg1.png")["z"], 0)
+
     def test_the_hand_ornaments_open_with_the_henna_chosen_before_read_nothing_in_their_first_frames(self):
         script = level(3) + "tap @HM_MehandiThumb3.png\nwait 1.2\nhost back\nwait 5\ntap @Level4.png\nwait 5\n"
         run = self.run_script(script + "dump hand.json\n", args=["--stats", "stats.jsonl"])
