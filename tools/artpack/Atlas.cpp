@@ -1,6 +1,7 @@
 #include "tools/artpack/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,9 +41,33 @@ constexpr long kAloneOpaqueArea = 512L * 512L;
 
 struct Item {
     std::string name;
-    Pixels px;
+    Pixels px;  // what a page stores: `part` of the image at scaledW x scaledH
     bool opaque = false;
+    int width = 0, height = 0;  // as drawn, in design units
+    int scaledW = 0, scaledH = 0;
+    PixelRect part;
+    bool whole() const {
+        return part.left == 0 && part.top == 0 && part.width == width && part.height == height &&
+               scaledW == width && scaledH == height;
+    }
 };
+
+// The image as a page stores it: at no more pixels than its largest drawn
+// size (never more than it has), then without its clear border.
+void storeForPage(Item& it, const AtlasOptions& options) {
+    const double largest = options.scales.largest(it.name);
+    auto side = [&](int pixels, int design) {
+        if (largest <= 0) return pixels;
+        // A hair's breadth under a whole pixel is that pixel, not the next.
+        const double wanted = std::ceil(design * largest * options.pixelsPerUnit - 1e-6);
+        return std::clamp(static_cast<int>(wanted), 1, pixels);
+    };
+    const Pixels scaled = areaAveraged(it.px, side(it.px.width, it.width), side(it.px.height, it.height));
+    it.scaledW = scaled.width;
+    it.scaledH = scaled.height;
+    it.part = visiblePart(scaled);
+    it.px = cropped(scaled, it.part);
+}
 
 // An image's place on a page: its region's top-left.
 struct Placed {
@@ -273,7 +298,7 @@ bool matchesPattern(const std::string& name, const char* pattern) {
     }
 }
 
-AtlasReport writeAtlases(const std::string& dir) {
+AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     AtlasReport report;
     std::vector<Item> items;
     std::error_code ec;
@@ -287,15 +312,22 @@ AtlasReport writeAtlases(const std::string& dir) {
             continue;
         }
         it.opaque = isOpaque(it.px);
+        it.width = std::max(1, static_cast<int>(std::lround(it.px.width / options.pixelsPerUnit)));
+        it.height = std::max(1, static_cast<int>(std::lround(it.px.height / options.pixelsPerUnit)));
+        it.scaledW = it.px.width;
+        it.scaledH = it.px.height;
+        it.part = {0, 0, it.px.width, it.px.height};
         items.push_back(std::move(it));
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
 
     std::vector<const Item*> packable;
-    for (const Item& it : items) {
-        const bool fits = it.px.width + 2 * kAtlasBleed <= kMaxPage && it.px.height + 2 * kAtlasBleed <= kMaxPage;
+    for (Item& it : items) {
         const bool bigBackdrop = it.opaque && static_cast<long>(it.px.width) * it.px.height >= kAloneOpaqueArea;
-        if (fits && !bigBackdrop) packable.push_back(&it);
+        if (bigBackdrop) continue;
+        storeForPage(it, options);
+        if (it.px.width + 2 * kAtlasBleed <= kMaxPage && it.px.height + 2 * kAtlasBleed <= kMaxPage)
+            packable.push_back(&it);
     }
     // Each scene: what it opens with, then its items by number (every
     // family's first item before any family's second), so the items a
@@ -340,9 +372,11 @@ AtlasReport writeAtlases(const std::string& dir) {
     fs::create_directories(pageDir, ec);
     std::string index =
         "# The pack's images: atlas pages (with their scene's atlas, and whether the scene shows\n"
-        "# them when it opens), then each image's places: page and rectangle (top-left x, y,\n"
-        "# width, height; '-' a file of its own) and whether it is wholly opaque; the files of\n"
-        "# their own each scene opens with. Tab-separated.\n";
+        "# them when it opens), then each image's places: page and top-left x, y ('-' a file of\n"
+        "# its own), its size as drawn and whether it is wholly opaque, and where it is stored\n"
+        "# smaller or cut to its visible part, that part's left, top, width and height within\n"
+        "# the stored size, and that size; the files of their own each scene opens with.\n"
+        "# Tab-separated.\n";
     std::map<const Item*, std::vector<std::pair<std::string, Placed>>> placesOf;
     for (const Atlas& atlas : atlases) {
         const std::vector<Page> pages = pack(atlas.start, atlas.items);
@@ -363,16 +397,18 @@ AtlasReport writeAtlases(const std::string& dir) {
         for (const std::string& name : atlas.ownFiles) index += "opens\t" + atlas.name + "\t" + name + "\n";
     for (const Item& it : items) {
         const auto found = placesOf.find(&it);
-        const std::string tail = "\t" + std::to_string(it.px.width) + "\t" + std::to_string(it.px.height) + "\t" +
-                                 (it.opaque ? "opaque" : "-") + "\n";
+        const auto number = [](int n) { return "\t" + std::to_string(n); };
+        std::string tail = number(it.width) + number(it.height) + "\t" + (it.opaque ? "opaque" : "-");
         if (found == placesOf.end()) {
-            index += "image\t" + it.name + "\t-\t0\t0" + tail;
+            index += "image\t" + it.name + "\t-\t0\t0" + tail + "\n";
             ++report.alone;
             continue;
         }
+        if (!it.whole())
+            tail += number(it.part.left) + number(it.part.top) + number(it.part.width) + number(it.part.height) +
+                    number(it.scaledW) + number(it.scaledH);
         for (const auto& [page, placed] : found->second)
-            index += "image\t" + it.name + "\t" + page + "\t" + std::to_string(placed.x) + "\t" +
-                     std::to_string(placed.y) + tail;
+            index += "image\t" + it.name + "\t" + page + number(placed.x) + number(placed.y) + tail + "\n";
         ++report.packed;
     }
     const std::string indexPath = (fs::path(dir) / "pack-index.txt").string();
