@@ -1,6 +1,9 @@
 #include "engine/nodes/ImageNode.h"
 
+#include <cmath>
+
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawnScales.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Conductor.h"
 
@@ -38,6 +41,12 @@ void ImageNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb co
         const Rect part = texture_->stored();
         const float kx = s.w / static_cast<float>(texture_->width()), ky = s.h / static_cast<float>(texture_->height());
         local = Rect(part.minX() * kx, part.minY() * ky, part.size.w * kx, part.size.h * ky);
+    }
+    if (DrawnScales* record = DrawnScales::recording()) {
+        const float sx = std::hypot(world.a, world.b) * s.w / static_cast<float>(texture_->width());
+        const float sy = std::hypot(world.c, world.d) * s.h / static_cast<float>(texture_->height());
+        record->note(file_.empty() ? texture_->name() : file_, texture_->page() ? texture_->page()->name() : "",
+                     std::fmax(sx, sy));
     }
     out.quad(texture_.get(), world, local, texture_->uv(), color.r, color.g, color.b, opacity, blend);
 }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "tools/artpack/kit/Png.h"
 
@@ -52,10 +54,11 @@ struct Item {
     }
 };
 
-// The image as a page stores it: at no more pixels than its largest drawn
-// size (never more than it has), then without its clear border.
-void storeForPage(Item& it, const AtlasOptions& options) {
-    const double largest = options.scales.largest(it.name);
+// The image as one atlas's pages store it: at no more pixels than that
+// scene draws it at (never more than it has), then without its clear border.
+Item storedFor(const Item& full, const std::string& atlas, const AtlasOptions& options) {
+    Item it = full;
+    const double largest = options.scales.largest(atlas, it.name);
     auto side = [&](int pixels, int design) {
         if (largest <= 0) return pixels;
         // A hair's breadth under a whole pixel is that pixel, not the next.
@@ -67,6 +70,7 @@ void storeForPage(Item& it, const AtlasOptions& options) {
     it.scaledH = scaled.height;
     it.part = visiblePart(scaled);
     it.px = cropped(scaled, it.part);
+    return it;
 }
 
 // An image's place on a page: its region's top-left.
@@ -322,11 +326,10 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
 
     std::vector<const Item*> packable;
-    for (Item& it : items) {
+    for (const Item& it : items) {
         const bool bigBackdrop = it.opaque && static_cast<long>(it.px.width) * it.px.height >= kAloneOpaqueArea;
-        if (bigBackdrop) continue;
-        storeForPage(it, options);
-        if (it.px.width + 2 * kAtlasBleed <= kMaxPage && it.px.height + 2 * kAtlasBleed <= kMaxPage)
+        const PixelRect visible = visiblePart(it.px);
+        if (!bigBackdrop && visible.width + 2 * kAtlasBleed <= kMaxPage && visible.height + 2 * kAtlasBleed <= kMaxPage)
             packable.push_back(&it);
     }
     // Each scene: what it opens with, then its items by number (every
@@ -367,6 +370,25 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     // Drawn from by no scene that prefers them: later pages, filled tallest first.
     for (auto& [name, members] : rest) atlases.push_back(Atlas{name, {}, {std::move(members)}, {}});
 
+    // Each atlas's copy of an image as its scene draws it; atlases that draw
+    // it alike share one.
+    std::map<std::tuple<const Item*, int, int>, const Item*> variantOf;
+    std::deque<Item> variants;
+    auto stored = [&](const Item* full, const std::string& atlas) {
+        Item it = storedFor(*full, atlas, options);
+        const auto key = std::make_tuple(full, it.scaledW, it.scaledH);
+        const auto found = variantOf.find(key);
+        if (found != variantOf.end()) return found->second;
+        variants.push_back(std::move(it));
+        return variantOf[key] = &variants.back();
+    };
+    for (Atlas& atlas : atlases) {
+        for (const Item*& it : atlas.start)
+            if (it) it = stored(it, atlas.name);
+        for (std::vector<const Item*>& group : atlas.items)
+            for (const Item*& it : group) it = stored(it, atlas.name);
+    }
+
     const fs::path pageDir = fs::path(dir) / kAtlasDir;
     fs::remove_all(pageDir, ec);
     fs::create_directories(pageDir, ec);
@@ -377,7 +399,7 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
         "# smaller or cut to its visible part, that part's left, top, width and height within\n"
         "# the stored size, and that size; the files of their own each scene opens with.\n"
         "# Tab-separated.\n";
-    std::map<const Item*, std::vector<std::pair<std::string, Placed>>> placesOf;
+    std::map<std::string, std::vector<std::pair<std::string, Placed>>> placesOf;
     for (const Atlas& atlas : atlases) {
         const std::vector<Page> pages = pack(atlas.start, atlas.items);
         for (size_t p = 0; p < pages.size(); ++p) {
@@ -390,25 +412,28 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
             index += "page\t" + pageName + "\t" + std::to_string(pages[p].width) + "\t" +
                      std::to_string(pages[p].height) + "\tpremultiplied\t" + atlas.name + "\t" +
                      (pages[p].start ? "start" : "later") + "\n";
-            for (const Placed& placed : pages[p].items) placesOf[placed.item].emplace_back(pageName, placed);
+            for (const Placed& placed : pages[p].items) placesOf[placed.item->name].emplace_back(pageName, placed);
         }
     }
     for (const Atlas& atlas : atlases)
         for (const std::string& name : atlas.ownFiles) index += "opens\t" + atlas.name + "\t" + name + "\n";
     for (const Item& it : items) {
-        const auto found = placesOf.find(&it);
+        const auto found = placesOf.find(it.name);
         const auto number = [](int n) { return "\t" + std::to_string(n); };
-        std::string tail = number(it.width) + number(it.height) + "\t" + (it.opaque ? "opaque" : "-");
+        const std::string tail = number(it.width) + number(it.height) + "\t" + (it.opaque ? "opaque" : "-");
         if (found == placesOf.end()) {
             index += "image\t" + it.name + "\t-\t0\t0" + tail + "\n";
             ++report.alone;
             continue;
         }
-        if (!it.whole())
-            tail += number(it.part.left) + number(it.part.top) + number(it.part.width) + number(it.part.height) +
-                    number(it.scaledW) + number(it.scaledH);
-        for (const auto& [page, placed] : found->second)
-            index += "image\t" + it.name + "\t" + page + number(placed.x) + number(placed.y) + tail + "\n";
+        for (const auto& [page, placed] : found->second) {
+            const Item& kept = *placed.item;
+            std::string where = tail;
+            if (!kept.whole())
+                where += number(kept.part.left) + number(kept.part.top) + number(kept.part.width) +
+                         number(kept.part.height) + number(kept.scaledW) + number(kept.scaledH);
+            index += "image\t" + it.name + "\t" + page + number(placed.x) + number(placed.y) + where + "\n";
+        }
         ++report.packed;
     }
     const std::string indexPath = (fs::path(dir) / "pack-index.txt").string();

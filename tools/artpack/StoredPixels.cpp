@@ -124,23 +124,28 @@ bool DrawScales::parse(const std::string& text, std::string* error) {
         start = end + 1;
         ++number;
         if (line.empty() || line[0] == '#') continue;
-        const size_t tab = line.find('\t');
+        const size_t first = line.find('\t');
+        const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
         char* after = nullptr;
-        const double scale = tab == std::string::npos ? 0 : std::strtod(line.c_str() + tab + 1, &after);
-        if (tab == 0 || tab == std::string::npos || !after || *after != '\0' || !(scale > 0)) {
-            if (error) *error = "line " + std::to_string(number) + ": wants NAME, a tab and a scale above 0";
+        const double scale = second == std::string::npos ? 0 : std::strtod(line.c_str() + second + 1, &after);
+        if (first == 0 || second == std::string::npos || second == first + 1 || !after || *after != '\0' ||
+            !(scale > 0)) {
+            if (error) *error = "line " + std::to_string(number) + ": wants ATLAS, NAME and a scale above 0, tab-separated";
             scales_.clear();
             return false;
         }
-        scales_[line.substr(0, tab)] = scale;
+        scales_[{line.substr(0, first), line.substr(first + 1, second - first - 1)}] = scale;
     }
     return true;
 }
 
-double DrawScales::largest(const std::string& name) const {
-    auto found = scales_.find(name);
-    if (found == scales_.end()) found = scales_.find(familyOf(name));
-    return found == scales_.end() ? 0 : found->second;
+double DrawScales::largest(const std::string& atlas, const std::string& name) const {
+    for (const std::string& where : {atlas, std::string("*")})
+        for (const std::string& what : {name, familyOf(name)}) {
+            const auto found = scales_.find({where, what});
+            if (found != scales_.end()) return found->second;
+        }
+    return 0;
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 
 #include "tools/artpack/kit/Png.h"
 
@@ -24,19 +25,23 @@ Pixels cropped(const Pixels& px, const PixelRect& r);
 // alpha-weighted average of the area it covers.
 Pixels areaAveraged(const Pixels& px, int width, int height);
 
-// The largest scale each image is drawn at in any scene, in design units
-// per pixel of the image, by name; a family's entry ("MV_Hair#.png", '#' for
-// the number) stands for its members that have none.
+// The largest scale each image is drawn at, in design units per pixel of
+// its full size, by atlas (the pages of one scene; "*" any atlas) and name;
+// a family's entry ("MV_Hair#.png", '#' for the number) stands for its
+// members that have none.
 class DrawScales {
 public:
-    // Lines "NAME<TAB>SCALE", '#' comments. False with the line in `error`.
+    // Lines "ATLAS<TAB>NAME<TAB>SCALE", '#' comments. False with the line in
+    // `error`.
     bool parse(const std::string& text, std::string* error = nullptr);
-    // 0 when neither the image nor its family is listed.
-    double largest(const std::string& name) const;
+    // The image's on that atlas's pages, else its family's there, else the
+    // largest on any atlas of the image, then of its family; 0 when none is
+    // listed.
+    double largest(const std::string& atlas, const std::string& name) const;
     bool empty() const { return scales_.empty(); }
 
 private:
-    std::map<std::string, double> scales_;
+    std::map<std::pair<std::string, std::string>, double> scales_;
 };
 
 // "GV_Panel1_UI7.png" is "GV_Panel1_UI#.png"; a name without a number its own.
