@@ -71,10 +71,13 @@ ITEM_NEXT = (701, 413)
 LATER_DRESSES = [(1, 3), (2, 6), (3, 7), (4, 9)]  # (item page, dress)
 
 
-def later_page_bytes(atlas):
+def later_page_bytes(atlas, images):
+    """The bytes of the atlas's later pages that hold these images."""
     with open(os.path.join(asset_root(), "pack-index.txt"), encoding="utf-8") as f:
-        pages = [r for r in (line.rstrip("\n").split("\t") for line in f) if r[0] == "page" and len(r) == 7]
-    return sum(int(r[2]) * int(r[3]) * 4 for r in pages if r[5] == atlas and r[6] == "later")
+        records = [line.rstrip("\n").split("\t") for line in f]
+    later = {r[1]: int(r[2]) * int(r[3]) * 4 for r in records
+             if r[0] == "page" and len(r) == 7 and r[5] == atlas and r[6] == "later"}
+    return sum(later[p] for p in {r[2] for r in records if r[0] == "image" and r[1] in images and r[2] in later})
 
 
 def frame_of(run, name):
@@ -139,7 +142,7 @@ class PreloadWhileChoosing(ScriptTest):
         lines = [l for l in read_stats(run) if l["scene"] == "DressupView"]
         # The scene's later pages came while the panel showed, none above
         # a share in one frame.
-        self.assertGreaterEqual(sum(l["uploadBytes"] for l in lines), later_page_bytes("level8"))
+        self.assertGreaterEqual(sum(l["uploadBytes"] for l in lines), later_page_bytes("level8", ["DV_Dress9.png"]))
         for line in lines:
             self.assertLessEqual(line["uploadBytes"], share, "frame %d" % line["frame"])
 

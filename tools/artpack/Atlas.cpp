@@ -54,13 +54,17 @@ struct Item {
     }
 };
 
+constexpr double kLeastShrink = 0.8;
+
 // The image as one atlas's pages store it: at no more pixels than that
 // scene draws it at (never more than it has), then without its clear border.
 Item storedFor(const Item& full, const std::string& atlas, const AtlasOptions& options) {
     Item it = full;
     const double largest = options.scales.largest(atlas, it.name);
     auto side = [&](int pixels, int design) {
-        if (largest <= 0) return pixels;
+        // Drawn at most a little smaller, it is kept whole: a picture
+        // resampled so little saves few pixels and changes more than that.
+        if (largest <= 0 || largest * options.pixelsPerUnit * design > kLeastShrink * pixels) return pixels;
         // A hair's breadth under a whole pixel is that pixel, not the next.
         const double wanted = std::ceil(design * largest * options.pixelsPerUnit - 1e-6);
         return std::clamp(static_cast<int>(wanted), 1, pixels);
@@ -79,33 +83,44 @@ struct Placed {
     int x = 0, y = 0;
 };
 
+constexpr int kLaterPage = 512;
+
 // A page filled bottom-left along its skyline (the lowest top edge over
 // each column span), so images of mixed heights pack closely.
 struct Page {
     struct Span {
         int x, y, width;
     };
+    int across = kMaxPage, side = kMaxPage;  // its widest and tallest
     std::vector<Span> skyline{{0, 0, kMaxPage}};
     int width = 0, height = 0;
     bool start = false;
     std::vector<Placed> items;
 
+    static Page ofSize(int across, int side) {
+        Page p;
+        p.across = across;
+        p.side = side;
+        p.skyline = {{0, 0, across}};
+        return p;
+    }
+
     bool place(const Item* it) {
         const int w = it->px.width + 2 * kAtlasBleed, h = it->px.height + 2 * kAtlasBleed;
-        int bestY = kMaxPage + 1, bestX = 0;
+        int bestY = side + 1, bestX = 0;
         size_t bestI = 0;
         for (size_t i = 0; i < skyline.size(); ++i) {
             const int x = skyline[i].x;
-            if (x + w > kMaxPage) break;
+            if (x + w > across) break;
             int y = 0;
             for (size_t j = i; j < skyline.size() && skyline[j].x < x + w; ++j) y = std::max(y, skyline[j].y);
-            if (y + h <= kMaxPage && y < bestY) {
+            if (y + h <= side && y < bestY) {
                 bestY = y;
                 bestX = x;
                 bestI = i;
             }
         }
-        if (bestY > kMaxPage) return false;
+        if (bestY > side) return false;
         // The spans under the new region give way to one at its top.
         std::vector<Span> next(skyline.begin(), skyline.begin() + static_cast<long>(bestI));
         next.push_back({bestX, bestY + h, w});
@@ -144,15 +159,24 @@ std::string stemOf(const std::string& name) {
 }
 
 // Images tallest first on a new page; false when they do not all fit.
+// Of a few widths the one whose page comes out smallest: tall images laid
+// along the widest page leave much of it empty.
 bool fillPage(std::vector<const Item*> items, Page& page) {
     std::sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
         if (a->px.height != b->px.height) return a->px.height > b->px.height;
         return a->name < b->name;
     });
-    page = Page();
-    for (const Item* it : items)
-        if (!page.place(it)) return false;
-    return true;
+    bool filled = false;
+    for (int across = kMaxPage; across >= kMaxPage / 4; across -= kMaxPage / 8) {
+        Page trial = Page::ofSize(across, kMaxPage);
+        bool all = true;
+        for (const Item* it : items) all = all && trial.place(it);
+        if (all && (!filled || static_cast<long>(trial.width) * trial.height < static_cast<long>(page.width) * page.height)) {
+            page = std::move(trial);
+            filled = true;
+        }
+    }
+    return filled;
 }
 
 // The start images in draw order, on as few pages as their order allows:
@@ -235,7 +259,8 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
             bool placed = false;
             for (size_t p = startPages; p < pages.size() && !placed; ++p) placed = pages[p].place(it);
             if (placed) continue;
-            pages.emplace_back();
+            const int side = std::max(kLaterPage, std::max(it->px.width, it->px.height) + 2 * kAtlasBleed);
+            pages.push_back(Page::ofSize(side, side));
             pages.back().place(it);
         }
     }
