@@ -7,7 +7,6 @@
 #include "engine/particles/EmitterConfig.h"
 #include "engine/particles/EmitterTexture.h"
 #include "engine/particles/ParticleSim.h"
-#include "engine/render/DrawnScales.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -116,15 +115,6 @@ void EmitterNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb 
             const Point at = quad.apply(corners[k]);
             v.push_back(Vertex{at.x, at.y, kU[k], kV[k], r, g, b, a});
         }
-    }
-    if (DrawnScales* record = DrawnScales::recording(); record && impl_->texture) {
-        float largest = 0;
-        for (const Particle& p : particles) largest = std::fmax(largest, p.size);
-        const Affine toTarget = stageToTarget * shape;
-        const float across = std::fmax(std::hypot(toTarget.a, toTarget.b), std::hypot(toTarget.c, toTarget.d));
-        const Texture* page = impl_->texture->page();
-        record->note(impl_->texture->name(), page ? page->name() : "",
-                     largest * across / static_cast<float>(std::min(impl_->texture->width(), impl_->texture->height())));
     }
     out.quads(impl_->texture.get(), v.data(), static_cast<int>(v.size()), drawBlend(impl_->sim.config().blend));
 }

@@ -1,7 +1,8 @@
 // The largest scale each image is drawn at, in design units per pixel of
 // its full size, over a run: what the art tool needs to store no image at
 // more pixels than it is ever drawn (the runner's --draw-scales). Off unless
-// a run records; then images and particles note every draw.
+// a run records; then every image node notes each draw. (Particles are
+// left out: their soft sparkle stored smaller shows dimmer.)
 #pragma once
 #include <map>
 #include <string>
