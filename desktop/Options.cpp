@@ -55,6 +55,7 @@ const TextOption kTexts[] = {
     {"--data", &Options::data},
     {"--script", &Options::script},
     {"--stats", &Options::stats},
+    {"--draw-scales", &Options::drawScales},
 };
 
 bool Options::*findFlag(const std::string& name) {
@@ -209,6 +210,10 @@ Options:
                  draws, vertices, textures, textureBytes, uploads,
                  uploadBytes (headless runs then draw every frame; a window
                  draws only frames that may show a change)
+  --draw-scales FILE
+                 at the end, each image drawn and the largest scale it was
+                 drawn at (design units per pixel of it), a line each:
+                 NAME, a tab, SCALE (what the art pack's table is made from)
   --headless     no window: GL on EGL surfaceless, silent audio, simulated
                  time in frames of 1/60 s, driven by a script
   --script FILE  the script for --headless (- reads standard input)

@@ -18,6 +18,7 @@ struct Options {
     bool landscapeLayout = false;  // a window wider than tall on the landscape design
     bool sdlAssets = false;        // assets through SDL's file streams, as on Android
     std::string stats;             // "": no per-frame statistics file
+    std::string drawScales;        // "": no file of the largest scale each image is drawn at
     std::string script;            // headless: a file, or "-" for stdin
     long monkey = 0;               // headless: random events instead of a script
     bool help = false;

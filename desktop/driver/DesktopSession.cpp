@@ -14,6 +14,7 @@
 #include "desktop/driver/JsonWriter.h"
 #include "desktop/driver/OutputPaths.h"
 #include "desktop/driver/RunnerHost.h"
+#include "engine/render/DrawnScales.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/Stage.h"
 
@@ -22,6 +23,7 @@ namespace runner {
 class DriverParts : public DesktopParts {
 public:
     ~DriverParts() override {
+        if (eng::DrawnScales::recording() == &scales_) eng::DrawnScales::setRecording(nullptr);
         if (stats_ >= 0) ::close(stats_);
     }
 
@@ -37,6 +39,11 @@ public:
     }
 
     bool attachMeter(FrameMeter& meter, const Options& options, std::string& error) override {
+        // The drawn scales are recorded from the first frame, as the statistics are.
+        if (!options.drawScales.empty()) {
+            scalesPath_ = options.drawScales;
+            eng::DrawnScales::setRecording(&scales_);
+        }
         if (options.stats.empty()) return true;
         statsPath_ = options.stats;
         std::string why;
@@ -51,6 +58,14 @@ public:
     bool skipVideo() override { return cards_ && cards_->skipVideo(); }
 
     bool finish(std::string& error) override {
+        if (!scalesPath_.empty()) {
+            eng::DrawnScales::setRecording(nullptr);
+            std::string why;
+            if (!writeScales(why)) {
+                error = "cannot write the drawn scales file '" + scalesPath_ + "': " + why;
+                return false;
+            }
+        }
         if (stats_ >= 0 && ::close(stats_) != 0 && statsError_.empty()) statsError_ = std::strerror(errno);
         stats_ = -1;
         if (statsError_.empty()) return true;
@@ -123,8 +138,25 @@ private:
         return true;
     }
 
+    bool writeScales(std::string& why) {
+        const std::string text = scales_.text();
+        FILE* f = std::fopen(scalesPath_.c_str(), "wb");
+        if (!f) {
+            why = std::strerror(errno);
+            return false;
+        }
+        const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        if (std::fclose(f) != 0 || !written) {
+            why = "not all written";
+            return false;
+        }
+        return true;
+    }
+
     std::unique_ptr<HostCards> cards_;
     std::unique_ptr<RunnerHost> host_;
+    eng::DrawnScales scales_;
+    std::string scalesPath_;
     int stats_ = -1;
     std::string statsPath_;
     std::string statsError_;  // the first write that failed

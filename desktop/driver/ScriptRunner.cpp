@@ -18,6 +18,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawnScales.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/SceneNode.h"
@@ -87,8 +88,8 @@ void ScriptRunner::frames(long n) {
     eng::Conductor& c = eng::conductor();
     FrameMeter& meter = session_.meter();
     // Headless frames are drawn only for pictures, unless every frame's
-    // figures are asked for.
-    const bool draw = meter.writingStats() || c.showStats();
+    // figures, or every scale an image is drawn at, are asked for.
+    const bool draw = meter.writingStats() || c.showStats() || eng::DrawnScales::recording();
     for (long i = 0; i < n && !session_.over() && !stopAsked(); ++i) {
         session_.platform().pumpEvents(c);
         meter.frame(frameStep(), draw);

@@ -84,7 +84,19 @@ void EmitterNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb 
 
     const float tintR = color.r / 255.f, tintG = color.g / 255.f, tintB = color.b / 255.f;
     const float fade = opacity / 255.f;
-    static const Point kCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    // A particle is its image's full size; of an atlas region cut to its
+    // visible part only that part is drawn, where it lies.
+    Point corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    if (impl_->texture && !impl_->texture->storedWhole()) {
+        const Rect part = impl_->texture->stored();
+        const auto w = static_cast<float>(impl_->texture->width()), h = static_cast<float>(impl_->texture->height());
+        const float x0 = part.minX() / w - 0.5f, x1 = part.maxX() / w - 0.5f;
+        const float y0 = part.minY() / h - 0.5f, y1 = part.maxY() / h - 0.5f;
+        corners[0] = {x0, y0};
+        corners[1] = {x1, y0};
+        corners[2] = {x1, y1};
+        corners[3] = {x0, y1};
+    }
     // v = 0 is the image's top row; an atlas region maps into its page.
     const Rect uv = impl_->texture ? impl_->texture->uv() : Rect(0, 0, 1, 1);
     const float kU[4] = {uv.minX(), uv.maxX(), uv.maxX(), uv.minX()};
@@ -100,7 +112,7 @@ void EmitterNode::draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb 
         const uint8_t r = toByte(p.color.r * tintR), g = toByte(p.color.g * tintG), b = toByte(p.color.b * tintB),
                       a = toByte(p.color.a * fade);
         for (int k = 0; k < 4; ++k) {
-            const Point at = quad.apply(kCorners[k]);
+            const Point at = quad.apply(corners[k]);
             v.push_back(Vertex{at.x, at.y, kU[k], kV[k], r, g, b, a});
         }
     }

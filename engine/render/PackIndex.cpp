@@ -82,11 +82,32 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
             if (pages.emplace(f[1], p).second) pageOrder.push_back(f[1]);
         } else if (f[0] == "image") {
             PackImage im;
-            if (f.size() != 8 || f[1].empty() || f[2].empty() || !toInt(f[3], im.x, 0, kMaxSide) ||
-                !toInt(f[4], im.y, 0, kMaxSide) || !toInt(f[5], im.width, 1, kMaxSide) ||
-                !toInt(f[6], im.height, 1, kMaxSide) || (f[7] != "opaque" && f[7] != "-")) {
-                return fail("an image wants NAME, PAGE or -, X, Y, WIDTH, HEIGHT and opaque or -");
+            struct Number {
+                size_t field;
+                int PackImage::*member;
+                int min;
+            };
+            static constexpr Number kNumbers[] = {
+                {3, &PackImage::x, 0},           {4, &PackImage::y, 0},
+                {5, &PackImage::width, 1},       {6, &PackImage::height, 1},
+                {8, &PackImage::left, 0},        {9, &PackImage::top, 0},
+                {10, &PackImage::regionWidth, 1}, {11, &PackImage::regionHeight, 1},
+                {12, &PackImage::scaledWidth, 1}, {13, &PackImage::scaledHeight, 1},
+            };
+            bool ok = (f.size() == 8 || f.size() == 14) && !f[1].empty() && !f[2].empty() &&
+                      (f[7] == "opaque" || f[7] == "-");
+            for (const Number& n : kNumbers)
+                ok = ok && (n.field >= f.size() || toInt(f[n.field], im.*n.member, n.min, kMaxSide));
+            if (f.size() == 8) {
+                im.regionWidth = im.scaledWidth = im.width;
+                im.regionHeight = im.scaledHeight = im.height;
             }
+            // A file of its own is the whole image as drawn.
+            if (!ok || im.left + im.regionWidth > im.scaledWidth || im.top + im.regionHeight > im.scaledHeight ||
+                (f[2] == "-" && !im.wholeRegion()))
+                return fail(
+                    "an image wants NAME, PAGE or -, X, Y, WIDTH, HEIGHT, opaque or -, and LEFT, TOP, RW, RH, SW, SH "
+                    "(a region within the stored size) or none");
             if (f[2] != "-") im.page = f[2];
             im.opaque = f[7] == "opaque";
             std::vector<PackImage>& places = images[f[1]];
@@ -135,7 +156,7 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
                 if (error) *error = name + " is on an unlisted page " + im.page;
                 return false;
             }
-            if (im.x + im.width > p->second.width || im.y + im.height > p->second.height) {
+            if (im.x + im.regionWidth > p->second.width || im.y + im.regionHeight > p->second.height) {
                 if (error) *error = name + " reaches past the edge of " + im.page;
                 return false;
             }

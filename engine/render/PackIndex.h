@@ -6,7 +6,7 @@
 //
 // One record a line, fields separated by tabs (image names may hold spaces):
 //   page   NAME  WIDTH  HEIGHT  premultiplied|straight  [ATLAS  start|later]
-//   image  NAME  PAGE|-  X  Y  WIDTH  HEIGHT  opaque|-
+//   image  NAME  PAGE|-  X  Y  WIDTH  HEIGHT  opaque|-  [LEFT TOP RW RH SW SH]
 //   opens  ATLAS  NAME      (its scene opens showing NAME, a file of its own)
 //   format NAME  etc1  FILE  (NAME, an opaque file of its own, is also coded as
 //                             ETC1 in FILE, a .pkm: uploaded so where the GL
@@ -14,6 +14,10 @@
 //   format NAME  rgb565  -   (uploaded as RGB 565 made from NAME: ETC1 would
 //                             lose too much of it)
 // '#' starts a comment line. X and Y are the region's top-left pixel.
+// WIDTH and HEIGHT are the image's size as drawn. Without the last six the
+// region is the whole image at that size; with them the image is stored at
+// SW x SH pixels, its fully transparent border cut away: the region is
+// RW x RH, at LEFT, TOP within that.
 // A page belongs to a scene's atlas; its start pages hold what the scene
 // shows when it opens, its later pages what appears once items are chosen.
 // An image several scenes show has an image record on a page of each; the
@@ -41,6 +45,13 @@ struct PackImage {
     std::string atlas;  // its page's atlas, "" when it names none
     int x = 0, y = 0, width = 0, height = 0;
     bool opaque = false;
+    // The stored pixels: the image at scaledWidth x scaledHeight, of which
+    // the region is the part at left, top (the rest fully transparent).
+    int left = 0, top = 0, regionWidth = 0, regionHeight = 0, scaledWidth = 0, scaledHeight = 0;
+    bool wholeRegion() const {
+        return left == 0 && top == 0 && regionWidth == width && regionHeight == height && scaledWidth == width &&
+               scaledHeight == height;
+    }
 };
 
 // How an image of its own is held on the device (see the format record).

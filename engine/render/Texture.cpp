@@ -14,7 +14,17 @@ Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const P
     auto region = make<Texture>(name, image.width, image.height);
     region->setOpaque(image.opaque);
     region->setRegion(std::move(page), Rect(static_cast<float>(image.x) / w, static_cast<float>(image.y) / h,
-                                            static_cast<float>(image.width) / w, static_cast<float>(image.height) / h));
+                                            static_cast<float>(image.regionWidth) / w,
+                                            static_cast<float>(image.regionHeight) / h));
+    if (!image.wholeRegion()) {
+        // From the stored image's pixels to the full size; the stored rows
+        // count from the top, the texture's units from the bottom.
+        const float kx = static_cast<float>(image.width) / static_cast<float>(image.scaledWidth);
+        const float ky = static_cast<float>(image.height) / static_cast<float>(image.scaledHeight);
+        region->setStored(Rect(static_cast<float>(image.left) * kx,
+                               static_cast<float>(image.scaledHeight - image.top - image.regionHeight) * ky,
+                               static_cast<float>(image.regionWidth) * kx, static_cast<float>(image.regionHeight) * ky));
+    }
     return region;
 }
 

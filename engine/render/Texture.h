@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,14 @@ public:
     // What a draw call binds: the page of a region, else the texture itself.
     const Texture* sheet() const { return page_ ? page_.get() : this; }
     Rect uv() const { return uv_; }
+    // Where the stored pixels lie within the texture's width and height, in
+    // its units with y up from its bottom edge, as a node's content: an atlas
+    // region cut to its visible part, or stored at fewer pixels than it is
+    // drawn, covers less than all of it. Drawing a quad over this rectangle
+    // shows what the whole image would.
+    Rect stored() const { return stored_ ? *stored_ : Rect(0, 0, static_cast<float>(w_), static_cast<float>(h_)); }
+    bool storedWhole() const { return !stored_; }
+    void setStored(Rect r) { stored_ = r; }
     // Back-end handle (a GL texture name); 0 in the null back-end.
     uint32_t handle() const { return handle_; }
     void setHandle(uint32_t h) { handle_ = h; }
@@ -87,6 +96,7 @@ private:
     TextureFormat format_ = TextureFormat::Rgba8888;
     Ref<Texture> page_;
     Rect uv_{0, 0, 1, 1};
+    std::optional<Rect> stored_;  // none: the whole of it
     uint32_t handle_ = 0;
     void (*onRelease_)(Texture*, void*) = nullptr;
     void* ctx_ = nullptr;
@@ -99,9 +109,10 @@ private:
 struct PackImage;
 struct PackPage;
 
-// A texture for the region `image` of an atlas page: the region's size, its
-// place on the page as texture coordinates, and its opacity. It holds the
-// page, and no bytes of its own.
+// A texture for the region `image` of an atlas page: the image's full size,
+// its region's place on the page as texture coordinates and where that lies
+// within the full size, and its opacity. It holds the page, and no bytes of
+// its own.
 Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo, Ref<Texture> page);
 // A region's key in a texture cache: apart from the image's own file and
 // from the image's places on other pages.

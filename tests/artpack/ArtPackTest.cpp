@@ -622,12 +622,28 @@ TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
             EXPECT_LE(page->height, art::kMaxPage);
             EXPECT_TRUE(page->premultiplied);
             const eng::Image sheet = image(place.page);
+            // The page stores the image at its stored size, area-averaged
+            // where that is smaller, cut to a part outside which it is clear.
+            EXPECT_LE(place.scaledWidth, own.width) << name;
+            EXPECT_LE(place.scaledHeight, own.height) << name;
+            const art::Pixels stored =
+                art::areaAveraged(art::Pixels{own.width, own.height, own.rgba}, place.scaledWidth, place.scaledHeight);
+            for (int y = 0; y < stored.height; y += 3)
+                for (int x = 0; x < stored.width; x += 3) {
+                    const bool inPart = x >= place.left && x < place.left + place.regionWidth && y >= place.top &&
+                                        y < place.top + place.regionHeight;
+                    if (!inPart) {
+                        ASSERT_EQ(stored.rgba[(static_cast<size_t>(y) * stored.width + x) * 4 + 3], 0)
+                            << name << " left out a visible pixel at " << x << "," << y;
+                    }
+                }
             // Premultiplied as the engine would, rounded to nearest; the edge
             // pixels repeat into the bleed around the region.
-            for (int y = -art::kAtlasBleed; y < own.height + art::kAtlasBleed; y += 7) {
-                for (int x = -art::kAtlasBleed; x < own.width + art::kAtlasBleed; x += 5) {
-                    const int sx = std::clamp(x, 0, own.width - 1), sy = std::clamp(y, 0, own.height - 1);
-                    const uint8_t* o = &own.rgba[(static_cast<size_t>(sy) * own.width + sx) * 4];
+            for (int y = -art::kAtlasBleed; y < place.regionHeight + art::kAtlasBleed; y += 7) {
+                for (int x = -art::kAtlasBleed; x < place.regionWidth + art::kAtlasBleed; x += 5) {
+                    const int sx = place.left + std::clamp(x, 0, place.regionWidth - 1),
+                              sy = place.top + std::clamp(y, 0, place.regionHeight - 1);
+                    const uint8_t* o = &stored.rgba[(static_cast<size_t>(sy) * stored.width + sx) * 4];
                     const uint8_t* p = &sheet.rgba[(static_cast<size_t>(place.y + y) * sheet.width + place.x + x) * 4];
                     ASSERT_EQ(p[3], o[3]) << name << " at " << x << "," << y;
                     for (int c = 0; c < 3; ++c)

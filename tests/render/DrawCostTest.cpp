@@ -10,6 +10,7 @@
 
 #include "engine/nodes/ImageNode.h"
 #include "engine/render/PackIndex.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Pane.h"
 #include "engine/scene/Stage.h"
 #include "tests/harness/GoldenImage.h"
@@ -350,6 +351,29 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
     EXPECT_EQ(index.place("button.png", "c", nullptr)->x, 4);
     EXPECT_EQ(index.place("button.png", "c", [](const std::string& p) { return p == "atlas/a-0.png"; })->x, 2);
 
+    // An image stored at half its size less its clear border: the region
+    // texture keeps the full size and says where its stored pixels lie,
+    // in its units with y up.
+    ASSERT_TRUE(index.parse("page\tp.png\t16\t16\tpremultiplied\n"
+                            "image\tcut.png\tp.png\t4\t2\t40\t20\t-\t1\t2\t6\t5\t20\t10\n",
+                            &error))
+        << error;
+    const eng::PackImage* cut = index.image("cut.png");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_FALSE(cut->wholeRegion());
+    const Ref<eng::Texture> region =
+        eng::makeRegion("cut.png", *cut, *index.page("p.png"), make<eng::Texture>("p.png", 16, 16));
+    EXPECT_EQ(region->width(), 40);
+    EXPECT_EQ(region->height(), 20);
+    const eng::Rect stored = region->stored();
+    EXPECT_FLOAT_EQ(stored.minX(), 2);
+    EXPECT_FLOAT_EQ(stored.minY(), 6);  // rows 2 to 6 of 10 from the top: 3 to 8 from the bottom, doubled
+    EXPECT_FLOAT_EQ(stored.size.w, 12);
+    EXPECT_FLOAT_EQ(stored.size.h, 10);
+    EXPECT_FLOAT_EQ(region->uv().minX(), 4.f / 16);
+    EXPECT_FLOAT_EQ(region->uv().size.w, 6.f / 16);
+    EXPECT_FLOAT_EQ(region->uv().size.h, 5.f / 16);
+
     const IndexCase bad[] = {
         {"page\tp.png\t64\t32\n", false, "line 1"},
         {"page\tp.png\t0\t32\tstraight\n", false, "line 1"},
@@ -357,6 +381,12 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
         {"\nimage\ta.png\t-\t0\t0\t4\t4\tshiny\n", false, "line 2"},
         {"image\ta.png\tp.png\t0\t0\t4\t4\t-\n", false, "unlisted page"},
         {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t6\t0\t4\t4\t-\n", false, "past the edge"},
+        // A stored part must lie within its stored size, and a file of its
+        // own is stored whole.
+        {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t0\t0\t8\t8\t-\t2\t0\t3\t4\t4\t4\n", false, "line 2"},
+        {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t0\t0\t8\t8\t-\t0\t0\t4\t4\t4\n", false, "line 2"},
+        {"image\ta.png\t-\t0\t0\t8\t8\t-\t0\t0\t4\t4\t4\t4\n", false, "line 1"},
+        {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t6\t0\t8\t8\t-\t1\t1\t3\t2\t4\t4\n", false, "past the edge"},
         {"sprite\ta.png\n", false, "unknown record"},
         {"opens\ta\n", false, "line 1"},
         {"image\tb.png\t-\t0\t0\t4\t4\topaque\nformat\tb.png\tetc2\tb.pkm\n", false, "line 2"},

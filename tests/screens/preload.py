@@ -3,8 +3,9 @@ loading screen leads to are decoded while it waits, so the frame that makes
 the scene (and those after it) uploads no texture; the statistics file
 tells."""
 import json
+import os
 
-from run_script import ScriptTest, main
+from run_script import ScriptTest, asset_root, main
 
 from journeys import MAP, level
 
@@ -62,12 +63,21 @@ class Preload(ScriptTest):
             for line in lines[i:i + 10]:
                 self.assertEqual(line["uploads"], 0, "frame %d on the way to %s" % (line["frame"], scene))
 
-# The dress-up's dresses 3 to 10 are large pictures: they cannot all share
-# the page of the dress the bride opens with. Unlocked ones on each item
-# page after the first (4, 5, 8 and 10 are behind videos).
+# The dress-up's dresses are large pictures: not all of them share the
+# pages the scene opens with. Unlocked ones on each item page after the
+# first (4, 5, 8 and 10 are behind videos).
 DRESS_BUTTON = "DV_Panel_item_2.png"
 ITEM_NEXT = (701, 413)
 LATER_DRESSES = [(1, 3), (2, 6), (3, 7), (4, 9)]  # (item page, dress)
+
+
+def later_page_bytes(atlas, images):
+    """The bytes of the atlas's later pages that hold these images."""
+    with open(os.path.join(asset_root(), "pack-index.txt"), encoding="utf-8") as f:
+        records = [line.rstrip("\n").split("\t") for line in f]
+    later = {r[1]: int(r[2]) * int(r[3]) * 4 for r in records
+             if r[0] == "page" and len(r) == 7 and r[5] == atlas and r[6] == "later"}
+    return sum(later[p] for p in {r[2] for r in records if r[0] == "image" and r[1] in images and r[2] in later})
 
 
 def frame_of(run, name):
@@ -87,7 +97,7 @@ class PreloadWhileChoosing(ScriptTest):
         run = self.run_script(script, args=["--stats", "stats.jsonl"])
         lines = read_stats(run)
         by_frame = {l["frame"]: l for l in lines}
-        opened = frame_of(run, "before-%d.json" % LATER_DRESSES[0][1])
+        last = frame_of(run, "before-%d.json" % LATER_DRESSES[-1][1])
         for _, dress in LATER_DRESSES:
             with self.subTest(dress=dress):
                 self.assertEqual(run.dump("after-%d.json" % dress).globals["WhichDressTouch"], dress)
@@ -95,7 +105,7 @@ class PreloadWhileChoosing(ScriptTest):
                 for f in range(tapped, tapped + 30):
                     self.assertEqual(by_frame[f]["uploads"], 0, "frame %d after dress %d was tapped" % (f, dress))
         # Their pages came all the same, ahead, while the panel's pages showed.
-        self.assertGreater(sum(l["uploads"] for l in lines if l["frame"] < opened and l["scene"] == "DressupView"), 0)
+        self.assertGreater(sum(l["uploads"] for l in lines if l["frame"] < last and l["scene"] == "DressupView"), 0)
 
     def test_each_backdrop_the_photo_shoots_button_shows_is_up_before_the_tap(self):
         script = level(10)
@@ -144,8 +154,9 @@ class PreloadWhileChoosing(ScriptTest):
                               args=["--stats", "stats.jsonl"])
         self.assertEqual(run.dump("d.json").globals["WhichDressTouch"], 9)
         lines = [l for l in read_stats(run) if l["scene"] == "DressupView"]
-        # Several pages came while the panel showed, none in one frame.
-        self.assertGreater(sum(l["uploadBytes"] for l in lines), 4 * share)
+        # The scene's later pages came while the panel showed, none above
+        # a share in one frame.
+        self.assertGreaterEqual(sum(l["uploadBytes"] for l in lines), later_page_bytes("level8", ["DV_Dress9.png"]))
         for line in lines:
             self.assertLessEqual(line["uploadBytes"], share, "frame %d" % line["frame"])
 

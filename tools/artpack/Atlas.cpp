@@ -1,11 +1,14 @@
 #include "tools/artpack/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "tools/artpack/kit/Png.h"
 
@@ -40,9 +43,39 @@ constexpr long kAloneOpaqueArea = 512L * 512L;
 
 struct Item {
     std::string name;
-    Pixels px;
+    Pixels px;  // what a page stores: `part` of the image at scaledW x scaledH
     bool opaque = false;
+    int width = 0, height = 0;  // as drawn, in design units
+    int scaledW = 0, scaledH = 0;
+    PixelRect part;
+    bool whole() const {
+        return part.left == 0 && part.top == 0 && part.width == width && part.height == height &&
+               scaledW == width && scaledH == height;
+    }
 };
+
+constexpr double kLeastShrink = 0.8;
+
+// The image as one atlas's pages store it: at no more pixels than that
+// scene draws it at (never more than it has), then without its clear border.
+Item storedFor(const Item& full, const std::string& atlas, const AtlasOptions& options) {
+    Item it = full;
+    const double largest = options.scales.largest(atlas, it.name);
+    auto side = [&](int pixels, int design) {
+        // Drawn at most a little smaller, it is kept whole: a picture
+        // resampled so little saves few pixels and changes more than that.
+        if (largest <= 0 || largest * options.pixelsPerUnit * design > kLeastShrink * pixels) return pixels;
+        // A hair's breadth under a whole pixel is that pixel, not the next.
+        const double wanted = std::ceil(design * largest * options.pixelsPerUnit - 1e-6);
+        return std::clamp(static_cast<int>(wanted), 1, pixels);
+    };
+    const Pixels scaled = areaAveraged(it.px, side(it.px.width, it.width), side(it.px.height, it.height));
+    it.scaledW = scaled.width;
+    it.scaledH = scaled.height;
+    it.part = visiblePart(scaled);
+    it.px = cropped(scaled, it.part);
+    return it;
+}
 
 // An image's place on a page: its region's top-left.
 struct Placed {
@@ -50,33 +83,44 @@ struct Placed {
     int x = 0, y = 0;
 };
 
+constexpr int kLaterPage = 512;
+
 // A page filled bottom-left along its skyline (the lowest top edge over
 // each column span), so images of mixed heights pack closely.
 struct Page {
     struct Span {
         int x, y, width;
     };
+    int across = kMaxPage, side = kMaxPage;  // its widest and tallest
     std::vector<Span> skyline{{0, 0, kMaxPage}};
     int width = 0, height = 0;
     bool start = false;
     std::vector<Placed> items;
 
+    static Page ofSize(int across, int side) {
+        Page p;
+        p.across = across;
+        p.side = side;
+        p.skyline = {{0, 0, across}};
+        return p;
+    }
+
     bool place(const Item* it) {
         const int w = it->px.width + 2 * kAtlasBleed, h = it->px.height + 2 * kAtlasBleed;
-        int bestY = kMaxPage + 1, bestX = 0;
+        int bestY = side + 1, bestX = 0;
         size_t bestI = 0;
         for (size_t i = 0; i < skyline.size(); ++i) {
             const int x = skyline[i].x;
-            if (x + w > kMaxPage) break;
+            if (x + w > across) break;
             int y = 0;
             for (size_t j = i; j < skyline.size() && skyline[j].x < x + w; ++j) y = std::max(y, skyline[j].y);
-            if (y + h <= kMaxPage && y < bestY) {
+            if (y + h <= side && y < bestY) {
                 bestY = y;
                 bestX = x;
                 bestI = i;
             }
         }
-        if (bestY > kMaxPage) return false;
+        if (bestY > side) return false;
         // The spans under the new region give way to one at its top.
         std::vector<Span> next(skyline.begin(), skyline.begin() + static_cast<long>(bestI));
         next.push_back({bestX, bestY + h, w});
@@ -115,15 +159,24 @@ std::string stemOf(const std::string& name) {
 }
 
 // Images tallest first on a new page; false when they do not all fit.
+// Of a few widths the one whose page comes out smallest: tall images laid
+// along the widest page leave much of it empty.
 bool fillPage(std::vector<const Item*> items, Page& page) {
     std::sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
         if (a->px.height != b->px.height) return a->px.height > b->px.height;
         return a->name < b->name;
     });
-    page = Page();
-    for (const Item* it : items)
-        if (!page.place(it)) return false;
-    return true;
+    bool filled = false;
+    for (int across = kMaxPage; across >= kMaxPage / 4; across -= kMaxPage / 8) {
+        Page trial = Page::ofSize(across, kMaxPage);
+        bool all = true;
+        for (const Item* it : items) all = all && trial.place(it);
+        if (all && (!filled || static_cast<long>(trial.width) * trial.height < static_cast<long>(page.width) * page.height)) {
+            page = std::move(trial);
+            filled = true;
+        }
+    }
+    return filled;
 }
 
 // The start images in draw order, on as few pages as their order allows:
@@ -206,7 +259,8 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
             bool placed = false;
             for (size_t p = startPages; p < pages.size() && !placed; ++p) placed = pages[p].place(it);
             if (placed) continue;
-            pages.emplace_back();
+            const int side = std::max(kLaterPage, std::max(it->px.width, it->px.height) + 2 * kAtlasBleed);
+            pages.push_back(Page::ofSize(side, side));
             pages.back().place(it);
         }
     }
@@ -273,7 +327,7 @@ bool matchesPattern(const std::string& name, const char* pattern) {
     }
 }
 
-AtlasReport writeAtlases(const std::string& dir) {
+AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     AtlasReport report;
     std::vector<Item> items;
     std::error_code ec;
@@ -287,15 +341,21 @@ AtlasReport writeAtlases(const std::string& dir) {
             continue;
         }
         it.opaque = isOpaque(it.px);
+        it.width = std::max(1, static_cast<int>(std::lround(it.px.width / options.pixelsPerUnit)));
+        it.height = std::max(1, static_cast<int>(std::lround(it.px.height / options.pixelsPerUnit)));
+        it.scaledW = it.px.width;
+        it.scaledH = it.px.height;
+        it.part = {0, 0, it.px.width, it.px.height};
         items.push_back(std::move(it));
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
 
     std::vector<const Item*> packable;
     for (const Item& it : items) {
-        const bool fits = it.px.width + 2 * kAtlasBleed <= kMaxPage && it.px.height + 2 * kAtlasBleed <= kMaxPage;
         const bool bigBackdrop = it.opaque && static_cast<long>(it.px.width) * it.px.height >= kAloneOpaqueArea;
-        if (fits && !bigBackdrop) packable.push_back(&it);
+        const PixelRect visible = visiblePart(it.px);
+        if (!bigBackdrop && visible.width + 2 * kAtlasBleed <= kMaxPage && visible.height + 2 * kAtlasBleed <= kMaxPage)
+            packable.push_back(&it);
     }
     // Each scene: what it opens with, then its items by number (every
     // family's first item before any family's second), so the items a
@@ -335,15 +395,36 @@ AtlasReport writeAtlases(const std::string& dir) {
     // Drawn from by no scene that prefers them: later pages, filled tallest first.
     for (auto& [name, members] : rest) atlases.push_back(Atlas{name, {}, {std::move(members)}, {}});
 
+    // Each atlas's copy of an image as its scene draws it; atlases that draw
+    // it alike share one.
+    std::map<std::tuple<const Item*, int, int>, const Item*> variantOf;
+    std::deque<Item> variants;
+    auto stored = [&](const Item* full, const std::string& atlas) {
+        Item it = storedFor(*full, atlas, options);
+        const auto key = std::make_tuple(full, it.scaledW, it.scaledH);
+        const auto found = variantOf.find(key);
+        if (found != variantOf.end()) return found->second;
+        variants.push_back(std::move(it));
+        return variantOf[key] = &variants.back();
+    };
+    for (Atlas& atlas : atlases) {
+        for (const Item*& it : atlas.start)
+            if (it) it = stored(it, atlas.name);
+        for (std::vector<const Item*>& group : atlas.items)
+            for (const Item*& it : group) it = stored(it, atlas.name);
+    }
+
     const fs::path pageDir = fs::path(dir) / kAtlasDir;
     fs::remove_all(pageDir, ec);
     fs::create_directories(pageDir, ec);
     std::string index =
         "# The pack's images: atlas pages (with their scene's atlas, and whether the scene shows\n"
-        "# them when it opens), then each image's places: page and rectangle (top-left x, y,\n"
-        "# width, height; '-' a file of its own) and whether it is wholly opaque; the files of\n"
-        "# their own each scene opens with. Tab-separated.\n";
-    std::map<const Item*, std::vector<std::pair<std::string, Placed>>> placesOf;
+        "# them when it opens), then each image's places: page and top-left x, y ('-' a file of\n"
+        "# its own), its size as drawn and whether it is wholly opaque, and where it is stored\n"
+        "# smaller or cut to its visible part, that part's left, top, width and height within\n"
+        "# the stored size, and that size; the files of their own each scene opens with.\n"
+        "# Tab-separated.\n";
+    std::map<std::string, std::vector<std::pair<std::string, Placed>>> placesOf;
     for (const Atlas& atlas : atlases) {
         const std::vector<Page> pages = pack(atlas.start, atlas.items);
         for (size_t p = 0; p < pages.size(); ++p) {
@@ -356,23 +437,28 @@ AtlasReport writeAtlases(const std::string& dir) {
             index += "page\t" + pageName + "\t" + std::to_string(pages[p].width) + "\t" +
                      std::to_string(pages[p].height) + "\tpremultiplied\t" + atlas.name + "\t" +
                      (pages[p].start ? "start" : "later") + "\n";
-            for (const Placed& placed : pages[p].items) placesOf[placed.item].emplace_back(pageName, placed);
+            for (const Placed& placed : pages[p].items) placesOf[placed.item->name].emplace_back(pageName, placed);
         }
     }
     for (const Atlas& atlas : atlases)
         for (const std::string& name : atlas.ownFiles) index += "opens\t" + atlas.name + "\t" + name + "\n";
     for (const Item& it : items) {
-        const auto found = placesOf.find(&it);
-        const std::string tail = "\t" + std::to_string(it.px.width) + "\t" + std::to_string(it.px.height) + "\t" +
-                                 (it.opaque ? "opaque" : "-") + "\n";
+        const auto found = placesOf.find(it.name);
+        const auto number = [](int n) { return "\t" + std::to_string(n); };
+        const std::string tail = number(it.width) + number(it.height) + "\t" + (it.opaque ? "opaque" : "-");
         if (found == placesOf.end()) {
-            index += "image\t" + it.name + "\t-\t0\t0" + tail;
+            index += "image\t" + it.name + "\t-\t0\t0" + tail + "\n";
             ++report.alone;
             continue;
         }
-        for (const auto& [page, placed] : found->second)
-            index += "image\t" + it.name + "\t" + page + "\t" + std::to_string(placed.x) + "\t" +
-                     std::to_string(placed.y) + tail;
+        for (const auto& [page, placed] : found->second) {
+            const Item& kept = *placed.item;
+            std::string where = tail;
+            if (!kept.whole())
+                where += number(kept.part.left) + number(kept.part.top) + number(kept.part.width) +
+                         number(kept.part.height) + number(kept.scaledW) + number(kept.scaledH);
+            index += "image\t" + it.name + "\t" + page + number(placed.x) + number(placed.y) + where + "\n";
+        }
         ++report.packed;
     }
     const std::string indexPath = (fs::path(dir) / "pack-index.txt").string();

@@ -5,12 +5,14 @@
 // other items, which appear once chosen. An image several scenes show is
 // copied onto each one's pages. Images no scene lists go to an atlas told by
 // the start of their name (atlasOf). pack-index.txt lists each image's places
-// (page and rectangle), or that it stays a file of its own, and whether it
-// is wholly opaque. Pages are at most kMaxPage square and hold premultiplied
+// (page and rectangle, and where that lies within the image), or that it
+// stays a file of its own, and whether it is wholly opaque. Pages are at most kMaxPage square and hold premultiplied
 // pixels, so loading them needs no pass over the pixels.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "tools/artpack/StoredPixels.h"
 
 namespace art {
 
@@ -43,8 +45,17 @@ struct AtlasReport {
     std::vector<std::string> failed;
 };
 
+struct AtlasOptions {
+    // The set's scale: pixels of its images per design unit.
+    double pixelsPerUnit = 1;
+    // How large each image is drawn at most; one it does not list is stored
+    // at all of its pixels.
+    DrawScales scales;
+};
+
 // Reads the PNGs in `dir` (not its sub-directories, not the contact sheet),
-// writes dir/atlas/NAME-N.png and dir/pack-index.txt.
-AtlasReport writeAtlases(const std::string& dir);
+// writes dir/atlas/NAME-N.png and dir/pack-index.txt. A page holds each
+// image at no more pixels than it is drawn at, less its clear border.
+AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options = {});
 
 }  // namespace art

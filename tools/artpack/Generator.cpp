@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -172,7 +174,18 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
     // From what is in the directory, so a partial run (--only) still
     // indexes the whole pack.
     if (opt.atlases) {
-        const AtlasReport atlases = writeAtlases(opt.outDir);
+        AtlasOptions atlasOptions;
+        atlasOptions.pixelsPerUnit = opt.pixelsPerUnit;
+        if (!opt.drawScales.empty()) {
+            std::string text, why;
+            std::ifstream in(opt.drawScales, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!in.good() && !in.eof())
+                report.failed.push_back(opt.drawScales + ": cannot be read");
+            else if (!atlasOptions.scales.parse(text, &why))
+                report.failed.push_back(opt.drawScales + ": " + why);
+        }
+        const AtlasReport atlases = writeAtlases(opt.outDir, atlasOptions);
         report.failed.insert(report.failed.end(), atlases.failed.begin(), atlases.failed.end());
         report.atlasPages = atlases.pages;
         const FormatReport formats = writeFormats(opt.outDir);

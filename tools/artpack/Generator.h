@@ -16,6 +16,8 @@ struct GenerateOptions {
     std::string only;          // when set, only names containing it
     bool contactSheet = true;  // writes contact-sheet.png
     bool atlases = true;       // writes atlas/ pages and pack-index.txt
+    std::string drawScales;    // the largest drawn scale of each image ("": none known)
+    double pixelsPerUnit = 1;  // the set's scale
 };
 
 struct GenerateReport {

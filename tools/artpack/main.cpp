@@ -1,5 +1,5 @@
 // tarvelle_artpack: draws, synthesises and writes the game's art pack.
-//   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]
+//   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--draw-scales FILE]
 //   tarvelle_artpack --ship DEV_DIR SHIP_DIR   (the pack a player downloads)
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,7 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]\n"
+        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--draw-scales FILE]\n"
         "       tarvelle_artpack --ship DEV_DIR SHIP_DIR\n");
     return 2;
 }
@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
             opt.threads = std::atoi(argv[++i]);
         else if (arg == "--only" && hasValue)
             opt.only = argv[++i];
+        else if (arg == "--draw-scales" && hasValue)
+            opt.drawScales = argv[++i];
         else if (arg == "--no-sheet")
             opt.contactSheet = false;
         else
