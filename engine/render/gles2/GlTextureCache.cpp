@@ -292,9 +292,10 @@ void GlTextureCache::pump(int most) {
     if (decoder_ && !ImageDecoder::threaded()) decoder_->decodeNext();
     // ETC1 blocks need no decoding: read and sent as they come, in the
     // same budget.
-    while (budget > 0 && started < most && !etc1Ahead_.empty() && !sending_) {
+    while (budget > 0 && started < most && etc1Due_ > 0 && !sending_) {
         const auto [path, file] = etc1Ahead_.front();
         etc1Ahead_.erase(etc1Ahead_.begin());
+        --etc1Due_;
         ++started;
         if (registry_.find(path)) continue;
         Ref<Texture> texture = etc1Texture(file, path);
@@ -342,6 +343,7 @@ void GlTextureCache::pump(int most) {
         budget -= sendRows(budget);
         if (sending_->rows == sending_->image.height) waiting_.push_back(finishSending());
     }
+    etc1Due_ = etc1Ahead_.size();
     makeRoomAhead();
     makeRegionsAhead(kRegionsPerFrame);
 }
@@ -501,7 +503,10 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     Ref<Texture> texture;
     if (etc1Of(file)) {
         const auto ahead = std::find(etc1Ahead_.begin(), etc1Ahead_.end(), std::make_pair(key, file));
-        if (ahead != etc1Ahead_.end()) etc1Ahead_.erase(ahead);
+        if (ahead != etc1Ahead_.end()) {
+            if (static_cast<size_t>(ahead - etc1Ahead_.begin()) < etc1Due_) --etc1Due_;
+            etc1Ahead_.erase(ahead);
+        }
         texture = etc1Texture(file, key);
         if (texture) remember(texture);
     }
@@ -701,9 +706,10 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const
 void GlTextureCache::checkPageSize(const std::string& page, const Texture& texture, const PackPage& info) {
     if (texture.width() == info.width && texture.height() == info.height) return;
     if (!warned_.insert("page " + page).second) return;
-    logWarn("atlas page %s is %d x %d, not the %d x %d the pack index says: its images are drawn from the places "
-            "the index gives, which may be wrong",
-            page.c_str(), texture.width(), texture.height(), info.width, info.height);
+    logWarn(
+        "atlas page %s is %d x %d, not the %d x %d the pack index says: its images are drawn from the places "
+        "the index gives, which may be wrong",
+        page.c_str(), texture.width(), texture.height(), info.width, info.height);
 }
 
 bool GlTextureCache::tooLarge(const std::string& name, int width, int height) {

@@ -139,8 +139,12 @@ private:
     // (its PNG then stands in).
     Ref<Texture> etc1Texture(const std::string& file, const std::string& key);
     // Preloaded images whose ETC1 blocks are still to go up (key, file);
-    // read and uploaded by pump() within its budget.
+    // read and uploaded by pump() within its budget. Only the first
+    // etc1Due_ were asked for before the frame's pump began: what a tap asks
+    // for goes up from the next frame on, like a decoded PNG, never in the
+    // frame that handles the tap.
     std::vector<std::pair<std::string, std::string>> etc1Ahead_;
+    size_t etc1Due_ = 0;
     bool etc1Offered_ = false, etc1Enabled_ = true;
     // True when the device cannot take the image (warned about once).
     bool tooLarge(const std::string& name, int width, int height);
