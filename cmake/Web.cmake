@@ -56,8 +56,8 @@ target_link_options(tarvelle_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,addRunDependency,removeRunDependency
   # MINIFY_HTML=0: Debian's emcc 3.1.6 hands htmlmin a list it cannot run.
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
-  # A page's WebGL offers no ETC1: the backgrounds' .pkm blocks stay behind.
-  "--preload-file=${TARVELLE_ASSET_DIR}@/assets" "--exclude-file=*.artpack-stamp" "--exclude-file=*.pkm"
+  # A page's WebGL offers no ETC1: the backgrounds' deflated .pkm blocks stay behind.
+  "--preload-file=${TARVELLE_ASSET_DIR}@/assets" "--exclude-file=*.artpack-stamp" "--exclude-file=*.pkm.z"
   "--shell-file=${shell}" "--pre-js=${PROJECT_SOURCE_DIR}/web/host.js" "--js-library=${PROJECT_SOURCE_DIR}/web/library.js")
 set_target_properties(tarvelle_web PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY ${TARVELLE_WEB_OUT}

@@ -9,7 +9,8 @@
 //   image  NAME  PAGE|-  X  Y  WIDTH  HEIGHT  opaque|-  [LEFT TOP RW RH SW SH]
 //   opens  ATLAS  NAME      (its scene opens showing NAME, a file of its own)
 //   format NAME  etc1  FILE  (NAME, an opaque file of its own, is also coded as
-//                             ETC1 in FILE, a .pkm: uploaded so where the GL
+//                             ETC1 in FILE, a .pkm, deflated when its name
+//                             ends in ".z": uploaded so where the GL
 //                             offers ETC1, else as RGB 565 made from NAME)
 //   format NAME  rgb565  -   (uploaded as RGB 565 made from NAME: ETC1 would
 //                             lose too much of it)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <zlib.h>
+
 namespace eng {
 
 const char* formatName(TextureFormat format) {
@@ -85,6 +87,31 @@ bool readPkm(const std::string& bytes, int& width, int& height, std::string* err
         return fail("blocks that do not fill its size");
     width = w;
     height = h16;
+    return true;
+}
+
+bool isDeflatedPkm(const std::string& fileName) {
+    const std::string suffix = kDeflatedPkmSuffix;
+    return fileName.size() > suffix.size() &&
+           fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool inflatePkm(std::string& bytes, int width, int height, std::string* error) {
+    std::string raw(kPkmHeaderBytes + static_cast<size_t>(textureBytes(TextureFormat::Etc1, width, height)), '\0');
+    // One byte more than a PKM of this size takes, so that a longer stream
+    // shows as such instead of being cut to fit.
+    raw.push_back('\0');
+    uLongf size = static_cast<uLongf>(raw.size());
+    const int status = uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()));
+    if (status != Z_OK || size != raw.size() - 1) {
+        if (error)
+            *error = status == Z_OK || status == Z_BUF_ERROR ? "it does not inflate to its image's size"
+                                                             : "it does not inflate";
+        return false;
+    }
+    raw.pop_back();
+    bytes = std::move(raw);
     return true;
 }
 

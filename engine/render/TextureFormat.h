@@ -29,5 +29,13 @@ constexpr size_t kPkmHeaderBytes = 16;
 // false with why: a header that is not PKM 1.0 ETC1, or blocks that do not
 // fill its size.
 bool readPkm(const std::string& bytes, int& width, int& height, std::string* error);
+// The pack keeps a PKM deflated (zlib) when its name ends in this: a flat
+// background's ETC1 blocks deflate to about a tenth, and a GL takes them only
+// raw.
+constexpr const char* kDeflatedPkmSuffix = ".z";
+bool isDeflatedPkm(const std::string& fileName);
+// Inflates the deflated PKM of a `width` x `height` image in place; false
+// with why when it does not inflate to exactly a PKM of that size's bytes.
+bool inflatePkm(std::string& bytes, int width, int height, std::string* error);
 
 }  // namespace eng

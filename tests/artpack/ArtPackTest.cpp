@@ -689,6 +689,7 @@ TEST_F(ArtPack, OpaqueImagesOfTheirOwnAreHeldAsCloseAsTheirFormatAllows) {
         EXPECT_EQ(format->file, art::pkmNameOf(name));
         std::string pkm;
         ASSERT_TRUE(eng::Files::readAll(path(format->file), pkm)) << format->file;
+        ASSERT_TRUE(eng::inflatePkm(pkm, first.width, first.height, &why)) << format->file << ": " << why;
         int width = 0, height = 0;
         ASSERT_TRUE(eng::readPkm(pkm, width, height, &why)) << format->file << ": " << why;
         EXPECT_EQ(width, first.width) << name;
@@ -722,8 +723,10 @@ TEST(Formats, EachImageGetsTheSmallestFormatThatStaysCloseAndTheRecordReadsBack)
     ASSERT_TRUE(art::writePng(dir / "smooth.png", smooth));
     ASSERT_TRUE(art::writePng(dir / "stripes.png", stripes));
     ASSERT_TRUE(art::writePng(dir / "clear.png", clear));
-    // A .pkm left from an earlier pack where the image was ETC1.
-    testing_support::writeFile(dir / "stripes.pkm", "stale");
+    // Blocks left from an earlier pack where the image was ETC1, and from
+    // one that kept them raw.
+    testing_support::writeFile(dir / "stripes.pkm.z", "stale");
+    testing_support::writeFile(dir / "smooth.pkm", "stale");
     std::string index;
     for (const char* name : {"smooth.png", "stripes.png"})
         index += std::string("image\t") + name + "\t-\t0\t0\t64\t64\topaque\n";
@@ -743,13 +746,14 @@ TEST(Formats, EachImageGetsTheSmallestFormatThatStaysCloseAndTheRecordReadsBack)
         ASSERT_TRUE(read.parse(text, &why)) << why;
         ASSERT_NE(read.format("smooth.png"), nullptr);
         EXPECT_EQ(read.format("smooth.png")->format, eng::TextureFormat::Etc1);
-        EXPECT_EQ(read.format("smooth.png")->file, "smooth.pkm");
+        EXPECT_EQ(read.format("smooth.png")->file, "smooth.pkm.z");
         ASSERT_NE(read.format("stripes.png"), nullptr);
         EXPECT_EQ(read.format("stripes.png")->format, eng::TextureFormat::Rgb565);
         EXPECT_EQ(read.format("clear.png"), nullptr);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 2 + 2) << text;
-        EXPECT_TRUE(fs::exists(dir / "smooth.pkm"));
-        EXPECT_FALSE(fs::exists(dir / "stripes.pkm"));
+        EXPECT_TRUE(fs::exists(dir / "smooth.pkm.z"));
+        EXPECT_FALSE(fs::exists(dir / "smooth.pkm"));
+        EXPECT_FALSE(fs::exists(dir / "stripes.pkm.z"));
     }
 }
 

@@ -40,7 +40,7 @@ art::Pixels pixelsOf(const eng::Image& img) { return art::Pixels{img.width, img.
 struct FormatCase {
     const char* name;
     const char* record;  // bg.png's format record, "" for none
-    const char* pkm;     // "good", "" for none, else bytes written as bg.pkm
+    const char* pkm;     // "good", "" for none, else bytes written as the record's file
     bool etc1Enabled;
     TextureFormat expected;
     bool warns;  // once, naming bg.pkm
@@ -54,6 +54,10 @@ const FormatCase kCases[] = {
     {"PkmMissing", "etc1\tbg.pkm", "", true, TextureFormat::Rgb565, true},
     {"PkmCorrupt", "etc1\tbg.pkm", "PKM 10 and then nonsense", true, TextureFormat::Rgb565, true},
     {"PkmOfAnotherSize", "etc1\tbg.pkm", "small", true, TextureFormat::Rgb565, true},
+    // As the pack keeps them: deflated.
+    {"Etc1Deflated", "etc1\tbg.pkm.z", "good", true, TextureFormat::Etc1, false},
+    {"PkmDeflatedCorrupt", "etc1\tbg.pkm.z", "x\x9c and then nonsense", true, TextureFormat::Rgb565, true},
+    {"PkmDeflatedOfAnotherSize", "etc1\tbg.pkm.z", "small", true, TextureFormat::Rgb565, true},
 };
 
 class TextureFormatTest : public testing_support::HeadlessGlTest, public ::testing::WithParamInterface<FormatCase> {
@@ -64,14 +68,18 @@ protected:
         std::string index = "image\tbg.png\t-\t0\t0\t" + std::to_string(kW) + "\t" + std::to_string(kH) + "\topaque\n";
         if (*c.record) index += std::string("format\tbg.png\t") + c.record + "\n";
         testing_support::writeFile(assets / "pack-index.txt", index);
-        const std::string pkm = c.pkm;
+        const std::string pkm = c.pkm, record = c.record;
+        const std::string file = record.substr(record.find('\t') + 1);
+        const bool deflated = eng::isDeflatedPkm(file);
+        auto write = [&](const std::string& blocks) {
+            testing_support::writeFile(assets / file, deflated ? art::deflatePkm(blocks) : blocks);
+        };
         if (pkm == "good")
-            testing_support::writeFile(assets / "bg.pkm", art::encodeEtc1(pixelsOf(gradient())));
+            write(art::encodeEtc1(pixelsOf(gradient())));
         else if (pkm == "small")
-            testing_support::writeFile(
-                assets / "bg.pkm", art::encodeEtc1(pixelsOf(testing_support::solidImage(kW / 2, kH, 1, 2, 3, 255))));
+            write(art::encodeEtc1(pixelsOf(testing_support::solidImage(kW / 2, kH, 1, 2, 3, 255))));
         else if (!pkm.empty())
-            testing_support::writeFile(assets / "bg.pkm", pkm);
+            testing_support::writeFile(assets / file, pkm);
         ASSERT_NO_FATAL_FAILURE(openGl(kW, kH, eng::Extent(kW, kH)));
         ASSERT_TRUE(cache().etc1Offered()) << "this machine's GL offers ETC1";
         cache().setEtc1Enabled(c.etc1Enabled);

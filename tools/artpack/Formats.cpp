@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include <zlib.h>
+
 #include "engine/render/PackIndex.h"
 #include "engine/render/TextureFormat.h"
 
@@ -64,7 +66,19 @@ struct Choice {
 
 }  // namespace
 
-std::string pkmNameOf(const std::string& image) { return fs::path(image).replace_extension(".pkm").string(); }
+std::string pkmNameOf(const std::string& image) {
+    return fs::path(image).replace_extension(std::string(".pkm") + eng::kDeflatedPkmSuffix).string();
+}
+
+std::string deflatePkm(const std::string& pkm) {
+    uLongf size = compressBound(static_cast<uLong>(pkm.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(pkm.data()),
+                  static_cast<uLong>(pkm.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return std::string();
+    out.resize(size);
+    return out;
+}
 
 std::string encodeEtc1(const Pixels& px) {
     const auto w = static_cast<etc1_uint32>(px.width), h = static_cast<etc1_uint32>(px.height);
@@ -126,6 +140,8 @@ FormatReport writeFormats(const std::string& dir) {
             const fs::path pkmPath = root / pkmNameOf(c.name);
             std::error_code ec;
             fs::remove(pkmPath, ec);
+            // Left by packs that kept the blocks raw.
+            fs::remove(root / fs::path(c.name).replace_extension(".pkm"), ec);
             if (!readPng((root / c.name).string(), px)) {
                 c.error = c.name + ": cannot be read for its format";
                 continue;
@@ -134,7 +150,8 @@ FormatReport writeFormats(const std::string& dir) {
             const std::string pkm = encodeEtc1(px);
             c.etc1 = !pkm.empty() && decodeEtc1(pkm, back) ? psnrOf(px, back) : 0;
             if (c.etc1 >= kMinPsnr && c.rgb565 >= kMinPsnr) {
-                if (!writeText(pkmPath, pkm))
+                const std::string deflated = deflatePkm(pkm);
+                if (deflated.empty() || !writeText(pkmPath, deflated))
                     c.error = pkmNameOf(c.name) + ": could not be written";
                 else
                     c.format = eng::TextureFormat::Etc1;

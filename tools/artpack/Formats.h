@@ -21,8 +21,11 @@ struct FormatReport {
     std::vector<std::string> failed;
 };
 
-// The .pkm beside an image: "Bg.png" has "Bg.pkm".
+// The deflated .pkm beside an image: "Bg.png" has "Bg.pkm.z".
 std::string pkmNameOf(const std::string& image);
+// A PKM file deflated as the pack keeps it (zlib, best compression); empty
+// when zlib fails.
+std::string deflatePkm(const std::string& pkm);
 // A PKM file (header and ETC1 blocks) of opaque pixels.
 std::string encodeEtc1(const Pixels& px);
 // The blocks of a PKM file back to opaque pixels; false when it is none.

@@ -531,7 +531,12 @@ bool GlTextureCache::readEtc1(const std::string& file, const PackFormat& format,
     const std::string path = filePathOf(format.file);
     std::string error;
     int width = 0, height = 0;
-    bool ok = !path.empty() && Assets::read(path, FileKind::Image, pkm, &error) && readPkm(pkm, width, height, &error);
+    bool ok = !path.empty() && Assets::read(path, FileKind::Image, pkm, &error);
+    if (ok && isDeflatedPkm(format.file)) {
+        ok = image && inflatePkm(pkm, image->width, image->height, &error);
+        if (!image) error = "its image is not listed";
+    }
+    ok = ok && readPkm(pkm, width, height, &error);
     if (path.empty()) error = "not found";
     if (ok && image && (width != image->width || height != image->height)) {
         ok = false;
