@@ -27,13 +27,14 @@ struct Thumb {
     Pixels px;
 };
 
+// The thumbnail of a set's image is as large as its 1x image's.
 Thumb thumbnailOf(const std::string& name, const Canvas& src) {
     const double k =
         std::min(1.0, std::min(static_cast<double>(kThumb) / src.width(), static_cast<double>(kThumb) / src.height()));
     const int w = std::max(1, static_cast<int>(src.width() * k + 0.5));
     const int h = std::max(1, static_cast<int>(src.height() * k + 0.5));
-    Canvas t(w, h);
-    cairo_scale(t.cr(), k, k);
+    Canvas t(w, h, 1);
+    cairo_scale(t.cr(), k / src.scale(), k / src.scale());
     cairo_set_source_surface(t.cr(), src.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(t.cr()), CAIRO_FILTER_GOOD);
     cairo_paint(t.cr());
@@ -72,7 +73,7 @@ void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
 bool writeContactSheet(const std::string& path, const std::vector<Thumb>& thumbs) {
     const int rows = static_cast<int>((thumbs.size() + kColumns - 1) / kColumns);
     const int header = 56;
-    Canvas sheet(kColumns * kCellW + 16, header + rows * kCellH + 16);
+    Canvas sheet(kColumns * kCellW + 16, header + rows * kCellH + 16, 1);
     cairo_t* cr = sheet.cr();
     setColor(cr, hex(0xFBF1DF));
     cairo_paint(cr);
@@ -83,7 +84,7 @@ bool writeContactSheet(const std::string& path, const std::vector<Thumb>& thumbs
         const double cx = 8 + (i % kColumns) * kCellW, cy = header + (i / kColumns) * kCellH;
         const double ox = cx + (kCellW - t.px.width) / 2.0, oy = cy + 6 + (kThumb - t.px.height) / 2.0;
         checkerboard(cr, ox, oy, t.px.width, t.px.height);
-        Canvas img(t.px.width, t.px.height);
+        Canvas img(t.px.width, t.px.height, 1);
         img.putPixels(t.px, 0, 0);
         cairo_set_source_surface(cr, img.surface(), ox, oy);
         cairo_paint(cr);
@@ -119,8 +120,10 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
             const std::string path = opt.outDir + "/" + a.name;
             Rng rng = Rng::forAsset(opt.seed, a.name);
             bool ok = false;
+            if (opt.scale != 1 && a.kind != AssetKind::Image) continue;
             switch (a.kind) {
                 case AssetKind::Image: {
+                    const DrawScale scale(opt.scale);
                     const auto canvas = a.drawImage(rng);
                     ok = canvas && writePng(path, canvas->pixels());
                     if (ok && opt.contactSheet) {

@@ -1,5 +1,6 @@
 // tarvelle_artpack: draws, synthesises and writes the game's art pack.
-//   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]
+//   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--scale 1|2]
+//     (--scale: the set's pixels per design unit; the 2x set is its images only)
 //   tarvelle_artpack --ship DEV_DIR SHIP_DIR   (the pack a player downloads)
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]\n"
+        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--scale 1|2]\n"
         "       tarvelle_artpack --ship DEV_DIR SHIP_DIR\n");
     return 2;
 }
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
             opt.threads = std::atoi(argv[++i]);
         else if (arg == "--only" && hasValue)
             opt.only = argv[++i];
+        else if (arg == "--scale" && hasValue && (std::strcmp(argv[i + 1], "1") == 0 || std::strcmp(argv[i + 1], "2") == 0))
+            opt.scale = std::atoi(argv[++i]);
         else if (arg == "--no-sheet")
             opt.contactSheet = false;
         else
