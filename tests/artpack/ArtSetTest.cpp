@@ -88,8 +88,8 @@ TEST(ArtSet, KitPiecesKeepTheirDesignSizeInEverySet) {
         // its blur is in pixels (at half the radius, 40 dB)
         {"soft shadow", 50,
          [](cairo_t* cr) {
-             art::softShadow(cr, [](cairo_t* c) { art::roundRect(c, 30, 30, 60, 40, 10); }, 4, 6, 8,
-                             art::hex(0x000000, 0.5));
+             art::softShadow(
+                 cr, [](cairo_t* c) { art::roundRect(c, 30, 30, 60, 40, 10); }, 4, 6, 8, art::hex(0x000000, 0.5));
          }},
         // hinting rounds its advances to whole pixels (laid out per set, 20 dB)
         {"text", 32,

@@ -106,6 +106,7 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
         report.failed.push_back(opt.outDir + ": cannot create (" + ec.message() + ")");
         return report;
     }
+    const int scale = static_cast<int>(opt.pixelsPerUnit);
     std::vector<const Asset*> todo;
     for (const Asset& a : assets)
         if (opt.only.empty() || a.name.find(opt.only) != std::string::npos) todo.push_back(&a);
@@ -120,10 +121,10 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
             const std::string path = opt.outDir + "/" + a.name;
             Rng rng = Rng::forAsset(opt.seed, a.name);
             bool ok = false;
-            if (opt.scale != 1 && a.kind != AssetKind::Image) continue;
+            if (scale != 1 && a.kind != AssetKind::Image) continue;
             switch (a.kind) {
                 case AssetKind::Image: {
-                    const DrawScale scale(opt.scale);
+                    const DrawScale drawScale(scale);
                     const auto canvas = a.drawImage(rng);
                     ok = canvas && writePng(path, canvas->pixels());
                     if (ok && opt.contactSheet) {

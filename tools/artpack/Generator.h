@@ -16,9 +16,9 @@ struct GenerateOptions {
     std::string only;          // when set, only names containing it
     bool contactSheet = true;  // writes contact-sheet.png
     bool atlases = true;       // writes atlas/ pages and pack-index.txt
-    // The set's pixels per design unit: 1, or 2 for the large screens' set,
-    // which holds the images only (the rest of the pack serves either).
-    int scale = 1;
+    // 1, or 2 for the large screens' set, which holds the images only (the
+    // rest of the pack serves either).
+    double pixelsPerUnit = 1;  // the set's scale
 };
 
 struct GenerateReport {

@@ -14,10 +14,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--scale 1|2]\n"
-        "       tarvelle_artpack --ship DEV_DIR SHIP_DIR\n");
+    std::fprintf(stderr,
+                 "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--scale 1|2]\n"
+                 "       tarvelle_artpack --ship DEV_DIR SHIP_DIR\n");
     return 2;
 }
 
@@ -45,8 +44,9 @@ int main(int argc, char** argv) {
             opt.threads = std::atoi(argv[++i]);
         else if (arg == "--only" && hasValue)
             opt.only = argv[++i];
-        else if (arg == "--scale" && hasValue && (std::strcmp(argv[i + 1], "1") == 0 || std::strcmp(argv[i + 1], "2") == 0))
-            opt.scale = std::atoi(argv[++i]);
+        else if (arg == "--scale" && hasValue &&
+                 (std::strcmp(argv[i + 1], "1") == 0 || std::strcmp(argv[i + 1], "2") == 0))
+            opt.pixelsPerUnit = std::atoi(argv[++i]);
         else if (arg == "--no-sheet")
             opt.contactSheet = false;
         else
