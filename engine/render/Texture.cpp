@@ -12,6 +12,7 @@ Texture::~Texture() {
 Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const PackPage& pageInfo, Ref<Texture> page) {
     const auto w = static_cast<float>(pageInfo.width), h = static_cast<float>(pageInfo.height);
     auto region = make<Texture>(name, image.width, image.height);
+    region->setPixelsPerUnit(page ? page->pixelsPerUnit() : 1);
     region->setOpaque(image.opaque);
     region->setRegion(std::move(page), Rect(static_cast<float>(image.x) / w, static_cast<float>(image.y) / h,
                                             static_cast<float>(image.width) / w, static_cast<float>(image.height) / h));

@@ -1,5 +1,7 @@
 #include "engine/render/TextureRegistry.h"
 
+#include "engine/assets/Assets.h"
+
 namespace eng {
 
 TextureRegistry::~TextureRegistry() {
@@ -12,6 +14,9 @@ Texture* TextureRegistry::find(const std::string& key) const {
 }
 
 Ref<Texture> TextureRegistry::track(Texture* texture, const std::string& key) {
+    // A file's texture measures as its art set says (a region as its page).
+    if (!key.empty() && !texture->page() && !texture->placeholder())
+        texture->setPixelsPerUnit(Assets::pixelsPerUnitOf(key));
     texture->setOnRelease(&TextureRegistry::released, this);
     if (live_.emplace(texture, key).second)
         bytes_ += texture->bytes();

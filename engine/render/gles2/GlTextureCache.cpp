@@ -517,14 +517,14 @@ void GlTextureCache::remakeAfterContextLoss() {
             // An image made in memory (addresses are reused: only a texture
             // without a file key can be one).
             auto found = madeInMemory_.find(t);
-            const bool kept = found != madeInMemory_.end() && found->second.width == t->width() &&
-                              found->second.height == t->height();
-            t->setHandle(kept ? makeGlTexture(t->width(), t->height(), found->second.rgba.data()) : 0);
+            const bool kept = found != madeInMemory_.end() && found->second.width == t->pixelWidth() &&
+                              found->second.height == t->pixelHeight();
+            t->setHandle(kept ? makeGlTexture(t->pixelWidth(), t->pixelHeight(), found->second.rgba.data()) : 0);
         } else {
             Image image;
             std::string error;
             auto straight = straightFiles_.find(key);
-            if (loadPng(key, image, &error) && image.width == t->width() && image.height == t->height()) {
+            if (loadPng(key, image, &error) && image.width == t->pixelWidth() && image.height == t->pixelHeight()) {
                 if (straight == straightFiles_.end() || straight->second) premultiplyInPlace(image.rgba);
                 t->setHandle(makeGlTexture(image.width, image.height, image.rgba.data()));
             } else {
@@ -560,11 +560,12 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const
 }
 
 void GlTextureCache::checkPageSize(const std::string& page, const Texture& texture, const PackPage& info) {
-    if (texture.width() == info.width && texture.height() == info.height) return;
+    if (texture.pixelWidth() == info.width && texture.pixelHeight() == info.height) return;
     if (!warned_.insert("page " + page).second) return;
-    logWarn("atlas page %s is %d x %d, not the %d x %d the pack index says: its images are drawn from the places "
-            "the index gives, which may be wrong",
-            page.c_str(), texture.width(), texture.height(), info.width, info.height);
+    logWarn(
+        "atlas page %s is %d x %d, not the %d x %d the pack index says: its images are drawn from the places "
+        "the index gives, which may be wrong",
+        page.c_str(), texture.pixelWidth(), texture.pixelHeight(), info.width, info.height);
 }
 
 bool GlTextureCache::tooLarge(const std::string& name, int width, int height) {
