@@ -16,6 +16,7 @@ struct Options {
     bool noAtlas = false;          // every image from its own file
     bool landscapeLayout = false;  // a window wider than tall on the landscape design
     bool sdlAssets = false;        // assets through SDL's file streams, as on Android
+    int artSet = 0;                // 1 or 2 pixels per design unit; 0: by the screen
     std::string stats;             // "": no per-frame statistics file
     std::string script;            // headless: a file, or "-" for stdin
     long monkey = 0;               // headless: random events instead of a script

@@ -212,6 +212,10 @@ def run_script(script, args=(), data=None, workdir=None, timeout=None, stdin=Fal
     data_dir = data or os.path.join(workdir, "data")
     os.makedirs(data_dir, exist_ok=True)
     cmd = [tarvelle_binary(), "--headless", "--data", data_dir]
+    # The 1x set unless asked: a large window would otherwise draw the 2x
+    # set wherever one has been built, and the pictures would depend on it.
+    if not any(str(a).startswith("--art-set") for a in args):
+        cmd += ["--art-set", "1"]
     cmd += list(args)
     if stdin:
         cmd += ["--script", "-"]
