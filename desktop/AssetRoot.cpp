@@ -7,6 +7,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/sdl/SdlAssetReader.h"
+#include "engine/base/Log.h"
+#include "engine/render/PackIndex.h"
 
 #ifndef TARVELLE_DEFAULT_ASSETS
 #define TARVELLE_DEFAULT_ASSETS ""
@@ -52,5 +54,24 @@ bool sdlAssets(bool asked) {
 }
 
 void installAssetReader(bool asked) { eng::Assets::setReader(sdlAssets(asked) ? eng::makeSdlAssetReader() : nullptr); }
+
+std::string twoXSetDir(const std::string& root) {
+    std::string dir = root;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir + "-2x";
+}
+
+int useArtSetFor(const std::string& root, int forced, float pixelsPerUnit) {
+    const int wanted = forced == 1 || forced == 2 ? forced : (pixelsPerUnit >= kTwoXFrom ? 2 : 1);
+    const std::string dir = twoXSetDir(root);
+    const bool there = wanted == 2 && eng::Assets::exists(dir + "/" + eng::PackIndex::kFileName);
+    eng::Assets::useArtSet(there ? dir : std::string(), there ? 2 : 1);
+    if (wanted == 2 && !there)
+        eng::logInfo("art set: no 2x set at %s (no %s): the 1x images are drawn", dir.c_str(),
+                     eng::PackIndex::kFileName);
+    else
+        eng::logInfo("art set: %dx (%.2f pixels per design unit)", there ? 2 : 1, static_cast<double>(pixelsPerUnit));
+    return there ? 2 : 1;
+}
 
 }  // namespace runner

@@ -136,6 +136,13 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 return false;
             }
             out.monkey = static_cast<long>(n);
+        } else if (name == "--art-set") {
+            if (!takeValue()) return false;
+            if (value != "1" && value != "2") {
+                error = "--art-set wants 1 or 2 (pixels per design unit), not '" + value + "'";
+                return false;
+            }
+            out.artSet = value[0] - '0';
         } else if (name == "--seed") {
             if (!takeValue()) return false;
             if (!parseSeed(value, out.seed)) {
@@ -203,6 +210,11 @@ Options:
                  when the window is wider than 3:4
   --sdl-assets   read the assets through SDL's file streams, as the
                  Android build reads them from its package
+  --art-set 1|2  draw the images of this art set: 1 pixel per design unit
+                 (the pack at the asset root) or 2 (the folder beside it
+                 named as the root with -2x after it, from the build target
+                 artpack_2x); default: 2 on a window of 1.25 or more pixels
+                 per design unit, else 1; a missing 2x set draws the 1x one
   --stats FILE   one JSON line a frame into FILE: frame, scene, updateMs,
                  renderMs, touchMs (the input handled since the frame
                  before), gapMs (from the frame before's start: the

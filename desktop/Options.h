@@ -17,6 +17,7 @@ struct Options {
     bool noEtc1 = false;           // no ETC1 uploads, as where the GL lacks it
     bool landscapeLayout = false;  // a window wider than tall on the landscape design
     bool sdlAssets = false;        // assets through SDL's file streams, as on Android
+    int artSet = 0;                // 1 or 2 pixels per design unit; 0: by the screen
     std::string stats;             // "": no per-frame statistics file
     std::string drawScales;        // "": no file of the largest scale each image is drawn at
     std::string script;            // headless: a file, or "-" for stdin

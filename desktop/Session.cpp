@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -126,7 +127,8 @@ bool Session::start(std::string& error) {
         return false;
     }
 
-    eng::Files::setSearchPaths({options_.assets.empty() ? defaultAssetRoot() : options_.assets});
+    const std::string assetRoot = options_.assets.empty() ? defaultAssetRoot() : options_.assets;
+    eng::Files::setSearchPaths({assetRoot});
     installAssetReader(options_.sdlAssets);
     eng::Files::setWritableDir(options_.data.empty() ? eng::platformDataDir() : options_.data);
     eng::logInfo("assets: %s (through %s); data: %s", eng::Files::searchPaths().front().c_str(),
@@ -158,6 +160,9 @@ bool Session::start(std::string& error) {
 
     eng::Conductor& c = eng::conductor();
     c.viewport().setWindowSize(window_);
+    // Before the first image is read: the window against the portrait
+    // design, as the viewport fits it (the wider side letterboxed).
+    useArtSetFor(assetRoot, options_.artSet, std::min(c.viewport().scaleX(), c.viewport().scaleY()));
     eng::Platform* platform = platform_.get();
     c.setViewFactory([platform](const std::string&) { return platform->pixelSize().w > 0; });
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -25,6 +26,16 @@ public:
         return ok;
     }
 };
+
+struct ArtSet {
+    std::string dir;  // with a trailing '/'; "" for none
+    int pixelsPerUnit = 1;
+};
+
+ArtSet& artSet() {
+    static ArtSet set;
+    return set;
+}
 
 std::shared_ptr<const AssetReader>& installed() {
     static std::shared_ptr<const AssetReader> reader = makePlainAssetReader();
@@ -57,6 +68,24 @@ bool Assets::read(const std::string& path, FileKind kind, std::string& out, std:
 
 bool Assets::readHead(const std::string& path, size_t count, std::string& out) {
     return reader()->readHead(path, count, out);
+}
+
+void Assets::useArtSet(const std::string& dir, int pixelsPerUnit) {
+    ArtSet& set = artSet();
+    std::vector<std::string> paths = Files::searchPaths();
+    if (!set.dir.empty() && !paths.empty() && paths.front() == set.dir) paths.erase(paths.begin());
+    set = ArtSet{};
+    if (!dir.empty() && pixelsPerUnit > 1) {
+        set.dir = dir.back() == '/' ? dir : dir + '/';
+        set.pixelsPerUnit = pixelsPerUnit;
+        paths.insert(paths.begin(), set.dir);
+    }
+    Files::setSearchPaths(std::move(paths));
+}
+
+int Assets::pixelsPerUnitOf(const std::string& path) {
+    const ArtSet& set = artSet();
+    return !set.dir.empty() && path.compare(0, set.dir.size(), set.dir) == 0 ? set.pixelsPerUnit : 1;
 }
 
 }  // namespace eng

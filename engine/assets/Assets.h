@@ -41,6 +41,16 @@ public:
     static bool exists(const std::string& path);
     static bool read(const std::string& path, FileKind kind, std::string& out, std::string* error = nullptr);
     static bool readHead(const std::string& path, size_t count, std::string& out);
+
+    // The art set drawn for the screen: `dir` holds the pack's images (with
+    // their pages and index) at `pixelsPerUnit` pixels per design unit, and
+    // is searched before the other search paths, so what it lacks (sounds,
+    // particle files, fonts) comes from the asset root. ("", 1) for none.
+    // Set at start, before anything is read.
+    static void useArtSet(const std::string& dir, int pixelsPerUnit);
+    // The pixels per design unit of the image at `path` (a resolved path): the
+    // set's for a path in its folder, else 1.
+    static int pixelsPerUnitOf(const std::string& path);
 };
 
 }  // namespace eng

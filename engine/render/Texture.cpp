@@ -13,9 +13,9 @@ Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const P
     const auto w = static_cast<float>(pageInfo.width), h = static_cast<float>(pageInfo.height);
     auto region = make<Texture>(name, image.width, image.height);
     region->setOpaque(image.opaque);
-    region->setRegion(std::move(page), Rect(static_cast<float>(image.x) / w, static_cast<float>(image.y) / h,
-                                            static_cast<float>(image.regionWidth) / w,
-                                            static_cast<float>(image.regionHeight) / h));
+    region->setRegion(std::move(page),
+                      Rect(static_cast<float>(image.x) / w, static_cast<float>(image.y) / h,
+                           static_cast<float>(image.regionWidth) / w, static_cast<float>(image.regionHeight) / h));
     if (!image.wholeRegion()) {
         // From the stored image's pixels to the full size; the stored rows
         // count from the top, the texture's units from the bottom.
@@ -23,7 +23,8 @@ Ref<Texture> makeRegion(const std::string& name, const PackImage& image, const P
         const float ky = static_cast<float>(image.height) / static_cast<float>(image.scaledHeight);
         region->setStored(Rect(static_cast<float>(image.left) * kx,
                                static_cast<float>(image.scaledHeight - image.top - image.regionHeight) * ky,
-                               static_cast<float>(image.regionWidth) * kx, static_cast<float>(image.regionHeight) * ky));
+                               static_cast<float>(image.regionWidth) * kx,
+                               static_cast<float>(image.regionHeight) * ky));
     }
     return region;
 }

@@ -44,8 +44,16 @@ public:
     Texture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) {}
     ~Texture() override;
     const std::string& name() const { return name_; }
-    int width() const { return w_; }
-    int height() const { return h_; }
+    // In design units: what a sprite of it measures, whatever the art set.
+    int width() const { return w_ / pixelsPerUnit_; }
+    int height() const { return h_ / pixelsPerUnit_; }
+    // What the device holds.
+    int pixelWidth() const { return w_; }
+    int pixelHeight() const { return h_; }
+    // An image of the large screens' art set holds 2 pixels per design unit
+    // each way: drawn over its design size, from all of its pixels.
+    int pixelsPerUnit() const { return pixelsPerUnit_; }
+    void setPixelsPerUnit(int n) { pixelsPerUnit_ = n > 0 ? n : 1; }
     bool placeholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
     // Device memory this texture holds on its own (0 for placeholders, which
@@ -75,7 +83,9 @@ public:
     // region cut to its visible part, or stored at fewer pixels than it is
     // drawn, covers less than all of it. Drawing a quad over this rectangle
     // shows what the whole image would.
-    Rect stored() const { return stored_ ? *stored_ : Rect(0, 0, static_cast<float>(w_), static_cast<float>(h_)); }
+    Rect stored() const {
+        return stored_ ? *stored_ : Rect(0, 0, static_cast<float>(width()), static_cast<float>(height()));
+    }
     bool storedWhole() const { return !stored_; }
     void setStored(Rect r) { stored_ = r; }
     // Back-end handle (a GL texture name); 0 in the null back-end.
@@ -90,6 +100,7 @@ public:
 private:
     std::string name_;
     int w_, h_;
+    int pixelsPerUnit_ = 1;
     bool placeholder_ = false;
     bool opaque_ = false;
     int64_t bytes_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureRegistry.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/TextureFormat.h"
 
 namespace eng {
@@ -14,6 +15,9 @@ Texture* TextureRegistry::find(const std::string& key) const {
 }
 
 Ref<Texture> TextureRegistry::track(Texture* texture, const std::string& key) {
+    // A file's texture measures as its art set says (a region as its page).
+    if (!key.empty() && !texture->page() && !texture->placeholder())
+        texture->setPixelsPerUnit(Assets::pixelsPerUnitOf(key));
     texture->setOnRelease(&TextureRegistry::released, this);
     if (live_.emplace(texture, key).second)
         bytes_ += texture->bytes();
@@ -24,7 +28,7 @@ Ref<Texture> TextureRegistry::track(Texture* texture, const std::string& key) {
 }
 
 void TextureRegistry::setFormat(Texture* texture, TextureFormat format) {
-    const int64_t bytes = textureBytes(format, texture->width(), texture->height());
+    const int64_t bytes = textureBytes(format, texture->pixelWidth(), texture->pixelHeight());
     if (live_.count(texture)) bytes_ += bytes - texture->bytes();
     texture->setFormat(format);
     texture->setBytes(bytes);

@@ -20,6 +20,8 @@ public:
     TextureRegistry& operator=(const TextureRegistry&) = delete;
 
     Texture* find(const std::string& key) const;
+    // A texture tracked under a file's path takes that file's art set's
+    // pixels per unit (Assets::pixelsPerUnitOf).
     Ref<Texture> track(Texture* texture, const std::string& key);
     int liveCount() const { return static_cast<int>(live_.size()); }
     // A live texture made again in another format (a new context that

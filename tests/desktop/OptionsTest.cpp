@@ -20,9 +20,9 @@ bool parse(std::vector<const char*> args, Options& out, std::string& error) {
 TEST(Options, ValuesAreRead) {
     Options o;
     std::string error;
-    ASSERT_TRUE(
-        parse({"--window", "1080x1920", "--assets", "/a", "--data=/d", "--seed", "18446744073709551615", "--offline"},
-              o, error))
+    ASSERT_TRUE(parse({"--window", "1080x1920", "--assets", "/a", "--data=/d", "--seed", "18446744073709551615",
+                       "--offline", "--art-set", "2"},
+                      o, error))
         << error;
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.width, 1080);
@@ -31,6 +31,7 @@ TEST(Options, ValuesAreRead) {
     EXPECT_EQ(o.data, "/d");
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.artSet, 2);
 
     ASSERT_TRUE(parse({"--headless", "--script", "-"}, o, error)) << error;
     EXPECT_TRUE(o.headless);
@@ -38,6 +39,7 @@ TEST(Options, ValuesAreRead) {
     EXPECT_EQ(o.width, 0);  // the mode's default
     EXPECT_EQ(o.seed, 1u);
     EXPECT_EQ(o.monkey, 0);
+    EXPECT_EQ(o.artSet, 0);  // by the screen
 
     ASSERT_TRUE(parse({"--headless", "--monkey", "500", "--seed", "7"}, o, error)) << error;
     EXPECT_EQ(o.monkey, 500);
@@ -58,6 +60,8 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--seed", "18446744073709551616"},
          "--seed wants a whole number 0..18446744073709551615, not '18446744073709551616'"},
         {{"--seed", "12ab"}, "--seed wants a whole number 0..18446744073709551615, not '12ab'"},
+        {{"--art-set", "3"}, "--art-set wants 1 or 2 (pixels per design unit), not '3'"},
+        {{"--art-set", "2x"}, "--art-set wants 1 or 2 (pixels per design unit), not '2x'"},
         {{"--data="}, "--data needs a non-empty value"},
         {{"--offline=yes"}, "--offline takes no value"},
         {{"--fullscreen"}, "unknown argument '--fullscreen' (see --help)"},
@@ -81,7 +85,7 @@ TEST(Options, HelpListsEveryOptionAndCommand) {
     for (const char* word :
          {"--window",      "--assets",   "--data",       "--seed",       "--offline", "--headless", "--script",
           "--monkey",      "wait S",     "tap X Y",      "tap @IMAGE",   "key back",  "host back",  "host reward",
-          "host nohelper", "background", "context lost", "--sdl-assets", "shot FILE", "dump FILE"})
+          "host nohelper", "background", "context lost", "--sdl-assets", "shot FILE", "dump FILE",  "--art-set"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -99,7 +103,7 @@ TEST(Options, TheManPageAndTheReadmeTellWhatHelpTells) {
     // roff escapes its dashes
     for (size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at)) man.erase(at, 1);
     for (const char* option : {"--window", "--assets", "--data", "--seed", "--offline", "--sdl-assets", "--headless",
-                               "--script", "--help", "--version", "context lost"})
+                               "--script", "--help", "--version", "context lost", "--art-set"})
         EXPECT_NE(man.find(option), std::string::npos) << option;
     // The behaviours a user has to know of, in all three.
     for (const char* fact : {"temporary", "letterbox"}) {

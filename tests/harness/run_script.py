@@ -203,15 +203,21 @@ def asset_root():
         os.path.dirname(os.path.dirname(os.path.abspath(tarvelle_binary()))), "assets")
 
 
-def run_script(script, args=(), data=None, workdir=None, timeout=None, stdin=False):
+def run_script(script, args=(), data=None, workdir=None, timeout=None, stdin=False, art_set="1"):
     """Runs the binary headless on `script` (text; indentation is removed).
     Returns a Run; the caller removes run.workdir when done (ScriptTest does).
-    data: an existing --data directory to reuse (a later launch)."""
+    data: an existing --data directory to reuse (a later launch).
+    art_set: the --art-set given unless args give one; None leaves the
+    choice to the runner."""
     script = textwrap.dedent(script).strip("\n") + "\n"
     workdir = workdir or tempfile.mkdtemp(prefix="tarvelle-run-")
     data_dir = data or os.path.join(workdir, "data")
     os.makedirs(data_dir, exist_ok=True)
     cmd = [tarvelle_binary(), "--headless", "--data", data_dir]
+    # The 1x set unless asked: a large window would otherwise draw the 2x
+    # set wherever one has been built, and the pictures would depend on it.
+    if art_set and not any(str(a).startswith("--art-set") for a in args):
+        cmd += ["--art-set", art_set]
     cmd += list(args)
     if stdin:
         cmd += ["--script", "-"]
@@ -260,7 +266,7 @@ class ScriptTest(unittest.TestCase):
 
     maxDiff = None
 
-    def run_script(self, script=None, args=(), data=None, expect_status=0, stdin=False):
+    def run_script(self, script=None, args=(), data=None, expect_status=0, stdin=False, art_set="1"):
         """Runs a script (text, or the file given to the test with --script)
         and checks the exit status (None: any)."""
         if script is None:
@@ -268,7 +274,7 @@ class ScriptTest(unittest.TestCase):
                 self.fail("no script given (inline text or --script FILE)")
             with open(_config["script"], encoding="utf-8") as f:
                 script = f.read()
-        run = run_script(script, args=args, data=data, stdin=stdin)
+        run = run_script(script, args=args, data=data, stdin=stdin, art_set=art_set)
         if os.environ.get("TARVELLE_KEEP"):
             print("kept %s" % run.workdir, file=sys.stderr)
         else:

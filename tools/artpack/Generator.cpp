@@ -30,13 +30,14 @@ struct Thumb {
     Pixels px;
 };
 
+// The thumbnail of a set's image is as large as its 1x image's.
 Thumb thumbnailOf(const std::string& name, const Canvas& src) {
     const double k =
         std::min(1.0, std::min(static_cast<double>(kThumb) / src.width(), static_cast<double>(kThumb) / src.height()));
     const int w = std::max(1, static_cast<int>(src.width() * k + 0.5));
     const int h = std::max(1, static_cast<int>(src.height() * k + 0.5));
-    Canvas t(w, h);
-    cairo_scale(t.cr(), k, k);
+    Canvas t(w, h, 1);
+    cairo_scale(t.cr(), k / src.scale(), k / src.scale());
     cairo_set_source_surface(t.cr(), src.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(t.cr()), CAIRO_FILTER_GOOD);
     cairo_paint(t.cr());
@@ -75,7 +76,7 @@ void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
 bool writeContactSheet(const std::string& path, const std::vector<Thumb>& thumbs) {
     const int rows = static_cast<int>((thumbs.size() + kColumns - 1) / kColumns);
     const int header = 56;
-    Canvas sheet(kColumns * kCellW + 16, header + rows * kCellH + 16);
+    Canvas sheet(kColumns * kCellW + 16, header + rows * kCellH + 16, 1);
     cairo_t* cr = sheet.cr();
     setColor(cr, hex(0xFBF1DF));
     cairo_paint(cr);
@@ -86,7 +87,7 @@ bool writeContactSheet(const std::string& path, const std::vector<Thumb>& thumbs
         const double cx = 8 + (i % kColumns) * kCellW, cy = header + (i / kColumns) * kCellH;
         const double ox = cx + (kCellW - t.px.width) / 2.0, oy = cy + 6 + (kThumb - t.px.height) / 2.0;
         checkerboard(cr, ox, oy, t.px.width, t.px.height);
-        Canvas img(t.px.width, t.px.height);
+        Canvas img(t.px.width, t.px.height, 1);
         img.putPixels(t.px, 0, 0);
         cairo_set_source_surface(cr, img.surface(), ox, oy);
         cairo_paint(cr);
@@ -108,6 +109,7 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
         report.failed.push_back(opt.outDir + ": cannot create (" + ec.message() + ")");
         return report;
     }
+    const int scale = static_cast<int>(opt.pixelsPerUnit);
     std::vector<const Asset*> todo;
     for (const Asset& a : assets)
         if (opt.only.empty() || a.name.find(opt.only) != std::string::npos) todo.push_back(&a);
@@ -122,8 +124,10 @@ GenerateReport generatePack(const std::vector<Asset>& assets, const GenerateOpti
             const std::string path = opt.outDir + "/" + a.name;
             Rng rng = Rng::forAsset(opt.seed, a.name);
             bool ok = false;
+            if (scale != 1 && a.kind != AssetKind::Image) continue;
             switch (a.kind) {
                 case AssetKind::Image: {
+                    const DrawScale drawScale(scale);
                     const auto canvas = a.drawImage(rng);
                     ok = canvas && writePng(path, canvas->pixels());
                     if (ok && opt.contactSheet) {

@@ -17,6 +17,8 @@ struct GenerateOptions {
     bool contactSheet = true;  // writes contact-sheet.png
     bool atlases = true;       // writes atlas/ pages and pack-index.txt
     std::string drawScales;    // the largest drawn scale of each image ("": none known)
+    // 1, or 2 for the large screens' set, which holds the images only (the
+    // rest of the pack serves either).
     double pixelsPerUnit = 1;  // the set's scale
 };
 

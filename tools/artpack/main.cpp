@@ -1,5 +1,6 @@
 // tarvelle_artpack: draws, synthesises and writes the game's art pack.
 //   tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--draw-scales FILE]
+//     [--scale 1|2]   (--scale: the set's pixels per design unit; the 2x set is its images only)
 //   tarvelle_artpack --ship DEV_DIR SHIP_DIR   (the pack a player downloads)
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +14,10 @@
 namespace {
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet] [--draw-scales FILE]\n"
-        "       tarvelle_artpack --ship DEV_DIR SHIP_DIR\n");
+    std::fprintf(stderr,
+                 "usage: tarvelle_artpack --out DIR [--seed N] [--threads N] [--only TEXT] [--no-sheet]\n"
+                 "                        [--draw-scales FILE] [--scale 1|2]\n"
+                 "       tarvelle_artpack --ship DEV_DIR SHIP_DIR\n");
     return 2;
 }
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
             opt.only = argv[++i];
         else if (arg == "--draw-scales" && hasValue)
             opt.drawScales = argv[++i];
+        else if (arg == "--scale" && hasValue &&
+                 (std::strcmp(argv[i + 1], "1") == 0 || std::strcmp(argv[i + 1], "2") == 0))
+            opt.pixelsPerUnit = std::atoi(argv[++i]);
         else if (arg == "--no-sheet")
             opt.contactSheet = false;
         else

@@ -532,16 +532,19 @@ bool GlTextureCache::readEtc1(const std::string& file, const PackFormat& format,
     std::string error;
     int width = 0, height = 0;
     bool ok = !path.empty() && Assets::read(path, FileKind::Image, pkm, &error);
+    // The index gives design units; the blocks are the art set's pixels.
+    const int perUnit = path.empty() ? 1 : Assets::pixelsPerUnitOf(path);
+    const int wantW = image ? image->width * perUnit : 0, wantH = image ? image->height * perUnit : 0;
     if (ok && isDeflatedPkm(format.file)) {
-        ok = image && inflatePkm(pkm, image->width, image->height, &error);
+        ok = image && inflatePkm(pkm, wantW, wantH, &error);
         if (!image) error = "its image is not listed";
     }
     ok = ok && readPkm(pkm, width, height, &error);
     if (path.empty()) error = "not found";
-    if (ok && image && (width != image->width || height != image->height)) {
+    if (ok && image && (width != wantW || height != wantH)) {
         ok = false;
         error = "it is " + std::to_string(width) + " x " + std::to_string(height) + ", not the image's " +
-                std::to_string(image->width) + " x " + std::to_string(image->height);
+                std::to_string(wantW) + " x " + std::to_string(wantH);
     }
     if (!ok && warned_.insert("etc1 " + format.file).second)
         logWarn("cannot read %s, the ETC1 copy of %s (%s): it is drawn from its PNG", format.file.c_str(), file.c_str(),
@@ -649,9 +652,9 @@ void GlTextureCache::remakeAfterContextLoss() {
             // An image made in memory (addresses are reused: only a texture
             // without a file key can be one).
             auto found = madeInMemory_.find(t);
-            const bool kept = found != madeInMemory_.end() && found->second.width == t->width() &&
-                              found->second.height == t->height();
-            t->setHandle(kept ? makeGlTexture(t->width(), t->height(), found->second.rgba.data()) : 0);
+            const bool kept = found != madeInMemory_.end() && found->second.width == t->pixelWidth() &&
+                              found->second.height == t->pixelHeight();
+            t->setHandle(kept ? makeGlTexture(t->pixelWidth(), t->pixelHeight(), found->second.rgba.data()) : 0);
         } else {
             Image image;
             std::string error, pkm;
@@ -659,10 +662,11 @@ void GlTextureCache::remakeAfterContextLoss() {
             const PackFormat* etc1 = etc1Of(t->name());
             int width = 0, height = 0;
             if (etc1 && readEtc1(t->name(), *etc1, pkm) && readPkm(pkm, width, height, nullptr) &&
-                width == t->width() && height == t->height()) {
+                width == t->pixelWidth() && height == t->pixelHeight()) {
                 t->setHandle(makeGlTexture(TextureFormat::Etc1, width, height, pkm.data() + kPkmHeaderBytes));
                 registry_.setFormat(t, TextureFormat::Etc1);
-            } else if (loadPng(key, image, &error) && image.width == t->width() && image.height == t->height()) {
+            } else if (loadPng(key, image, &error) && image.width == t->pixelWidth() &&
+                       image.height == t->pixelHeight()) {
                 if (straight == straightFiles_.end() || straight->second) premultiplyInPlace(image.rgba);
                 const TextureFormat format = pngFormatOf(t->name());
                 if (format == TextureFormat::Rgb565)
@@ -709,12 +713,12 @@ Ref<Texture> GlTextureCache::upload(const std::string& name, Image& image, const
 }
 
 void GlTextureCache::checkPageSize(const std::string& page, const Texture& texture, const PackPage& info) {
-    if (texture.width() == info.width && texture.height() == info.height) return;
+    if (texture.pixelWidth() == info.width && texture.pixelHeight() == info.height) return;
     if (!warned_.insert("page " + page).second) return;
     logWarn(
         "atlas page %s is %d x %d, not the %d x %d the pack index says: its images are drawn from the places "
         "the index gives, which may be wrong",
-        page.c_str(), texture.width(), texture.height(), info.width, info.height);
+        page.c_str(), texture.pixelWidth(), texture.pixelHeight(), info.width, info.height);
 }
 
 bool GlTextureCache::tooLarge(const std::string& name, int width, int height) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/artpack/kit/Canvas.h"
+
 namespace art {
 namespace {
 
@@ -156,7 +158,9 @@ void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double 
     cairo_user_to_device(cr, &x1, &y1);
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
-    const int pad = static_cast<int>(std::ceil(blur * 2)) + 2;
+    // The box is in pixels, and so must the blur be.
+    const double pixelBlur = blur * pixelsPerUnit(cr);
+    const int pad = static_cast<int>(std::ceil(pixelBlur * 2)) + 2;
     const int bx = static_cast<int>(std::floor(x0)) - pad, by = static_cast<int>(std::floor(y0)) - pad;
     const int bw = static_cast<int>(std::ceil(x1)) + pad - bx, bh = static_cast<int>(std::ceil(y1)) + pad - by;
     if (bw <= 0 || bh <= 0) {
@@ -180,7 +184,7 @@ void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double 
     const int stride = cairo_image_surface_get_stride(mask);
     unsigned char* data = cairo_image_surface_get_data(mask);
     std::vector<uint8_t> a(data, data + static_cast<size_t>(stride) * bh);
-    const int r = std::max(1, static_cast<int>(blur / 1.7));
+    const int r = std::max(1, static_cast<int>(pixelBlur / 1.7));
     for (int pass = 0; pass < 3; ++pass) boxBlur(a, bw, bh, stride, r);
     std::copy(a.begin(), a.end(), data);
     cairo_surface_mark_dirty(mask);
