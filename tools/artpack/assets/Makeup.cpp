@@ -123,8 +123,6 @@ std::unique_ptr<Canvas> sidePanel() {
     shape(cr);
     cairo_clip(cr);
     mandala(cr, cx, cy, 120, hex(0xC0506A, 0.12), 4);
-    // where no arrow or button sits on them, the crest shows a rosette and the drop a bead
-    blossom(cr, cx, cy - kCrestAt, 20, 8, hex(0xC0506A, 0.42), pal::gold, 0.2);
     cairo_restore(cr);
     shape(cr);
     strokeWith(cr, inkOf(pal::gold), 11);
@@ -132,6 +130,9 @@ std::unique_ptr<Canvas> sidePanel() {
     strokeWith(cr, pal::gold, 6.5);
     sideShape(cr, 11);
     strokeWith(cr, hex(0xE7B658, 0.55), 2.5);
+    // where no arrow or button sits on them, the crest shows a jewel and the
+    // drop a bead; the jewel lies where the groom's dimmed arrow covers it
+    gem(cr, cx, cy - kCrestAt - 10, 9, pal::rani);
     circle(cr, cx, cy + kFrameHalfH + 8, kBeadR);
     litBall(cr, pal::gold, 2);
     return c;
