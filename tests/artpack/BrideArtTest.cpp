@@ -257,7 +257,7 @@ TEST_F(BrideArt, PanelPiecesFitTheScenesLayout) {
         {"makeup bg.png", 768, 768, 1024, 1024, "backgrounds fill the portrait design size"},
         {"DV_Bg.png", 768, 768, 1024, 1024, "backgrounds fill the portrait design size"},
         {"Panel.png", 768, 1024, 150, 330, "the bar spans the screen below the buttons at y 190..250"},
-        {"SP_Panel.png", 120, 170, 480, 620, "the item panel holds arrows 472 apart (makeup) and 466 (dress-up)"},
+        {"SP_Panel.png", 120, 170, 660, 800, "the item panel's crest and drop reach the groom's arrows 626 apart"},
         {"Panel_Next.png", 56, 110, 56, 110, "an arrow stays clear of most of the items next to it"},
         {"MV_panelItem_1_1.png", 100, 140, 100, 180, "hair cards show at 0.7 and at 1.0 by the screen's edge"},
         {"MV_panelItem_9_1.png", 90, 124, 90, 124, "earring cards stand three to a page, 150 apart"},
@@ -273,6 +273,35 @@ TEST_F(BrideArt, PanelPiecesFitTheScenesLayout) {
         EXPECT_GE(px.height, r.minH) << r.name << ": " << r.why;
         EXPECT_LE(px.height, r.maxH) << r.name << ": " << r.why;
     }
+}
+
+TEST_F(BrideArt, ItemPanelSeatsWhatStandsAtItsEndsAndClearsTheMakeupBarsArrow) {
+    // The panel stands anchored at its right edge on the screen's (768) and
+    // at its middle; an arrow's drawn part lies 16 towards its tip.
+    const art::Pixels& panel = image("SP_Panel.png");
+    ASSERT_GT(panel.width, 0);
+    const double cx = 768 - panel.width / 2.0;
+    const struct {
+        double panelY, x, y;
+        const char* what;
+    } seats[] = {
+        {511, 693, 511 + 313 + 16, "the groom's upper arrow"},
+        {511, 693, 511 - 305, "the back of the groom's lower arrow"},
+        {642, 708, 965, "the dress-up scene's next button"},
+        {642, 708 - 46 - 6, 965, "the crest beside the dress-up scene's next button"},
+    };
+    for (const auto& s : seats) EXPECT_GT(alphaAt("SP_Panel.png", cx, s.panelY, s.x, s.y), 200) << s.what;
+    // the makeup panel (middle y 512) covers none of its bar's next arrow at (718, 170)
+    const art::Pixels& arrow = image("Panel_Next.png");
+    int covered = 0;
+    for (int iy = 0; iy < arrow.height; ++iy) {
+        for (int ix = 0; ix < arrow.width; ++ix) {
+            if (arrow.rgba[(static_cast<size_t>(iy) * arrow.width + ix) * 4 + 3] < 128) continue;
+            const double x = 718 - arrow.width / 2.0 + ix + 0.5, y = 170 + arrow.height / 2.0 - iy - 0.5;
+            covered += alphaAt("SP_Panel.png", cx, 512, x, y) > 128;
+        }
+    }
+    EXPECT_EQ(covered, 0) << "the item panel covers the makeup bar's next arrow";
 }
 
 // Mean step in brightness between neighbouring pixels over rows [y0, y1).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -146,6 +147,25 @@ TEST_F(GroomArt, TheGroomsMirrorAreaLiesOnHim) {
             hit += any;
         }
         EXPECT_GE(hit, rows * 95 / 100) << garment(3, i);
+    }
+}
+
+TEST_F(GroomArt, SlippersAreNoWiderThanHisTrouserHems) {
+    // The legs picture is centred 1 right of his axis at height 439 (y up),
+    // his soles at 60 and his trouser hems no lower than 112. The photo
+    // shoot stands him beside the bride, her hem flaring under his inner
+    // foot: a toe turned out sideways lies over it.
+    for (int i : {1, 3, 4, 6, 8, 10}) {  // the mojari and jutti looks
+        const eng::Image img = image(garment(3, i));
+        const int axis = img.width / 2 - 1;
+        int reach = 0;
+        for (int yUp = 54; yUp <= 100; ++yUp) {
+            const int y = img.height / 2 - (yUp - 439);
+            for (int x = 0; x < img.width; ++x)
+                if (opaque(img, x, y)) reach = std::max(reach, std::abs(x - axis));
+        }
+        EXPECT_GT(reach, 40) << garment(3, i) << ": no shoes";
+        EXPECT_LE(reach, 56) << garment(3, i) << ": a toe reaches out sideways";
     }
 }
 

@@ -424,33 +424,36 @@ void shoe(cairo_t* cr, const BodyLook& b, int s) {
         strokeWith(cr, b.shoeColor, 3);
         return;
     }
-    // mojari and jutti: a slipper from the ankle to a pointed toe, the
-    // mojari's toe curling up
+    // mojari and jutti: a slipper seen from the front, its pointed toe
+    // towards the player curling up over the vamp (the mojari's higher).
+    // No wider than a trouser hem: a toe turned out sideways would reach
+    // over the bride's hem where the photo shoot stands him beside her.
     const bool mojari = b.shoes == Shoes::Mojari;
     cairo_new_path(cr);
-    moveTo(cr, x - s * 16, kAnkleY + 6);
-    curveTo(cr, x - s * 22, 96, x - s * 22, kSoleY + 8, x - s * 8, kSoleY);
-    lineTo(cr, x + s * 30, kSoleY);
-    if (mojari) {
-        curveTo(cr, x + s * 44, kSoleY + 2, x + s * 52, kSoleY + 10, x + s * 54, kSoleY + 22);
-        curveTo(cr, x + s * 48, kSoleY + 18, x + s * 42, kSoleY + 20, x + s * 30, kSoleY + 30);
-    } else {
-        curveTo(cr, x + s * 40, kSoleY + 2, x + s * 48, kSoleY + 8, x + s * 48, kSoleY + 12);
-        curveTo(cr, x + s * 40, kSoleY + 20, x + s * 34, kSoleY + 26, x + s * 26, kSoleY + 32);
-    }
-    curveTo(cr, x + s * 18, 98, x + s * 16, kAnkleY, x + s * 14, kAnkleY + 6);
+    moveTo(cr, x - 16, kAnkleY + 6);
+    curveTo(cr, x - 22, 96, x - 22, kSoleY + 14, x - 12, kSoleY + 4);
+    curveTo(cr, x - 6, kSoleY, x - 2, kSoleY - 2, x, kSoleY - 4);
+    curveTo(cr, x + 2, kSoleY - 2, x + 6, kSoleY, x + 12, kSoleY + 4);
+    curveTo(cr, x + 22, kSoleY + 14, x + 22, 96, x + 16, kAnkleY + 6);
     cairo_close_path(cr);
     litFill(cr, b.shoeColor, 2.5);
-    // embroidery: a gold line along the opening and dots on the vamp
+    // embroidery: a gold line along the opening and dots across the vamp
+    const Rgba trim = mojari ? shade(b.shoeColor, -0.35) : pal::gold;
     cairo_new_path(cr);
-    moveTo(cr, x - s * 16, 100);
-    curveTo(cr, x - s * 4, 96, x + s * 10, 94, x + s * 26, kSoleY + 30);
-    strokeWith(cr, mojari ? shade(b.shoeColor, -0.35) : pal::gold, 2.5);
-    for (int i = 0; i < 3; ++i) {
-        circleAt(cr, x + s * (2 + i * 9), kSoleY + 16 + i * 2, 2.6);
+    moveTo(cr, x - 17, 104);
+    curveTo(cr, x - 8, 97, x + 8, 97, x + 17, 104);
+    strokeWith(cr, trim, 2.5);
+    for (int i = -1; i <= 1; ++i) {
+        circleAt(cr, x + i * 9, kSoleY + 26 - std::abs(i) * 3, 2.6);
         flatFill(cr, mojari ? hex(0xC0183C) : pal::ivory, 0);
     }
-    line(cr, x - s * 10, kSoleY + 2, x + s * 32, kSoleY + 2, shade(b.shoeColor, -0.45), 3);
+    // the toe's tip, turned up over the vamp and curled
+    const double tip = mojari ? 18 : 11;
+    cairo_new_path(cr);
+    moveTo(cr, x, kSoleY - 3);
+    curveTo(cr, x - 1, kSoleY + tip * 0.5, x, kSoleY + tip, x + 4, kSoleY + tip);
+    curveTo(cr, x + 7, kSoleY + tip, x + 7, kSoleY + tip - 5, x + 4, kSoleY + tip - 5);
+    strokeWith(cr, trim, 2.8);
 }
 
 void kurtaShape(cairo_t* cr, const BodyLook& b) {

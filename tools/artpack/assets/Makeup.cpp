@@ -2,6 +2,7 @@
 // share it; the bar under the category buttons and its arrows are the henna
 // levels' "Panel.png" and "Panel_Next.png"), the ten category buttons and the
 // item cards, each showing the design it puts on the bride.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artpack/AssetTable.h"
@@ -73,28 +74,67 @@ std::unique_ptr<Canvas> background(Rng& rng) {
 
 // ---- item panel ------------------------------------------------------------
 
-constexpr int kSideW = 152, kSideH = 600;
+// The board's frame is 600 tall about the picture's middle (the scenes anchor
+// it there); above it a crest, below it a small drop, each centred on the
+// frame's middle line. The groom's scene stands its item arrows 313 above
+// and below the middle, and the dress-up scene's next button comes 323
+// above it: the crest is a seat for either. The drop, a tab the groom's
+// lower arrow hangs from, stays low: the makeup bar's next arrow lies just
+// below it and right of its bead.
+constexpr int kSideW = 152, kSideH = 764;
+constexpr double kFrameHalfH = 300, kCrestAt = 318, kCrestR = 50, kDropW = 34, kDropH = 7.5, kBeadR = 9;
+
+// Height above the middle of the frame's outline at x from its middle line
+// (top: the crest's side, else the drop's), drawn `inset` inside it.
+double sideOutline(double x, bool top, double inset) {
+    const double halfW = kSideW / 2.0 - 7 - inset, corner = 46 - inset * 10 / 11;
+    const double ax = std::fabs(x), straight = halfW - corner;
+    double frame = kFrameHalfH - 7 - inset;
+    if (ax > straight) frame -= corner - std::sqrt(std::max(0.0, corner * corner - (ax - straight) * (ax - straight)));
+    // the crest: a disc; the drop: a low flat tab, as wide as an arrow's back
+    const double r = (top ? kCrestR : kDropW) - inset;
+    double mount = -1e9;
+    if (top && ax < r) mount = kCrestAt + std::sqrt(r * r - ax * ax);
+    if (!top && ax < r) mount = kFrameHalfH - 7 - inset + kDropH * std::sqrt(1 - std::pow(ax / r, 4));
+    // a smooth maximum, so the mount grows out of the frame on curved shoulders
+    const double k = top ? 14 : 6;
+    return std::max(frame, mount) + k * std::log1p(std::exp(-std::fabs(frame - mount) / k)) - k * std::log(2.0);
+}
+
+void sideShape(cairo_t* cr, double inset) {
+    const double cx = kSideW / 2.0, cy = kSideH / 2.0, halfW = kSideW / 2.0 - 7 - inset;
+    cairo_new_path(cr);
+    for (double x = -halfW; x <= halfW; x += 0.5) cairo_line_to(cr, cx + x, cy - sideOutline(x, true, inset));
+    for (double x = halfW; x >= -halfW; x -= 0.5) cairo_line_to(cr, cx + x, cy + sideOutline(x, false, inset));
+    cairo_close_path(cr);
+}
 
 std::unique_ptr<Canvas> sidePanel() {
     // the item panel: a tall rounded board, the same seen from either side,
     // since the groom's scene also stands one against the left edge
     auto c = std::make_unique<Canvas>(kSideW, kSideH);
     cairo_t* cr = c->cr();
-    const auto shape = [](cairo_t* k) { roundRect(k, 7, 7, kSideW - 14, kSideH - 14, 46); };
+    const double cx = kSideW / 2.0, cy = kSideH / 2.0;
+    const auto shape = [](cairo_t* k) { sideShape(k, 0); };
     softShadow(cr, shape, 0, 2, 4, hex(0x3A1A10, 0.3));
     shape(cr);
     verticalFill(cr, hex(0xFFF4E4, 0.95), hex(0xF4D9BE, 0.95));
     cairo_save(cr);
     shape(cr);
     cairo_clip(cr);
-    mandala(cr, kSideW / 2.0, kSideH / 2.0, 120, hex(0xC0506A, 0.12), 4);
+    mandala(cr, cx, cy, 120, hex(0xC0506A, 0.12), 4);
     cairo_restore(cr);
     shape(cr);
     strokeWith(cr, inkOf(pal::gold), 11);
     shape(cr);
     strokeWith(cr, pal::gold, 6.5);
-    roundRect(cr, 18, 18, kSideW - 36, kSideH - 36, 36);
+    sideShape(cr, 11);
     strokeWith(cr, hex(0xE7B658, 0.55), 2.5);
+    // where no arrow or button sits on them, the crest shows a jewel and the
+    // drop a bead; the jewel lies where the groom's dimmed arrow covers it
+    gem(cr, cx, cy - kCrestAt - 10, 9, pal::rani);
+    circle(cr, cx, cy + kFrameHalfH + 8, kBeadR);
+    litBall(cr, pal::gold, 2);
     return c;
 }
 
