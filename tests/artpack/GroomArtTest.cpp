@@ -150,12 +150,12 @@ TEST_F(GroomArt, TheGroomsMirrorAreaLiesOnHim) {
     }
 }
 
-TEST_F(GroomArt, SlippersAreNoWiderThanHisTrouserHems) {
+TEST_F(GroomArt, ShoesAreNoWiderThanHisTrouserHems) {
     // The legs picture is centred 1 right of his axis at height 439 (y up),
     // his soles at 60 and his trouser hems no lower than 112. The photo
     // shoot stands him beside the bride, her hem flaring under his inner
     // foot: a toe turned out sideways lies over it.
-    for (int i : {1, 3, 4, 6, 8, 10}) {  // the mojari and jutti looks
+    for (int i = 1; i <= 10; ++i) {  // mojaris, juttis, boots and sandals
         const eng::Image img = image(garment(3, i));
         const int axis = img.width / 2 - 1;
         int reach = 0;

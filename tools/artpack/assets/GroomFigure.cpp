@@ -390,44 +390,70 @@ void dhoti(cairo_t* cr, const BodyLook& b) {
 }
 
 void shoe(cairo_t* cr, const BodyLook& b, int s) {
+    // Every shoe is seen from the front, its toe towards the player, and no
+    // wider than a trouser hem: a toe turned out sideways would reach over
+    // the bride's hem where the photo shoot stands him beside her.
     const double x = s * 30;
     if (b.shoes == Shoes::Boots) {
+        // riding boots: the shaft straight down the shin, narrowing at the
+        // ankle, and the foot foreshortened to a rounded toe cap on a sole
         cairo_new_path(cr);
-        moveTo(cr, x - s * 20, 290);
-        lineTo(cr, x + s * 22, 290);
-        lineTo(cr, x + s * 22, 96);
-        curveTo(cr, x + s * 40, 90, x + s * 46, 78, x + s * 44, kSoleY + 4);
-        lineTo(cr, x - s * 20, kSoleY + 4);
+        moveTo(cr, x - 21, 290);
+        lineTo(cr, x + 21, 290);
+        curveTo(cr, x + 21, 200, x + 18, 140, x + 18, 116);
+        curveTo(cr, x + 18, 100, x + 22, 88, x + 22, kSoleY + 12);
+        curveTo(cr, x + 22, kSoleY + 4, x + 14, kSoleY, x, kSoleY);
+        curveTo(cr, x - 14, kSoleY, x - 22, kSoleY + 4, x - 22, kSoleY + 12);
+        curveTo(cr, x - 22, 88, x - 18, 100, x - 18, 116);
+        curveTo(cr, x - 18, 140, x - 21, 200, x - 21, 290);
         cairo_close_path(cr);
         litFill(cr, b.shoeColor, 2.5);
         roundRect(cr, kAxis + x - 23, downY(292), 46, 14, 4);
         litFill(cr, shade(b.shoeColor, 0.15), 2);
-        line(cr, x - s * 20, kSoleY + 8, x + s * 44, kSoleY + 8, shade(b.shoeColor, -0.4), 5);
+        // the toe cap, its seam across the instep and a shine on it
+        cairo_new_path(cr);
+        moveTo(cr, x - 19, kSoleY + 14);
+        curveTo(cr, x - 18, 96, x + 18, 96, x + 19, kSoleY + 14);
+        strokeWith(cr, shade(b.shoeColor, -0.4), 2);
+        const Pt toe = at(x - s * 6, kSoleY + 18);
+        gloss(cr, toe.x, toe.y, 6, 8, 0.3);
+        // the sole's edge under the toe
+        cairo_new_path(cr);
+        moveTo(cr, x - 21, kSoleY + 7);
+        curveTo(cr, x - 14, kSoleY + 1, x + 14, kSoleY + 1, x + 21, kSoleY + 7);
+        strokeWith(cr, shade(b.shoeColor, -0.5), 4);
         const Pt g = at(x - s * 4, 220);
         gloss(cr, g.x, g.y, 6, 40, 0.25);
         return;
     }
     if (b.shoes == Shoes::Sandals) {
-        // bare feet on a sole with a strap across and a loop round the big toe
-        ellipseAt(cr, x + s * 10, kSoleY + 14, 30, 12);
+        // bare feet on a flat sole, a strap across the instep and a loop
+        // round the big toe, which lies on the inner side
+        ellipseAt(cr, x, kSoleY + 3, 22, 6);
         litFill(cr, b.shoeColor, 2.5);
         cairo_new_path(cr);
-        moveTo(cr, x - s * 14, kAnkleY + 4);
-        curveTo(cr, x - s * 18, 90, x - s * 8, kSoleY + 22, x + s * 12, kSoleY + 20);
-        curveTo(cr, x + s * 34, kSoleY + 18, x + s * 38, kSoleY + 26, x + s * 30, kSoleY + 34);
-        curveTo(cr, x + s * 18, 100, x + s * 14, kAnkleY, x + s * 12, kAnkleY + 4);
+        moveTo(cr, x - 13, kAnkleY + 4);
+        curveTo(cr, x - 13, 98, x - 19, 86, x - 19, kSoleY + 12);
+        lineTo(cr, x + 19, kSoleY + 12);
+        curveTo(cr, x + 19, 86, x + 13, 98, x + 13, kAnkleY + 4);
         cairo_close_path(cr);
         litFill(cr, kSkin, 2.5);
-        line(cr, x - s * 12, 84, x + s * 22, 84, b.shoeColor, 7);
-        line(cr, x - s * 12, 84, x + s * 22, 84, pal::gold, 2.5);
-        circleAt(cr, x + s * 26, kSoleY + 26, 5);
-        strokeWith(cr, b.shoeColor, 3);
+        // the toes, from the little one outside to the big one inside
+        const double toes[5][2] = {{15.5, 3}, {10.5, 3.3}, {4.5, 3.7}, {-2.5, 4.2}, {-11.5, 5.6}};
+        for (const auto& t : toes) {
+            ellipseAt(cr, x + s * t[0], kSoleY + 9, t[1], t[1] * 0.95);
+            litFill(cr, kSkin, 1.4);
+        }
+        ellipseAt(cr, x - s * 11.5, kSoleY + 11, 3, 2);
+        flatFill(cr, shade(kSkin, 0.35), 0);
+        line(cr, x - 16, 86, x + 16, 86, b.shoeColor, 7);
+        line(cr, x - 16, 86, x + 16, 86, pal::gold, 2.5);
+        circleAt(cr, x - s * 11.5, kSoleY + 9, 6.5);
+        strokeWith(cr, b.shoeColor, 2.2);
         return;
     }
-    // mojari and jutti: a slipper seen from the front, its pointed toe
-    // towards the player curling up over the vamp (the mojari's higher).
-    // No wider than a trouser hem: a toe turned out sideways would reach
-    // over the bride's hem where the photo shoot stands him beside her.
+    // mojari and jutti: a slipper, its pointed toe curling up over the vamp
+    // (the mojari's higher)
     const bool mojari = b.shoes == Shoes::Mojari;
     cairo_new_path(cr);
     moveTo(cr, x - 16, kAnkleY + 6);
