@@ -319,8 +319,9 @@ void Conductor::frame(double dt) {
         }
     }
     // Images decoded ahead for a coming scene: a few a frame, so no frame
-    // carries them all.
-    textures().pump(kUploadsPerFrame);
+    // carries them all; none while a fade still shows the scene being left,
+    // whose textures go only when it ends, so the two never add up.
+    if (!m.fade.active) textures().pump(kUploadsPerFrame);
 }
 
 bool Conductor::takeChanged() {

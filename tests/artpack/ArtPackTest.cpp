@@ -63,6 +63,14 @@ protected:
         EXPECT_TRUE(eng::loadPng(path(name), img, &why)) << name << ": " << why;
         return img;
     }
+    // The pack's index; empty after a failure it reports.
+    static eng::PackIndex packIndex() {
+        std::string text, why;
+        eng::PackIndex index;
+        EXPECT_TRUE(eng::Files::readAll(path("pack-index.txt"), text));
+        EXPECT_TRUE(index.parse(text, &why)) << why;
+        return index;
+    }
 
     static TempDir* dir_;
     static std::vector<std::string> failed_;
@@ -653,6 +661,32 @@ TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
         }
     }
     EXPECT_GT(packed, 40);
+}
+
+// The close-up's large hairs are not on the pages it opens with (only the
+// one it opens in is): each waits on a later page, with its back hair of
+// the same number where there is one, so a choice brings up one page.
+TEST_F(ArtPack, LargeItemsWaitOnLaterPagesBesideTheirNumbersPartners) {
+    const eng::PackIndex index = packIndex();
+    auto pageIn = [&](const std::string& name, const std::string& atlas) -> const eng::PackPage* {
+        const std::vector<eng::PackImage>* places = index.places(name);
+        for (const eng::PackImage& place : places ? *places : std::vector<eng::PackImage>{}) {
+            const eng::PackPage* page = place.page.empty() ? nullptr : index.page(place.page);
+            if (page && page->atlas == atlas) return page;
+        }
+        return nullptr;
+    };
+    const eng::PackPage* opensIn = pageIn("MV_Hair1.png", "level1");
+    ASSERT_NE(opensIn, nullptr);
+    EXPECT_TRUE(opensIn->start);
+    for (int hair : {4, 6, 9}) {
+        const std::string front = "MV_Hair" + std::to_string(hair) + ".png",
+                          back = "MV_HairBack" + std::to_string(hair) + ".png";
+        const eng::PackPage* page = pageIn(front, "level1");
+        ASSERT_NE(page, nullptr) << front;
+        EXPECT_FALSE(page->start) << front;
+        EXPECT_EQ(pageIn(back, "level1"), page) << back;
+    }
 }
 
 // Every opaque image of its own has the format its PSNR allows, and what a

@@ -83,8 +83,6 @@ struct Placed {
     int x = 0, y = 0;
 };
 
-constexpr int kLaterPage = 512;
-
 // A page filled bottom-left along its skyline (the lowest top edge over
 // each column span), so images of mixed heights pack closely.
 struct Page {
@@ -186,7 +184,40 @@ bool fillPage(std::vector<const Item*> items, Page& page) {
 // run. Then the items, number by number: on the page that holds their
 // family's start image (they are drawn in its place) where there is room,
 // else on later pages.
-std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::vector<const Item*>> items) {
+// `run` on as few pages as its order allows: each page takes the longest
+// run of what follows that fits on it (at least one image, which fits alone:
+// larger ones are files of their own). `done(page, from, to)` is told each.
+template <class Done>
+void packRun(const std::vector<const Item*>& run, Done done) {
+    size_t from = 0;
+    while (from < run.size()) {
+        size_t lo = from + 1, hi = run.size();
+        Page best;
+        fillPage({run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(lo)}, best);
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            Page trial;
+            if (fillPage({run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(mid)}, trial)) {
+                lo = mid;
+                best = std::move(trial);
+            } else {
+                hi = mid - 1;
+            }
+        }
+        done(std::move(best), from, lo);
+        from = lo;
+    }
+}
+
+// The start images in draw order, on as few pages as their order allows
+// (packRun), so the scene's opening frame draws page after page, one call
+// each (where it lies on a page does not change the calls). kNewPage (null
+// here) ends a run. Then the items, number by number: on the page that
+// holds their family's start image (they are drawn in its place) where
+// there is room and they are no larger than `mostOnStart` pixels, else on
+// later pages, one or more a number.
+std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::vector<const Item*>> items,
+                       long mostOnStart) {
     std::vector<Page> pages;
     std::vector<std::vector<const Item*>> members;  // of each start page
     std::map<std::string, size_t> familyPage;
@@ -198,38 +229,17 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
             runs.back().push_back(it);
     }
     for (const std::vector<const Item*>& run : runs) {
-        size_t from = 0;
-        while (from < run.size()) {
-            // The longest prefix that fits: at least one image, which fits
-            // alone (larger ones are files of their own).
-            size_t lo = from + 1, hi = run.size();
-            Page best;
-            fillPage({run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(lo)}, best);
-            while (lo < hi) {
-                const size_t mid = (lo + hi + 1) / 2;
-                Page trial;
-                if (fillPage({run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(mid)}, trial)) {
-                    lo = mid;
-                    best = std::move(trial);
-                } else {
-                    hi = mid - 1;
-                }
-            }
-            best.start = true;
-            pages.push_back(std::move(best));
-            members.emplace_back(run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(lo));
-            for (size_t i = from; i < lo; ++i) familyPage.emplace(stemOf(run[i]->name), pages.size() - 1);
-            from = lo;
-        }
+        packRun(run, [&](Page page, size_t from, size_t to) {
+            page.start = true;
+            pages.push_back(std::move(page));
+            members.emplace_back(run.begin() + static_cast<long>(from), run.begin() + static_cast<long>(to));
+            for (size_t i = from; i < to; ++i) familyPage.emplace(stemOf(run[i]->name), pages.size() - 1);
+        });
     }
-    const size_t startPages = pages.size();
     const auto byArea = [](const Item* a, const Item* b) {
         const long aa = static_cast<long>(a->px.width) * a->px.height,
                    ab = static_cast<long>(b->px.width) * b->px.height;
         return aa != ab ? aa < ab : a->name < b->name;
-    };
-    const auto tallestFirst = [](const Item* a, const Item* b) {
-        return a->px.height != b->px.height ? a->px.height > b->px.height : a->name < b->name;
     };
     for (std::vector<const Item*>& group : items) {
         // Smallest first onto their family's page, so that as many families
@@ -239,7 +249,7 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
         std::vector<const Item*> later;
         for (const Item* it : group) {
             const auto family = familyPage.find(stemOf(it->name));
-            if (family == familyPage.end()) {
+            if (family == familyPage.end() || static_cast<long>(it->px.width) * it->px.height > mostOnStart) {
                 later.push_back(it);
                 continue;
             }
@@ -254,15 +264,10 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
                 later.push_back(it);
             }
         }
-        std::sort(later.begin(), later.end(), tallestFirst);
-        for (const Item* it : later) {
-            bool placed = false;
-            for (size_t p = startPages; p < pages.size() && !placed; ++p) placed = pages[p].place(it);
-            if (placed) continue;
-            const int side = std::max(kLaterPage, std::max(it->px.width, it->px.height) + 2 * kAtlasBleed);
-            pages.push_back(Page::ofSize(side, side));
-            pages.back().place(it);
-        }
+        // One number's items of every family share pages: a look is often
+        // put together of one number (hair 4 brings its back hair 4), and
+        // what one choice brings up is then a page, not one a family.
+        packRun(later, [&](Page page, size_t, size_t) { pages.push_back(std::move(page)); });
     }
     return pages;
 }
@@ -414,6 +419,11 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
             for (const Item*& it : group) it = stored(it, atlas.name);
     }
 
+    // An item this large (a twelfth of a page, in design units) would take
+    // the room of many small ones on its scene's start pages, which are up
+    // whenever it shows: it goes to a later page, up only once chosen.
+    const long mostOnStart = std::lround(static_cast<double>(kMaxPage) * kMaxPage / 12 * options.pixelsPerUnit *
+                                         options.pixelsPerUnit);
     const fs::path pageDir = fs::path(dir) / kAtlasDir;
     fs::remove_all(pageDir, ec);
     fs::create_directories(pageDir, ec);
@@ -426,7 +436,7 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
         "# Tab-separated.\n";
     std::map<std::string, std::vector<std::pair<std::string, Placed>>> placesOf;
     for (const Atlas& atlas : atlases) {
-        const std::vector<Page> pages = pack(atlas.start, atlas.items);
+        const std::vector<Page> pages = pack(atlas.start, atlas.items, mostOnStart);
         for (size_t p = 0; p < pages.size(); ++p) {
             const std::string pageName = std::string(kAtlasDir) + "/" + atlas.name + "-" + std::to_string(p) + ".png";
             if (!writePng((fs::path(dir) / pageName).string(), drawPage(pages[p]))) {

@@ -1,8 +1,9 @@
 // Atlas pages from a finished pack, one atlas per scene (the table in
 // SceneAtlases.cpp): its start pages hold what the scene shows when it opens
 // (background, figure, panel, buttons), so it draws in a few calls, and what
-// room is left the first items of its item families; its later pages the
-// other items, which appear once chosen. An image several scenes show is
+// room is left the first items of its item families that are not large; its
+// later pages the other items, which appear once chosen, one number's items
+// of every family together. An image several scenes show is
 // copied onto each one's pages. Images no scene lists go to an atlas told by
 // the start of their name (atlasOf). pack-index.txt lists each image's places
 // (page and rectangle, and where that lies within the image), or that it
