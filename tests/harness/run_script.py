@@ -266,7 +266,7 @@ class ScriptTest(unittest.TestCase):
 
     maxDiff = None
 
-    def run_script(self, script=None, args=(), data=None, expect_status=0, stdin=False, art_set="1"):
+    def run_script(self, script=None, args=(), data=None, expect_status=0, stdin=False, art_set="1", timeout=None):
         """Runs a script (text, or the file given to the test with --script)
         and checks the exit status (None: any)."""
         if script is None:
@@ -274,7 +274,7 @@ class ScriptTest(unittest.TestCase):
                 self.fail("no script given (inline text or --script FILE)")
             with open(_config["script"], encoding="utf-8") as f:
                 script = f.read()
-        run = run_script(script, args=args, data=data, stdin=stdin, art_set=art_set)
+        run = run_script(script, args=args, data=data, stdin=stdin, art_set=art_set, timeout=timeout)
         if os.environ.get("TARVELLE_KEEP"):
             print("kept %s" % run.workdir, file=sys.stderr)
         else:

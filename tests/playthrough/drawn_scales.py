@@ -5,7 +5,7 @@ and a scene that comes to draw it larger shows here before it shows
 blurred."""
 import os
 
-from run_script import ScriptTest, asset_root, main
+from run_script import ScriptTest, asset_root, main, slowdown
 
 import playthrough as pt
 
@@ -30,7 +30,8 @@ def stored_sizes():
 
 class DrawnScales(ScriptTest):
     def test_no_image_is_drawn_at_more_pixels_than_its_page_stores(self):
-        run = self.run_script(pt.build(), args=["--draw-scales", "scales.txt"])
+        # Every frame drawn: far longer than a script test's usual run.
+        run = self.run_script(pt.build(), args=["--draw-scales", "scales.txt"], timeout=slowdown(1200))
         with open(os.path.join(run.workdir, "scales.txt"), encoding="utf-8") as f:
             drawn = {(name, sheet): float(scale) for name, sheet, scale in (l.rstrip("\n").split("\t") for l in f)}
         stored = stored_sizes()
