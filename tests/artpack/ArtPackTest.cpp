@@ -602,11 +602,8 @@ TEST(AtlasOf, ScenesByTheStartOfTheName) {
 }
 
 TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
-    std::string text;
-    ASSERT_TRUE(eng::Files::readAll(path("pack-index.txt"), text));
-    eng::PackIndex index;
-    std::string why;
-    ASSERT_TRUE(index.parse(text, &why)) << why;
+    const eng::PackIndex index = packIndex();
+    ASSERT_FALSE(index.empty());
     int packed = 0;
     for (const std::string& name : packNames()) {
         if (name.find('/') != std::string::npos || name.size() < 4 || name.substr(name.size() - 4) != ".png" ||
@@ -693,11 +690,9 @@ TEST_F(ArtPack, LargeItemsWaitOnLaterPagesBesideTheirNumbersPartners) {
 // GL uploads for it (the ETC1 blocks, or 565 made from the PNG) is at least
 // kMinPsnr dB against the PNG; images with alpha stay RGBA 8888.
 TEST_F(ArtPack, OpaqueImagesOfTheirOwnAreHeldAsCloseAsTheirFormatAllows) {
-    std::string text;
-    ASSERT_TRUE(eng::Files::readAll(path("pack-index.txt"), text));
-    eng::PackIndex index;
+    const eng::PackIndex index = packIndex();
+    ASSERT_FALSE(index.empty());
     std::string why;
-    ASSERT_TRUE(index.parse(text, &why)) << why;
     double lowest = 99, highest = 0;
     int etc1 = 0;
     for (const std::string& name : index.imagesStartingWith("")) {
