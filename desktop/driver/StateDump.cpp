@@ -130,6 +130,16 @@ void writeRender(JsonWriter& json, const eng::FrameStats& drawn, const eng::Text
     json.member("textures", textures.liveCount());
     json.member("textureBytes", static_cast<int64_t>(textures.liveBytes()));
     json.member("uploads", uploads);
+    // What the bytes are spent on, largest first.
+    json.key("live");
+    json.beginArray();
+    for (const auto& [name, bytes] : textures.liveList()) {
+        json.beginArray(true);
+        json.value(name);
+        json.value(bytes);
+        json.endArray();
+    }
+    json.endArray();
     json.endObject();
 }
 

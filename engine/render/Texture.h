@@ -145,6 +145,9 @@ public:
     virtual int liveCount() const = 0;
     // Bytes of device memory the live textures hold.
     virtual int64_t liveBytes() const { return 0; }
+    // The live textures that hold bytes of their own (pages, images,
+    // labels), by name, with their bytes: what the memory is spent on.
+    virtual std::vector<std::pair<std::string, int64_t>> liveList() const { return {}; }
     // Images from files decoded and uploaded since the cache was made; the
     // difference over a frame is that frame's uploads.
     virtual uint64_t uploads() const { return 0; }

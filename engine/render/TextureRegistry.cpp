@@ -1,5 +1,7 @@
 #include "engine/render/TextureRegistry.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/TextureFormat.h"
 
@@ -32,6 +34,17 @@ void TextureRegistry::setFormat(Texture* texture, TextureFormat format) {
     if (live_.count(texture)) bytes_ += bytes - texture->bytes();
     texture->setFormat(format);
     texture->setBytes(bytes);
+}
+
+std::vector<std::pair<std::string, int64_t>> TextureRegistry::list() const {
+    std::vector<std::pair<std::string, int64_t>> out;
+    for (const auto& entry : live_) {
+        if (entry.first->bytes() > 0) out.emplace_back(entry.first->name(), entry.first->bytes());
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    return out;
 }
 
 void TextureRegistry::released(Texture* texture, void* registry) {

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -29,6 +31,8 @@ public:
     void setFormat(Texture* texture, TextureFormat format);
     // The sum of the live textures' bytes() as they were when tracked.
     int64_t liveBytes() const { return bytes_; }
+    // The live textures with bytes of their own, largest first.
+    std::vector<std::pair<std::string, int64_t>> list() const;
     template <class F>
     void forEachLive(F f) const {
         for (const auto& entry : live_) f(const_cast<Texture*>(entry.first));

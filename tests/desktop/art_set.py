@@ -44,9 +44,10 @@ class ArtSet(ScriptTest):
             one = self.title(self.root, window, "1")
             self.assertIn("art set: 1x", one.stderr, window)
             a, b = auto.dump("title.json"), one.dump("title.json")
-            # Only the texture memory tells the sets apart.
+            # Only the texture memory tells the sets apart: the same textures, of other sizes.
             for d in (a, b):
                 del d["render"]["textureBytes"]
+                d["render"]["live"] = sorted(name for name, _ in d["render"]["live"])
             self.assertEqual(a, b, window)
             same_picture = auto.png_pixels("title.png") == one.png_pixels("title.png")
             self.assertEqual(same_picture, shown == "1x", window)

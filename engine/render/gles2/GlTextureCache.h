@@ -58,6 +58,7 @@ public:
     // Live textures this cache made (files, images and placeholders).
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
+    std::vector<std::pair<std::string, int64_t>> liveList() const override { return registry_.list(); }
     uint64_t uploads() const override { return uploads_; }
     uint64_t uploadedBytes() const override { return uploadedBytes_; }
     void preload(const std::vector<std::string>& files) override;

@@ -27,6 +27,7 @@ public:
     void setEtc1Enabled(bool on) override { etc1_ = on; }
     int liveCount() const override { return registry_.liveCount(); }
     int64_t liveBytes() const override { return registry_.liveBytes(); }
+    std::vector<std::pair<std::string, int64_t>> liveList() const override { return registry_.list(); }
     uint64_t uploads() const override { return uploads_; }
     uint64_t uploadedBytes() const override { return uploadedBytes_; }
 
