@@ -163,10 +163,17 @@ void BrideFigure::buildFullLength(eng::SceneNode* scene) {
     body_ = addLayer(scene, bodyAt, 0, 1, 0);
     for (const BodyRow& row : kFullLength) {
         switch (row.kind) {
-            case Child::Sprite:
+            case Child::Sprite: {
+                // Made in what the look wears (the dress), not its first
+                // picture: a scene that holds only the worn one is not made
+                // to upload the first as well.
+                const std::string picture = row.pattern && row.global && *row.global > 0
+                                                ? eng::strFormat(row.pattern, *row.global)
+                                                : std::string(row.picture);
                 parts_[static_cast<size_t>(row.part)] =
-                    createSprite(body_, row.picture, row.at, static_cast<unsigned>(row.z), row.scale);
+                    createSprite(body_, picture, row.at, static_cast<unsigned>(row.z), row.scale);
                 break;
+            }
             case Child::HeadLayer:
                 head_ = addLayer(body_, row.at, row.z, row.scale, row.rotation);
                 for (const SpriteRow& face : kCloseUp) {
@@ -265,7 +272,11 @@ std::vector<std::string> BrideFigure::lookPictures() {
         if (pattern && global && *global > 0) look.push_back(eng::strFormat(pattern, *global));
     };
     for (const SpriteRow& row : kCloseUp) add(row.pattern, row.global);
-    for (const BodyRow& row : kFullLength) add(row.pattern, row.global);
+    // The dress is worn whatever was chosen: the first until one is.
+    for (const BodyRow& row : kFullLength) {
+        if (row.pattern && row.global && *row.global <= 0) look.push_back(row.picture);
+        add(row.pattern, row.global);
+    }
     if (hasHairBack(WhichHairTouch)) add(dressingOf(P::HairBack).pattern, &WhichHairTouch);
     for (int p = 1; p <= kWaistBeltPieces; ++p) {
         if (WhichKamarBandhTouch[p] > 0)

@@ -1,5 +1,7 @@
 #include "game/activities/HandDecoration.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
@@ -43,10 +45,15 @@ HandDecoration::HandDecoration(const ActivityFacts& facts) : DecorationLevel(fac
 
 int* HandDecoration::designCounters() { return WhichHandDecorationTouch; }
 
-std::vector<std::string> HandDecoration::lookPictures() {
-    if (WhichHandMehandiTouch < 1) return {};
-    return {eng::strFormat(kRedMehndiPicture, WhichHandMehandiTouch)};
-}
+namespace {
+
+// The henna level 3 left on the hand; with none chosen yet the hand stays
+// bare and the first design waits hidden.
+std::string carriedHenna() { return eng::strFormat(kRedMehndiPicture, std::max(1, WhichHandMehandiTouch)); }
+
+}  // namespace
+
+std::vector<std::string> HandDecoration::lookPictures() { return {carriedHenna()}; }
 
 void HandDecoration::createContent() {
     auto layer = eng::make<eng::Pane>();
@@ -54,14 +61,9 @@ void HandDecoration::createContent() {
     handLayer_ = layer.get();
     hand_ = createSprite(handLayer_, "HD_hand.png", Point(402, 507));
 
-    redMehndi_ = createSprite(handLayer_, "HM_RedMehndi_1.png", kRedMehndiAt, 0, kRedMehndiScale);
+    redMehndi_ = createSprite(handLayer_, carriedHenna(), kRedMehndiAt, 0, kRedMehndiScale);
     redMehndi_->setRotation(kRedMehndiRotation);
-    redMehndi_->setOpacity(0);
-    // No design chosen on level 3 yet: the hand stays bare.
-    if (WhichHandMehandiTouch >= 1) {
-        redMehndi_->setImage(eng::strFormat(kRedMehndiPicture, WhichHandMehandiTouch));
-        redMehndi_->setOpacity(255);
-    }
+    redMehndi_->setOpacity(WhichHandMehandiTouch >= 1 ? 255 : 0);
     createPanel();
 }
 

@@ -253,6 +253,37 @@ TEST_F(DrawCost, EarlierChoicesOnAScenesLaterPagesArePreloadedWithItsStartPages)
     EXPECT_NE(chosen->texture()->page(), first->texture()->page());
 }
 
+// The body is on each dress's later page, drawn in one run with the dress:
+// the scene that shows dress 2 brings only its page, and draws the body from
+// it too, whether or not the worker has finished that page when it asks.
+TEST_F(DrawCost, WhatIsOnEveryCarriedPageComesFromTheCarriedOnesPage) {
+    ASSERT_NO_FATAL_FAILURE(writePack({"atlas/scene-0.png", "atlas/scene-1.png", "atlas/scene-2.png"},
+                                      "page\tatlas/scene-0.png\t8\t8\tpremultiplied\tscene\tstart\n"
+                                      "page\tatlas/scene-1.png\t8\t8\tpremultiplied\tscene\tlater\n"
+                                      "page\tatlas/scene-2.png\t8\t8\tpremultiplied\tscene\tlater\n"
+                                      "image\tface.png\tatlas/scene-0.png\t0\t0\t8\t8\t-\n"
+                                      "image\tbody.png\tatlas/scene-1.png\t0\t0\t4\t8\t-\n"
+                                      "image\tdress1.png\tatlas/scene-1.png\t4\t0\t4\t8\t-\n"
+                                      "image\tbody.png\tatlas/scene-2.png\t0\t0\t4\t8\t-\n"
+                                      "image\tdress2.png\tatlas/scene-2.png\t4\t0\t4\t8\t-\n"));
+    ASSERT_NO_FATAL_FAILURE(openGl(8, 8, eng::Extent(8, 8)));
+    eng::GlTextureCache& cache = gl().glTextures();
+    for (bool decoded : {false, true}) {
+        SCOPED_TRACE(decoded ? "pages up before the scene" : "pages still on the worker");
+        cache.preloadAtlas("scene", {"body.png", "dress2.png"});
+        if (decoded) {
+            cache.finishDecoding();
+            for (int i = 0; i < 30; ++i) cache.pump(4);
+        }
+        auto stage = make<eng::Stage>();
+        auto body = sprite("body.png", Point(2, 4), *stage);
+        auto dress = sprite("dress2.png", Point(6, 4), *stage);
+        EXPECT_EQ(body->texture()->page(), dress->texture()->page());
+        EXPECT_EQ(body->texture()->page()->name(), "atlas/scene-2.png");
+        cache.preloadAtlas("other");
+    }
+}
+
 // A loading screen waits about two seconds: the regions of its scene's
 // start pages are made then, not one by one as the scene is built.
 TEST_F(DrawCost, RegionsOfAScenesStartPagesAreMadeBeforeTheSceneAsks) {
@@ -354,9 +385,10 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
     // An image stored at half its size less its clear border: the region
     // texture keeps the full size and says where its stored pixels lie,
     // in its units with y up.
-    ASSERT_TRUE(index.parse("page\tp.png\t16\t16\tpremultiplied\n"
-                            "image\tcut.png\tp.png\t4\t2\t40\t20\t-\t1\t2\t6\t5\t20\t10\n",
-                            &error))
+    ASSERT_TRUE(
+        index.parse("page\tp.png\t16\t16\tpremultiplied\n"
+                    "image\tcut.png\tp.png\t4\t2\t40\t20\t-\t1\t2\t6\t5\t20\t10\n",
+                    &error))
         << error;
     const eng::PackImage* cut = index.image("cut.png");
     ASSERT_NE(cut, nullptr);

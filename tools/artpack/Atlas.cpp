@@ -49,8 +49,8 @@ struct Item {
     int scaledW = 0, scaledH = 0;
     PixelRect part;
     bool whole() const {
-        return part.left == 0 && part.top == 0 && part.width == width && part.height == height &&
-               scaledW == width && scaledH == height;
+        return part.left == 0 && part.top == 0 && part.width == width && part.height == height && scaledW == width &&
+               scaledH == height;
     }
 };
 
@@ -169,7 +169,8 @@ bool fillPage(std::vector<const Item*> items, Page& page) {
         Page trial = Page::ofSize(across, kMaxPage);
         bool all = true;
         for (const Item* it : items) all = all && trial.place(it);
-        if (all && (!filled || static_cast<long>(trial.width) * trial.height < static_cast<long>(page.width) * page.height)) {
+        if (all &&
+            (!filled || static_cast<long>(trial.width) * trial.height < static_cast<long>(page.width) * page.height)) {
             page = std::move(trial);
             filled = true;
         }
@@ -217,7 +218,8 @@ void packRun(const std::vector<const Item*>& run, Done done) {
 // there is room and they are no larger than `mostOnStart` pixels, else on
 // later pages, one or more a number.
 std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::vector<const Item*>> items,
-                       long mostOnStart) {
+                       const std::vector<std::vector<const Item*>>& carried,
+                       const std::vector<const Item*>& withCarried, long mostOnStart) {
     std::vector<Page> pages;
     std::vector<std::vector<const Item*>> members;  // of each start page
     std::map<std::string, size_t> familyPage;
@@ -268,6 +270,11 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
         // put together of one number (hair 4 brings its back hair 4), and
         // what one choice brings up is then a page, not one a family.
         packRun(later, [&](Page page, size_t, size_t) { pages.push_back(std::move(page)); });
+    }
+    for (const std::vector<const Item*>& group : carried) {
+        std::vector<const Item*> run = withCarried;
+        run.insert(run.end(), group.begin(), group.end());
+        packRun(run, [&](Page page, size_t, size_t) { pages.push_back(std::move(page)); });
     }
     return pages;
 }
@@ -368,13 +375,14 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     struct Atlas {
         std::string name;
         std::vector<const Item*> start;
-        std::vector<std::vector<const Item*>> items;
+        std::vector<std::vector<const Item*>> items, carried;  // by number
+        std::vector<const Item*> withCarried;
         std::vector<std::string> ownFiles;  // what it opens with that is on no page
     };
     std::vector<Atlas> atlases;
     std::set<const Item*> listed;
     for (const SceneAtlas& scene : sceneAtlases()) {
-        Atlas a{scene.name, {}, {}, {}};
+        Atlas a{scene.name, {}, {}, {}, {}, {}};
         std::set<const Item*> here;
         for (const char* pattern : scene.start) {
             if (std::string(pattern) == kNewPage) a.start.push_back(nullptr);
@@ -385,12 +393,23 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
             for (const Item* it : packable)
                 if (matchesPattern(it->name, pattern) && here.insert(it).second) a.start.push_back(it);
         }
-        std::map<int, std::vector<const Item*>> byNumber;
-        for (const char* pattern : scene.items)
-            for (const Item* it : packable)
-                if (matchesPattern(it->name, pattern) && here.insert(it).second)
-                    byNumber[numberOf(it->name)].push_back(it);
-        for (auto& [number, group] : byNumber) a.items.push_back(std::move(group));
+        // What is carried stays so where a pattern of the items matches it too.
+        const auto byNumber = [&](const std::vector<const char*>& patterns,
+                                  std::vector<std::vector<const Item*>>& out) {
+            std::map<int, std::vector<const Item*>> groups;
+            for (const char* pattern : patterns)
+                for (const Item* it : packable)
+                    if (matchesPattern(it->name, pattern) && here.insert(it).second)
+                        groups[numberOf(it->name)].push_back(it);
+            for (auto& [number, group] : groups) out.push_back(std::move(group));
+        };
+        if (!scene.carried.empty()) {
+            for (const char* pattern : scene.withCarried)
+                for (const Item* it : packable)
+                    if (matchesPattern(it->name, pattern) && here.insert(it).second) a.withCarried.push_back(it);
+        }
+        byNumber(scene.carried, a.carried);
+        byNumber(scene.items, a.items);
         listed.insert(here.begin(), here.end());
         atlases.push_back(std::move(a));
     }
@@ -398,7 +417,7 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     for (const Item* it : packable)
         if (!listed.count(it)) rest[atlasOf(it->name)].push_back(it);
     // Drawn from by no scene that prefers them: later pages, filled tallest first.
-    for (auto& [name, members] : rest) atlases.push_back(Atlas{name, {}, {std::move(members)}, {}});
+    for (auto& [name, members] : rest) atlases.push_back(Atlas{name, {}, {std::move(members)}, {}, {}, {}});
 
     // Each atlas's copy of an image as its scene draws it; atlases that draw
     // it alike share one.
@@ -415,15 +434,17 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     for (Atlas& atlas : atlases) {
         for (const Item*& it : atlas.start)
             if (it) it = stored(it, atlas.name);
-        for (std::vector<const Item*>& group : atlas.items)
-            for (const Item*& it : group) it = stored(it, atlas.name);
+        for (const Item*& it : atlas.withCarried) it = stored(it, atlas.name);
+        for (auto* groups : {&atlas.items, &atlas.carried})
+            for (std::vector<const Item*>& group : *groups)
+                for (const Item*& it : group) it = stored(it, atlas.name);
     }
 
     // An item this large (a twelfth of a page, in design units) would take
     // the room of many small ones on its scene's start pages, which are up
     // whenever it shows: it goes to a later page, up only once chosen.
-    const long mostOnStart = std::lround(static_cast<double>(kMaxPage) * kMaxPage / 12 * options.pixelsPerUnit *
-                                         options.pixelsPerUnit);
+    const long mostOnStart =
+        std::lround(static_cast<double>(kMaxPage) * kMaxPage / 12 * options.pixelsPerUnit * options.pixelsPerUnit);
     const fs::path pageDir = fs::path(dir) / kAtlasDir;
     fs::remove_all(pageDir, ec);
     fs::create_directories(pageDir, ec);
@@ -436,7 +457,7 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
         "# Tab-separated.\n";
     std::map<std::string, std::vector<std::pair<std::string, Placed>>> placesOf;
     for (const Atlas& atlas : atlases) {
-        const std::vector<Page> pages = pack(atlas.start, atlas.items, mostOnStart);
+        const std::vector<Page> pages = pack(atlas.start, atlas.items, atlas.carried, atlas.withCarried, mostOnStart);
         for (size_t p = 0; p < pages.size(); ++p) {
             const std::string pageName = std::string(kAtlasDir) + "/" + atlas.name + "-" + std::to_string(p) + ".png";
             if (!writePng((fs::path(dir) / pageName).string(), drawPage(pages[p]))) {

@@ -25,9 +25,17 @@ namespace {
 // The full-length bride of the dress-up and the photo shoot: the dress in
 // the first run; her belt and hand ornaments on the page of what the scene
 // draws over her.
-#define BRIDE_FULL                                                                                                 \
-    "MV_HairBack1.png", "DV_BodyLower.png", "DV_Dress1.png", "DV_up_hand.png", BRIDE_FACE, kNewPage, BRIDE_ON_TOP, \
-        kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", "HD_Panel#_UI1.png"
+#define BRIDE_FULL_BEHIND "MV_HairBack1.png", "DV_BodyLower.png"
+#define BRIDE_FULL_OVER                                                                                       \
+    "DV_up_hand.png", BRIDE_FACE, kNewPage, BRIDE_ON_TOP, kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", \
+        "HD_Panel#_UI1.png"
+#define BRIDE_FULL BRIDE_FULL_BEHIND, "DV_Dress1.png", BRIDE_FULL_OVER
+// The photo shoot shows the dress the dress-up left, and only that one is
+// up: what is drawn behind and over it up to her head is on each dress's
+// page, and her face shares the page of what is drawn on it.
+#define BRIDE_FULL_AROUND_DRESS "MV_HairBack#.png", "DV_BodyLower.png", "DV_up_hand.png"
+#define BRIDE_FULL_DRESSED \
+    BRIDE_FACE, BRIDE_ON_TOP, kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", "HD_Panel#_UI1.png"
 #define BRIDE_FULL_ITEMS BRIDE_ITEMS, "DV_Dress#.png", "KB_Panel#_UI#.png", "HD_Panel#_UI#.png"
 
 }  // namespace
@@ -59,9 +67,9 @@ const std::vector<SceneAtlas>& sceneAtlases() {
           "HM_MehandiThumb#.png", FRAME_BUTTONS},
          {"HM_BlackMehndi_#.png"}},
         {"level4",
-         {"Hand_bg.png", "HD_hand.png", "HM_RedMehndi_1.png", "HD_Panel#_UI1.png", "Panel.png", "HD_PanelTool#.png",
-          FRAME_BUTTONS},
-         {"HD_Panel#_UI#.png", "HM_RedMehndi_#.png"}},
+         {"Hand_bg.png", "HD_hand.png", "HD_Panel#_UI1.png", "Panel.png", "HD_PanelTool#.png", FRAME_BUTTONS},
+         {"HD_Panel#_UI#.png"},
+         {"HM_RedMehndi_#.png"}},
         {"level5",
          {"Hand_bg.png", "Leg_Front.png", "LM_BlackMehandi_1.png", "Panel.png", "Panel_Next.png",
           "LM_MehandiThumb#.png", FRAME_BUTTONS},
@@ -83,9 +91,11 @@ const std::vector<SceneAtlas>& sceneAtlases() {
           "MDV_Panel_item_#.png", "MDV_Panel#_UI#.png", "Panel_Next.png", FRAME_BUTTONS},
          {"MD_Face#.png"}},
         {"level10",
-         {"PhotoShoot_Bkg1.png", BRIDE_FULL, "MDV_Panel3_UI1.png", "MD_Face1.png", "MDV_Panel1_UI1.png",
+         {"PhotoShoot_Bkg1.png", BRIDE_FULL_DRESSED, "MDV_Panel3_UI1.png", "MD_Face1.png", "MDV_Panel1_UI1.png",
           "MDV_Panel2_UI1.png", "PhotoShoot Next.png", "setting_Menu.png", "Setting_Camera.png", "ParticleSoft.png"},
-         {"PhotoShoot_Bkg#.png", "MD_Face#.png", "MDV_Panel#_UI#.png", BRIDE_FULL_ITEMS}},
+         {"PhotoShoot_Bkg#.png", "MD_Face#.png", "MDV_Panel#_UI#.png", BRIDE_FULL_ITEMS},
+         {"DV_Dress#.png"},
+         {BRIDE_FULL_AROUND_DRESS}},
     };
     return table;
 }

@@ -118,9 +118,12 @@ const PackIndex& GlTextureCache::index() {
 
 const PackImage* GlTextureCache::placeOf(const std::string& file) {
     if (!atlases_) return index().image(file);
+    // A page asked for ahead counts as up: whether the worker has finished
+    // it yet must not decide which page a sprite draws from.
     return index().place(file, preferred_, [this](const std::string& page) {
         const std::string& path = pagePathOf(page);
-        return !path.empty() && registry_.find(path) != nullptr;
+        return !path.empty() &&
+               (registry_.find(path) != nullptr || ahead_.count(path) != 0 || (sending_ && sending_->key == path));
     });
 }
 
@@ -198,21 +201,36 @@ void GlTextureCache::preloadAtlas(const std::string& atlas, const std::vector<st
         files = std::move(images);
     }
     // Earlier choices the scene shows from one of its later pages: that page
-    // too, else the scene's first frame reads it.
+    // too, else the scene's first frame reads it. An image on several of
+    // them (the body drawn around each dress) needs only one: one already
+    // brought for another choice where there is one.
+    std::vector<std::pair<std::string, std::vector<std::string>>> laterPlaces;  // image, its later pages
     for (const std::string& image : shown) {
         const std::vector<PackImage>* places = index_.places(image);
         if (!places) continue;
-        const PackImage* later = nullptr;
+        std::vector<std::string> later;
         bool onStart = false;
         for (const PackImage& place : *places) {
             const PackPage* page = place.page.empty() ? nullptr : index_.page(place.page);
             if (!page || page->atlas != atlas) continue;
             if (page->start) onStart = true;
-            if (!page->start && !later) later = &place;
+            if (!page->start) later.push_back(place.page);
         }
-        if (onStart || !later) continue;
-        const std::string& file = atlases_ ? later->page : image;
+        if (!onStart && !later.empty()) laterPlaces.emplace_back(image, std::move(later));
+    }
+    const auto add = [&files](const std::string& file) {
         if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    };
+    for (bool several : {false, true}) {
+        for (const auto& [image, pages] : laterPlaces) {
+            if ((pages.size() > 1) != several) continue;
+            if (!atlases_) {
+                add(image);
+                continue;
+            }
+            const auto brought = std::find_first_of(pages.begin(), pages.end(), files.begin(), files.end());
+            add(brought != pages.end() ? *brought : pages.front());
+        }
     }
     const std::vector<std::string> own = index_.filesOf(atlas);
     files.insert(files.end(), own.begin(), own.end());
