@@ -23,6 +23,15 @@ void ImageNode::setImage(const std::string& file) {
     setTexture(conductor().textures().get(file), file);
 }
 
+void ImageNode::setImageBeside(const std::string& file, const ImageNode& other) {
+    const Texture* page = other.texture() ? other.texture()->page() : nullptr;
+    if (file.empty() || !page) {
+        setImage(file);
+        return;
+    }
+    setTexture(conductor().textures().getOnPage(file, page->name()), file);
+}
+
 void ImageNode::setTexture(Ref<Texture> texture, const std::string& name) {
     texture_ = std::move(texture);
     file_ = name;

@@ -21,6 +21,9 @@ public:
     const std::string& image() const { return file_; }
     Texture* texture() const { return texture_.get(); }
     void setTexture(Ref<Texture> texture, const std::string& name);
+    // Changes the picture, drawn from the atlas page `other` draws from
+    // where the pack has it there (one run, one call), else as setImage.
+    void setImageBeside(const std::string& file, const ImageNode& other);
 
     const char* typeName() const override { return "sprite"; }
     void draw(DrawList& out, const Affine& world, uint8_t opacity, Rgb color) override;

@@ -68,17 +68,21 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
         const std::vector<std::string> f = splitTabs(line);
         if (f[0] == "page") {
             PackPage p;
-            if ((f.size() != 5 && f.size() != 7) || f[1].empty() || !toInt(f[2], p.width, 1, kMaxSide) ||
-                !toInt(f[3], p.height, 1, kMaxSide) || (f[4] != "premultiplied" && f[4] != "straight") ||
-                (f.size() == 7 && (f[5].empty() || (f[6] != "start" && f[6] != "later")))) {
+            if ((f.size() != 5 && f.size() != 7 && f.size() != 8) || f[1].empty() ||
+                !toInt(f[2], p.width, 1, kMaxSide) || !toInt(f[3], p.height, 1, kMaxSide) ||
+                (f[4] != "premultiplied" && f[4] != "straight") ||
+                (f.size() >= 7 && (f[5].empty() || (f[6] != "start" && f[6] != "later"))) ||
+                (f.size() == 8 && f[7].empty())) {
                 return fail(
-                    "a page wants NAME, WIDTH, HEIGHT, premultiplied or straight, and ATLAS and start or later");
+                    "a page wants NAME, WIDTH, HEIGHT, premultiplied or straight, and ATLAS and start or later, "
+                    "and the FILE of its pixels or none");
             }
             p.premultiplied = f[4] == "premultiplied";
-            if (f.size() == 7) {
+            if (f.size() >= 7) {
                 p.atlas = f[5];
                 p.start = f[6] == "start";
             }
+            if (f.size() == 8 && f[7] != f[1]) p.file = f[7];
             if (pages.emplace(f[1], p).second) pageOrder.push_back(f[1]);
         } else if (f[0] == "image") {
             PackImage im;
@@ -88,11 +92,16 @@ bool PackIndex::parse(const std::string& text, std::string* error) {
                 int min;
             };
             static constexpr Number kNumbers[] = {
-                {3, &PackImage::x, 0},           {4, &PackImage::y, 0},
-                {5, &PackImage::width, 1},       {6, &PackImage::height, 1},
-                {8, &PackImage::left, 0},        {9, &PackImage::top, 0},
-                {10, &PackImage::regionWidth, 1}, {11, &PackImage::regionHeight, 1},
-                {12, &PackImage::scaledWidth, 1}, {13, &PackImage::scaledHeight, 1},
+                {3, &PackImage::x, 0},
+                {4, &PackImage::y, 0},
+                {5, &PackImage::width, 1},
+                {6, &PackImage::height, 1},
+                {8, &PackImage::left, 0},
+                {9, &PackImage::top, 0},
+                {10, &PackImage::regionWidth, 1},
+                {11, &PackImage::regionHeight, 1},
+                {12, &PackImage::scaledWidth, 1},
+                {13, &PackImage::scaledHeight, 1},
             };
             bool ok = (f.size() == 8 || f.size() == 14) && !f[1].empty() && !f[2].empty() &&
                       (f[7] == "opaque" || f[7] == "-");
@@ -265,6 +274,11 @@ const PackFormat* PackIndex::format(const std::string& name) const {
 const PackPage* PackIndex::page(const std::string& name) const {
     const auto found = pages_.find(name);
     return found == pages_.end() ? nullptr : &found->second;
+}
+
+const std::string& PackIndex::fileOf(const std::string& page) const {
+    const PackPage* p = this->page(page);
+    return p && !p->file.empty() ? p->file : page;
 }
 
 }  // namespace eng

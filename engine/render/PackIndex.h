@@ -5,7 +5,7 @@
 // pixels are stored premultiplied.
 //
 // One record a line, fields separated by tabs (image names may hold spaces):
-//   page   NAME  WIDTH  HEIGHT  premultiplied|straight  [ATLAS  start|later]
+//   page   NAME  WIDTH  HEIGHT  premultiplied|straight  [ATLAS  start|later  [FILE]]
 //   image  NAME  PAGE|-  X  Y  WIDTH  HEIGHT  opaque|-  [LEFT TOP RW RH SW SH]
 //   opens  ATLAS  NAME      (its scene opens showing NAME, a file of its own)
 //   format NAME  etc1  FILE  (NAME, an opaque file of its own, is also coded as
@@ -15,6 +15,9 @@
 //   format NAME  rgb565  -   (uploaded as RGB 565 made from NAME: ETC1 would
 //                             lose too much of it)
 // '#' starts a comment line. X and Y are the region's top-left pixel.
+// FILE, when given, is the file that holds the page's pixels: another
+// page's, of the same pixels (the same dress page in two scenes' atlases),
+// which the pack then stores once.
 // WIDTH and HEIGHT are the image's size as drawn. Without the last six the
 // region is the whole image at that size; with them the image is stored at
 // SW x SH pixels, its fully transparent border cut away: the region is
@@ -39,6 +42,7 @@ struct PackPage {
     bool premultiplied = false;
     std::string atlas;  // "" when the page names none
     bool start = true;  // shown when its scene opens (else once items are chosen)
+    std::string file;   // the file of its pixels when another page's, else ""
 };
 
 struct PackImage {
@@ -78,6 +82,9 @@ public:
     // Every place of the image in listing order; null when it is not listed.
     const std::vector<PackImage>* places(const std::string& name) const;
     const PackPage* page(const std::string& name) const;
+    // The file that holds the page's pixels (its own name unless it shares
+    // another's); the name itself for a page the index does not list.
+    const std::string& fileOf(const std::string& page) const;
     // The pages of one atlas in listing order, only its start pages when
     // `startOnly`.
     std::vector<std::string> pagesOf(const std::string& atlas, bool startOnly) const;

@@ -133,6 +133,13 @@ class TextureCache {
 public:
     virtual ~TextureCache() = default;
     virtual Ref<Texture> get(const std::string& file) = 0;
+    // `file` from the atlas page `page` where the pack has it there (what is
+    // drawn in one run with a picture on several pages joins that picture's
+    // page), else as get() gives it.
+    virtual Ref<Texture> getOnPage(const std::string& file, const std::string& page) {
+        (void)page;
+        return get(file);
+    }
     // An image made in memory (labels, embedded particle textures).
     virtual Ref<Texture> fromImage(const std::string& name, const Image& image) = 0;
     // The same for an image many users share (every emitter of a particle

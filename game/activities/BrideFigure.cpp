@@ -1,5 +1,8 @@
 #include "game/activities/BrideFigure.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/Log.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneHelpers.h"
@@ -69,6 +72,10 @@ const BodyRow kFullLength[] = {
     {Child::WaistBeltLayer, P::Count, nullptr, {-7, 125}, 3, 0.31f, 0, nullptr, nullptr},
     {Child::HandDecorationLayer, P::Count, nullptr, {0, 0}, 4, 0.13f, 30, nullptr, nullptr},
 };
+
+// Drawn in one run with the dress, so taken from its page (the art pack
+// puts them beside each dress).
+const P kAroundDress[] = {P::HairBack, P::LowerBody, P::Hand};
 
 // The order in which each build is dressed from the look state.
 const P kCloseUpOrder[] = {P::Hair, P::Blush,    P::Eyeballs, P::EyeLash, P::EyeShadow,
@@ -170,8 +177,12 @@ void BrideFigure::buildFullLength(eng::SceneNode* scene) {
                 const std::string picture = row.pattern && row.global && *row.global > 0
                                                 ? eng::strFormat(row.pattern, *row.global)
                                                 : std::string(row.picture);
-                parts_[static_cast<size_t>(row.part)] =
-                    createSprite(body_, picture, row.at, static_cast<unsigned>(row.z), row.scale);
+                // What is drawn with the dress takes its picture from the
+                // dress's page once the dress is made (seatBesideDress).
+                const bool aroundDress =
+                    std::find(std::begin(kAroundDress), std::end(kAroundDress), row.part) != std::end(kAroundDress);
+                parts_[static_cast<size_t>(row.part)] = createSprite(body_, aroundDress ? std::string() : picture,
+                                                                     row.at, static_cast<unsigned>(row.z), row.scale);
                 break;
             }
             case Child::HeadLayer:
@@ -194,6 +205,7 @@ void BrideFigure::buildFullLength(eng::SceneNode* scene) {
                 break;
         }
     }
+    seatBesideDress();
 }
 
 void BrideFigure::buildWaistBelt() {
@@ -255,6 +267,20 @@ void BrideFigure::ChangeCharacterItem(const BrideCategory& category, int item) {
     s->setImage(eng::strFormat(category.pattern, item));
     *category.global = item;
     if (category.part == P::Hair) applyHairBackRule(item);
+    if (category.part == P::Dress) seatBesideDress();
+}
+
+void BrideFigure::seatBesideDress() {
+    const eng::ImageNode* dress = sprite(P::Dress);
+    if (!dress) return;
+    for (const BodyRow& row : kFullLength) {
+        if (row.kind != Child::Sprite ||
+            std::find(std::begin(kAroundDress), std::end(kAroundDress), row.part) == std::end(kAroundDress))
+            continue;
+        // Made without a picture: its first one, from the dress's page.
+        eng::ImageNode* s = sprite(row.part);
+        if (s) s->setImageBeside(s->image().empty() ? std::string(row.picture) : s->image(), *dress);
+    }
 }
 
 bool BrideFigure::hasHairBack(int hair) { return hair == 1 || hair == 4 || hair == 6 || hair == 9; }
@@ -294,5 +320,10 @@ void BrideFigure::applyHairBackRule(int hair) {
     if (!back) return;
     const bool hasBack = hasHairBack(hair);
     back->setVisible(hasBack);
-    if (hasBack) back->setImage(eng::strFormat(dressingOf(P::HairBack).pattern, hair));
+    if (!hasBack) return;
+    const std::string picture = eng::strFormat(dressingOf(P::HairBack).pattern, hair);
+    if (const eng::ImageNode* dress = sprite(P::Dress))
+        back->setImageBeside(picture, *dress);
+    else
+        back->setImage(picture);
 }

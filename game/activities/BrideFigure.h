@@ -96,6 +96,8 @@ public:
 
 private:
     void buildFullLength(eng::SceneNode* scene);
+    // The parts drawn with the dress take their pictures from its page.
+    void seatBesideDress();
     void buildWaistBelt();
     void buildHandDecorations();
 

@@ -626,7 +626,7 @@ TEST_F(ArtPack, AtlasPagesHoldEachImageAsItsOwnFileShowsIt) {
             EXPECT_LE(page->width, art::kMaxPage);
             EXPECT_LE(page->height, art::kMaxPage);
             EXPECT_TRUE(page->premultiplied);
-            const eng::Image sheet = image(place.page);
+            const eng::Image sheet = image(index.fileOf(place.page));
             // The page stores the image at its stored size, area-averaged
             // where that is smaller, cut to a part outside which it is clear.
             EXPECT_LE(place.scaledWidth, own.width) << name;

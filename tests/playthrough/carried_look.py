@@ -1,7 +1,8 @@
 """A scene that shows one of a family as an earlier level left it holds that
 one's page and no other of the family: the photo shoot the dress the
-dress-up chose, the hand decoration the henna of level 3 (the whole game's
-run, at the end of each level)."""
+dress-up chose, the hand decoration the henna of level 3. The dress-up
+holds the worn dress's page and those of the two its panel shows, not all
+nine (the whole game's run, at the end of each level)."""
 import os
 import re
 
@@ -40,6 +41,15 @@ class CarriedLook(ScriptTest):
                 held = {page: numbers for page, numbers in pages_of(pattern).items() if page in live}
                 self.assertEqual(len(held), 1, held)
                 self.assertEqual(list(held.values())[0], {shown})
+
+    def test_the_dress_up_holds_the_worn_dress_and_those_shown(self):
+        run = self.run_script(pt.build(lambda name: ["dump %s.json" % name]))
+        d = run.dump("level-8-done.json")
+        self.assertEqual(d["scene"], "DressupView")
+        live = {name for name, _ in d["render"]["live"]}
+        held = {page: numbers for page, numbers in pages_of(r"DV_Dress(\d+)\.png").items() if page in live}
+        self.assertLessEqual(len(held), 3, held)
+        self.assertIn({pt.EXPECTED_LOOK["WhichDressTouch"]}, held.values())
 
 
 if __name__ == "__main__":

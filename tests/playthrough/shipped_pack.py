@@ -24,10 +24,12 @@ def index_records(root):
 class ShippedPack(ScriptTest):
     def test_it_keeps_the_pages_and_the_images_no_page_holds_and_nothing_else(self):
         root = shipped_root()
-        images = {}
+        images, page_file = {}, {}
         for r in index_records(root):
             if r[0] == "image":
                 images.setdefault(r[1], []).append(r[2])
+            elif r[0] == "page":
+                page_file[r[1]] = r[7] if len(r) == 8 else r[1]  # a page may share another's file
         on_pages_only = {n for n, pages in images.items() if "-" not in pages}
         files = set(os.listdir(root))
         # A particle file may name its image: that one stays beside it.
@@ -39,7 +41,7 @@ class ShippedPack(ScriptTest):
                          "images a page holds are left in the development pack")
         for name, pages in images.items():
             for page in pages:
-                self.assertTrue(os.path.isfile(os.path.join(root, name if page == "-" else page)),
+                self.assertTrue(os.path.isfile(os.path.join(root, name if page == "-" else page_file[page])),
                                 "%s: %s is missing" % (name, page))
         # An ETC1 background's blocks, beside the PNG a GL without ETC1 takes.
         for r in index_records(root):

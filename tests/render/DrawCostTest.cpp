@@ -282,6 +282,36 @@ TEST_F(DrawCost, WhatIsOnEveryCarriedPageComesFromTheCarriedOnesPage) {
         EXPECT_EQ(body->texture()->page()->name(), "atlas/scene-2.png");
         cache.preloadAtlas("other");
     }
+    // Another dress put on: the body follows it to its page, and the frame
+    // is one call again.
+    auto stage = make<eng::Stage>();
+    auto body = sprite("body.png", Point(2, 4), *stage);
+    auto dress = sprite("dress1.png", Point(6, 4), *stage);
+    dress->setImage("dress2.png");
+    body->setImageBeside("body.png", *dress);
+    EXPECT_EQ(body->texture()->page(), dress->texture()->page());
+    EXPECT_EQ(draw(stage).drawCalls, 1);
+}
+
+// The same pixels on two scenes' pages are one file and, up, one texture.
+TEST_F(DrawCost, PagesThatShareAFileShareItsTexture) {
+    ASSERT_NO_FATAL_FAILURE(writePack({"atlas/one-0.png"},
+                                      "page\tatlas/one-0.png\t8\t8\tpremultiplied\tone\tstart\n"
+                                      "page\tatlas/two-0.png\t8\t8\tpremultiplied\ttwo\tstart\tatlas/one-0.png\n"
+                                      "image\tx.png\tatlas/one-0.png\t0\t0\t8\t8\t-\n"
+                                      "image\tx.png\tatlas/two-0.png\t0\t0\t8\t8\t-\n"));
+    ASSERT_NO_FATAL_FAILURE(openGl(8, 8, eng::Extent(8, 8)));
+    eng::GlTextureCache& cache = gl().glTextures();
+    testing_support::LogCapture log;
+    cache.preferAtlas("one");
+    auto a = make<eng::ImageNode>("x.png");
+    cache.preferAtlas("two");
+    auto b = make<eng::ImageNode>("x.png");
+    ASSERT_NE(a->texture()->page(), nullptr);
+    ASSERT_NE(b->texture()->page(), nullptr);
+    EXPECT_EQ(a->texture()->page()->handle(), b->texture()->page()->handle());
+    EXPECT_EQ(cache.liveList().size(), 1u);
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
 }
 
 // A loading screen waits about two seconds: the regions of its scene's
@@ -363,6 +393,7 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
         index.parse("page\tatlas/a-0.png\t64\t32\tpremultiplied\ta\tstart\n"
                     "page\tatlas/a-1.png\t64\t32\tpremultiplied\ta\tlater\n"
                     "page\tatlas/b-0.png\t64\t32\tpremultiplied\tb\tstart\n"
+                    "page\tatlas/b-1.png\t64\t32\tpremultiplied\tb\tlater\tatlas/a-1.png\n"
                     "image\tbutton.png\tatlas/b-0.png\t4\t4\t8\t8\t-\n"
                     "image\tbutton.png\tatlas/a-0.png\t2\t2\t8\t8\t-\n"
                     "image\tbg.png\t-\t0\t0\t768\t1024\topaque\n"
@@ -377,6 +408,11 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
     EXPECT_EQ(index.pagesOf("a", true), std::vector<std::string>{"atlas/a-0.png"});
     EXPECT_EQ(index.pagesOf("a", false), (std::vector<std::string>{"atlas/a-0.png", "atlas/a-1.png"}));
     EXPECT_EQ(index.filesOf("a"), std::vector<std::string>{"bg.png"});
+    // A page of the same pixels as another names that one's file.
+    EXPECT_EQ(index.fileOf("atlas/b-1.png"), "atlas/a-1.png");
+    EXPECT_EQ(index.page("atlas/b-1.png")->atlas, "b");
+    EXPECT_EQ(index.fileOf("atlas/a-1.png"), "atlas/a-1.png");
+    EXPECT_EQ(index.fileOf("unlisted.png"), "unlisted.png");
     EXPECT_TRUE(index.filesOf("b").empty());
     EXPECT_EQ(index.place("button.png", "a", nullptr)->x, 2);
     EXPECT_EQ(index.place("button.png", "c", nullptr)->x, 4);
@@ -410,6 +446,7 @@ TEST(PackIndexParse, RecordsAndTheirFaults) {
         {"page\tp.png\t64\t32\n", false, "line 1"},
         {"page\tp.png\t0\t32\tstraight\n", false, "line 1"},
         {"page\tp.png\t8\t8\tstraight\tscene\tsoon\n", false, "line 1"},
+        {"page\tp.png\t8\t8\tstraight\tscene\tlater\t\n", false, "line 1"},
         {"\nimage\ta.png\t-\t0\t0\t4\t4\tshiny\n", false, "line 2"},
         {"image\ta.png\tp.png\t0\t0\t4\t4\t-\n", false, "unlisted page"},
         {"page\tp.png\t8\t8\tstraight\nimage\ta.png\tp.png\t6\t0\t4\t4\t-\n", false, "past the edge"},

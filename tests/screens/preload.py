@@ -76,7 +76,7 @@ def later_page_bytes(atlas, images):
     with open(os.path.join(asset_root(), "pack-index.txt"), encoding="utf-8") as f:
         records = [line.rstrip("\n").split("\t") for line in f]
     later = {r[1]: int(r[2]) * int(r[3]) * 4 for r in records
-             if r[0] == "page" and len(r) == 7 and r[5] == atlas and r[6] == "later"}
+             if r[0] == "page" and len(r) >= 7 and r[5] == atlas and r[6] == "later"}
     return sum(later[p] for p in {r[2] for r in records if r[0] == "image" and r[1] in images and r[2] in later})
 
 

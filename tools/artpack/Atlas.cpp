@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include "tools/artpack/kit/Png.h"
@@ -216,10 +217,11 @@ void packRun(const std::vector<const Item*>& run, Done done) {
 // here) ends a run. Then the items, number by number: on the page that
 // holds their family's start image (they are drawn in its place) where
 // there is room and they are no larger than `mostOnStart` pixels, else on
-// later pages, one or more a number.
+// later pages, one or more a number. Then each number of the families kept
+// apart on later pages of its own, `besideEach` on every one of them.
 std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::vector<const Item*>> items,
-                       const std::vector<std::vector<const Item*>>& carried,
-                       const std::vector<const Item*>& withCarried, long mostOnStart) {
+                       const std::vector<std::vector<const Item*>>& apart, const std::vector<const Item*>& besideEach,
+                       long mostOnStart) {
     std::vector<Page> pages;
     std::vector<std::vector<const Item*>> members;  // of each start page
     std::map<std::string, size_t> familyPage;
@@ -271,12 +273,24 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
         // what one choice brings up is then a page, not one a family.
         packRun(later, [&](Page page, size_t, size_t) { pages.push_back(std::move(page)); });
     }
-    for (const std::vector<const Item*>& group : carried) {
-        std::vector<const Item*> run = withCarried;
+    for (const std::vector<const Item*>& group : apart) {
+        std::vector<const Item*> run = besideEach;
         run.insert(run.end(), group.begin(), group.end());
         packRun(run, [&](Page page, size_t, size_t) { pages.push_back(std::move(page)); });
     }
     return pages;
+}
+
+// Two independent 64-bit hashes of the size and pixels: pages that match
+// in both hold the same pixels.
+std::pair<uint64_t, uint64_t> fingerprint(const Pixels& px) {
+    uint64_t fnv = 14695981039346656037ull;
+    const auto mix = [&](uint8_t b) { fnv = (fnv ^ b) * 1099511628211ull; };
+    for (int v : {px.width, px.height})
+        for (int i = 0; i < 4; ++i) mix(static_cast<uint8_t>(v >> (8 * i)));
+    for (uint8_t b : px.rgba) mix(b);
+    const std::string_view bytes(reinterpret_cast<const char*>(px.rgba.data()), px.rgba.size());
+    return {fnv, std::hash<std::string_view>{}(bytes) ^ (static_cast<uint64_t>(px.width) << 32 | px.height)};
 }
 
 // The page's pixels, premultiplied (rounded to nearest, as the engine does
@@ -375,8 +389,8 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     struct Atlas {
         std::string name;
         std::vector<const Item*> start;
-        std::vector<std::vector<const Item*>> items, carried;  // by number
-        std::vector<const Item*> withCarried;
+        std::vector<std::vector<const Item*>> items, apart;  // by number
+        std::vector<const Item*> besideEach;
         std::vector<std::string> ownFiles;  // what it opens with that is on no page
     };
     std::vector<Atlas> atlases;
@@ -393,7 +407,7 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
             for (const Item* it : packable)
                 if (matchesPattern(it->name, pattern) && here.insert(it).second) a.start.push_back(it);
         }
-        // What is carried stays so where a pattern of the items matches it too.
+        // What is apart stays so where a pattern of the items matches it too.
         const auto byNumber = [&](const std::vector<const char*>& patterns,
                                   std::vector<std::vector<const Item*>>& out) {
             std::map<int, std::vector<const Item*>> groups;
@@ -403,12 +417,12 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
                         groups[numberOf(it->name)].push_back(it);
             for (auto& [number, group] : groups) out.push_back(std::move(group));
         };
-        if (!scene.carried.empty()) {
-            for (const char* pattern : scene.withCarried)
+        if (!scene.apart.empty()) {
+            for (const char* pattern : scene.besideEach)
                 for (const Item* it : packable)
-                    if (matchesPattern(it->name, pattern) && here.insert(it).second) a.withCarried.push_back(it);
+                    if (matchesPattern(it->name, pattern) && here.insert(it).second) a.besideEach.push_back(it);
         }
-        byNumber(scene.carried, a.carried);
+        byNumber(scene.apart, a.apart);
         byNumber(scene.items, a.items);
         listed.insert(here.begin(), here.end());
         atlases.push_back(std::move(a));
@@ -434,8 +448,8 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
     for (Atlas& atlas : atlases) {
         for (const Item*& it : atlas.start)
             if (it) it = stored(it, atlas.name);
-        for (const Item*& it : atlas.withCarried) it = stored(it, atlas.name);
-        for (auto* groups : {&atlas.items, &atlas.carried})
+        for (const Item*& it : atlas.besideEach) it = stored(it, atlas.name);
+        for (auto* groups : {&atlas.items, &atlas.apart})
             for (std::vector<const Item*>& group : *groups)
                 for (const Item*& it : group) it = stored(it, atlas.name);
     }
@@ -456,18 +470,23 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
         "# the stored size, and that size; the files of their own each scene opens with.\n"
         "# Tab-separated.\n";
     std::map<std::string, std::vector<std::pair<std::string, Placed>>> placesOf;
+    std::map<std::pair<uint64_t, uint64_t>, std::string> written;  // a page file by its pixels' fingerprint
     for (const Atlas& atlas : atlases) {
-        const std::vector<Page> pages = pack(atlas.start, atlas.items, atlas.carried, atlas.withCarried, mostOnStart);
+        const std::vector<Page> pages = pack(atlas.start, atlas.items, atlas.apart, atlas.besideEach, mostOnStart);
         for (size_t p = 0; p < pages.size(); ++p) {
             const std::string pageName = std::string(kAtlasDir) + "/" + atlas.name + "-" + std::to_string(p) + ".png";
-            if (!writePng((fs::path(dir) / pageName).string(), drawPage(pages[p]))) {
+            const Pixels pixels = drawPage(pages[p]);
+            // A page of the same pixels as one written before (the dress-up's
+            // and the photo shoot's dress pages) names that one's file.
+            const auto [same, isNew] = written.emplace(fingerprint(pixels), pageName);
+            if (isNew && !writePng((fs::path(dir) / pageName).string(), pixels)) {
                 report.failed.push_back(pageName + ": could not be written");
                 continue;
             }
-            ++report.pages;
+            if (isNew) ++report.pages;
             index += "page\t" + pageName + "\t" + std::to_string(pages[p].width) + "\t" +
                      std::to_string(pages[p].height) + "\tpremultiplied\t" + atlas.name + "\t" +
-                     (pages[p].start ? "start" : "later") + "\n";
+                     (pages[p].start ? "start" : "later") + (isNew ? "" : "\t" + same->second) + "\n";
             for (const Placed& placed : pages[p].items) placesOf[placed.item->name].emplace_back(pageName, placed);
         }
     }

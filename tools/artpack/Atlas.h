@@ -32,14 +32,14 @@ struct SceneAtlas {
     const char* name;                // the atlas, as the game's route table names it
     std::vector<const char*> start;  // shown when the scene opens, back to front
     std::vector<const char*> items;  // item families, shown once an item is chosen
-    // Families the scene shows one of, as an earlier level left it, and
-    // never changes: each number on later pages of its own, so the scene
-    // holds the one shown and not the rest.
-    std::vector<const char*> carried = {};
-    // What the scene draws in one run with a carried item (the body around a
-    // dress): on each carried number's page beside it, and on no start page,
-    // so the run stays one call whichever number is shown.
-    std::vector<const char*> withCarried = {};
+    // Families the scene shows one of at a time (a dress, the henna an
+    // earlier level left): each number on a later page of its own, so the
+    // scene holds the one shown and not the rest.
+    std::vector<const char*> apart = {};
+    // What the scene draws in one run with such an item (the body around a
+    // dress): on each of those pages beside it, and on no start page, so
+    // the run stays one call whichever number is shown.
+    std::vector<const char*> besideEach = {};
 };
 const std::vector<SceneAtlas>& sceneAtlases();
 bool matchesPattern(const std::string& name, const char* pattern);

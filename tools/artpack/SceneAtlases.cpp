@@ -22,20 +22,14 @@ namespace {
 #define BRIDE_ITEMS                                                                                              \
     "MV_HairBack#.png", "MV_EyeLash#.png", "MV_Lips#.png", "MV_Blush#.png", "MV_Necklace#.png", "MV_Bindi#.png", \
         "MV_Hair#.png", "MV_Earing#.png", "MV_Tikka#.png"
-// The full-length bride of the dress-up and the photo shoot: the dress in
-// the first run; her belt and hand ornaments on the page of what the scene
-// draws over her.
-#define BRIDE_FULL_BEHIND "MV_HairBack1.png", "DV_BodyLower.png"
-#define BRIDE_FULL_OVER                                                                                       \
-    "DV_up_hand.png", BRIDE_FACE, kNewPage, BRIDE_ON_TOP, kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", \
-        "HD_Panel#_UI1.png"
-#define BRIDE_FULL BRIDE_FULL_BEHIND, "DV_Dress1.png", BRIDE_FULL_OVER
-// The photo shoot shows the dress the dress-up left, and only that one is
-// up: what is drawn behind and over it up to her head is on each dress's
-// page, and her face shares the page of what is drawn on it.
+// The full-length bride of the dress-up and the photo shoot. Each dress is
+// on a later page of its own with what is drawn behind and over it up to
+// her head (back hair, legs, arms), so a scene holds only the dresses it
+// shows and draws that run in one call. Her face shares the page of what is
+// drawn on it; her belt and hand ornaments the page of what the scene draws
+// over her.
 #define BRIDE_FULL_AROUND_DRESS "MV_HairBack#.png", "DV_BodyLower.png", "DV_up_hand.png"
-#define BRIDE_FULL_DRESSED \
-    BRIDE_FACE, BRIDE_ON_TOP, kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", "HD_Panel#_UI1.png"
+#define BRIDE_FULL BRIDE_FACE, BRIDE_ON_TOP, kNewPage, "KB_kamarbandh.png", "KB_Panel#_UI1.png", "HD_Panel#_UI1.png"
 #define BRIDE_FULL_ITEMS BRIDE_ITEMS, "DV_Dress#.png", "KB_Panel#_UI#.png", "HD_Panel#_UI#.png"
 
 }  // namespace
@@ -85,13 +79,15 @@ const std::vector<SceneAtlas>& sceneAtlases() {
           "MV_panel_tools_9.png", "MV_panel_tools_10.png", "Panel_Next.png", "SP_Panel.png", "MV_panelItem_1_#.png",
           "DV_panelItem2_#.png", "MV_panelItem_2_#.png", "MV_panelItem_9_#.png", "MV_panelItem_10_#.png",
           FRAME_BUTTONS},
-         {BRIDE_FULL_ITEMS}},
+         {BRIDE_FULL_ITEMS},
+         {"DV_Dress#.png"},
+         {BRIDE_FULL_AROUND_DRESS}},
         {"level9",
          {"MD_Bg.png", "MDV_Panel3_UI1.png", "MD_Face1.png", "MDV_Panel1_UI1.png", "MDV_Panel2_UI1.png", "SP_Panel.png",
           "MDV_Panel_item_#.png", "MDV_Panel#_UI#.png", "Panel_Next.png", FRAME_BUTTONS},
          {"MD_Face#.png"}},
         {"level10",
-         {"PhotoShoot_Bkg1.png", BRIDE_FULL_DRESSED, "MDV_Panel3_UI1.png", "MD_Face1.png", "MDV_Panel1_UI1.png",
+         {"PhotoShoot_Bkg1.png", BRIDE_FULL, "MDV_Panel3_UI1.png", "MD_Face1.png", "MDV_Panel1_UI1.png",
           "MDV_Panel2_UI1.png", "PhotoShoot Next.png", "setting_Menu.png", "Setting_Camera.png", "ParticleSoft.png"},
          {"PhotoShoot_Bkg#.png", "MD_Face#.png", "MDV_Panel#_UI#.png", BRIDE_FULL_ITEMS},
          {"DV_Dress#.png"},

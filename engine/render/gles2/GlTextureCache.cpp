@@ -129,7 +129,8 @@ const PackImage* GlTextureCache::placeOf(const std::string& file) {
 
 const std::string& GlTextureCache::pagePathOf(const std::string& page) {
     auto found = pagePaths_.find(page);
-    if (found == pagePaths_.end()) found = pagePaths_.emplace(page, Assets::resolve(page)).first;
+    // Pages of the same pixels share one file, and so one texture.
+    if (found == pagePaths_.end()) found = pagePaths_.emplace(page, Assets::resolve(index().fileOf(page))).first;
     return found->second;
 }
 
@@ -475,6 +476,34 @@ Ref<Texture> GlTextureCache::fileTexture(const std::string& file, const std::str
     return texture;
 }
 
+Ref<Texture> GlTextureCache::regionAt(const std::string& file, const PackImage& packed) {
+    const std::string key = regionKey(packed.page, file);
+    if (Texture* known = registry_.find(key)) {
+        remember(Ref<Texture>(known->page()));
+        return Ref<Texture>(known);
+    }
+    const PackPage* info = index_.page(packed.page);
+    const std::string& pagePath = pagePathOf(packed.page);
+    Ref<Texture> page;
+    if (!pagePath.empty()) page = fileTexture(packed.page, pagePath, pagePath, info->premultiplied);
+    if (!page || page->placeholder() || !page->handle()) return nullptr;
+    checkPageSize(packed.page, *page, *info);
+    return registry_.track(makeRegion(file, packed, *info, page).get(), key);
+}
+
+Ref<Texture> GlTextureCache::getOnPage(const std::string& file, const std::string& page) {
+    if (atlases_ && !page.empty()) {
+        if (const std::vector<PackImage>* places = index().places(file)) {
+            for (const PackImage& p : *places) {
+                if (p.page != page) continue;
+                if (Ref<Texture> region = regionAt(file, p)) return region;
+                break;
+            }
+        }
+    }
+    return get(file);
+}
+
 Ref<Texture> GlTextureCache::get(const std::string& file) {
     if (atlases_ && !regionsAhead_.empty() && preferred_ == regionsAtlas_) {
         // The scene being built: its start pages' regions are ready.
@@ -486,19 +515,7 @@ Ref<Texture> GlTextureCache::get(const std::string& file) {
     }
     const PackImage* packed = placeOf(file);
     if (packed && !packed->page.empty() && atlases_) {
-        const std::string key = regionKey(packed->page, file);
-        if (Texture* known = registry_.find(key)) {
-            remember(Ref<Texture>(known->page()));
-            return Ref<Texture>(known);
-        }
-        const PackPage* info = index_.page(packed->page);
-        const std::string& pagePath = pagePathOf(packed->page);
-        Ref<Texture> page;
-        if (!pagePath.empty()) page = fileTexture(packed->page, pagePath, pagePath, info->premultiplied);
-        if (page && !page->placeholder() && page->handle()) {
-            checkPageSize(packed->page, *page, *info);
-            return registry_.track(makeRegion(file, *packed, *info, page).get(), key);
-        }
+        if (Ref<Texture> region = regionAt(file, *packed)) return region;
         // A page that cannot be read: the image's own file stands in.
     }
     const std::string path = filePathOf(file);

@@ -49,6 +49,7 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     Ref<Texture> get(const std::string& file) override;
+    Ref<Texture> getOnPage(const std::string& file, const std::string& page) override;
     Ref<Texture> fromImage(const std::string& name, const Image& image) override;
     Ref<Texture> sharedImage(const std::string& key, const std::function<Image()>& make) override;
     void setAtlasesEnabled(bool on) override { atlases_ = on; }
@@ -120,6 +121,8 @@ private:
     // The place `file` is drawn from (see PackIndex::place); null when the
     // pack does not list it.
     const PackImage* placeOf(const std::string& file);
+    // The region of `file` at `packed`, its page read now if it is not up.
+    Ref<Texture> regionAt(const std::string& file, const PackImage& packed);
     // Where an atlas page lies; looked up once, as the pack does not move
     // while the game runs (a scene asks for hundreds of its regions).
     const std::string& pagePathOf(const std::string& page);

@@ -13,14 +13,14 @@ Ref<Texture> NullTextureCache::get(const std::string& file) {
     }
     const PackImage* packed = atlases_ ? index_.place(file, preferred_,
                                                       [this](const std::string& page) {
-                                                          const std::string path = Assets::resolve(page);
+                                                          const std::string path = Assets::resolve(index_.fileOf(page));
                                                           return !path.empty() && registry_.find(path) != nullptr;
                                                       })
                                        : index_.image(file);
     if (packed && !packed->page.empty() && atlases_) {
         const std::string key = regionKey(packed->page, file);
         if (Texture* known = registry_.find(key)) return Ref<Texture>(known);
-        const std::string pagePath = Assets::resolve(packed->page);
+        const std::string pagePath = Assets::resolve(index_.fileOf(packed->page));
         Ref<Texture> page;
         if (Texture* known = registry_.find(pagePath))
             page = Ref<Texture>(known);
