@@ -16,10 +16,14 @@ PACKAGES=(
   python3 xvfb xauth xdotool
 )
 
+# With the cross builds' foreign architectures added, a library is listed
+# once per architecture: only this machine's own (or an all-architecture
+# package) counts.
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  status=$(dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null || true)
+  grep -qE "^($native|all) install ok installed$" <<<"$status" || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
