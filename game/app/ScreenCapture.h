@@ -33,7 +33,8 @@ public:
     // two on, it is drawn.
     bool drawAsShown(std::string& why);
     // What drawAsShown() drew last, as the GL holds it (uprightStraight()
-    // makes the picture of it); empty when it drew nothing.
+    // makes the picture of it); empty before it has drawn anything. A
+    // context lost in between leaves it transparent.
     eng::FramebufferPixels readAsShown() const;
     // Makes the target drawAsShown() draws into now, so that the capture
     // makes none (a framebuffer of the window's size takes a few
