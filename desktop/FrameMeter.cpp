@@ -1,6 +1,10 @@
 #include "desktop/FrameMeter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
@@ -23,6 +27,26 @@ int64_t nowNs() { return nsOf(Clock::now()); }
 
 }  // namespace
 
+FrameMeter::FrameMeter(eng::Platform& platform) : platform_(platform) {
+    // Its second figure is the thread's time on a run queue, in ns.
+    schedstat_ = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+}
+
+FrameMeter::~FrameMeter() {
+    if (schedstat_ >= 0) ::close(schedstat_);
+}
+
+int64_t FrameMeter::queuedNs() const {
+    if (schedstat_ < 0) return 0;
+    char text[96];
+    const ssize_t n = ::pread(schedstat_, text, sizeof text - 1, 0);
+    if (n <= 0) return 0;
+    text[n] = '\0';
+    char* rest = nullptr;
+    std::strtoll(text, &rest, 10);  // the time on a processor
+    return std::strtoll(rest, nullptr, 10);
+}
+
 FrameMeter::InputClock::InputClock(double& total) : total_(total), startNs_(nowNs()) {}
 FrameMeter::InputClock::~InputClock() { total_ += static_cast<double>(nowNs() - startNs_) / 1e6; }
 
@@ -31,6 +55,7 @@ void FrameMeter::frame(double dt, Draw draw) {
     eng::TextureCache& textures = platform_.renderer().textures();
     const uint64_t uploadsBefore = measured_ ? uploadsSeen_ : textures.uploads();
     const uint64_t bytesBefore = measured_ ? bytesSeen_ : textures.uploadedBytes();
+    const int64_t queued = queuedNs();
     const Clock::time_point start = Clock::now();
     const int64_t startNs = nsOf(start);
     c.frame(dt);
@@ -47,6 +72,8 @@ void FrameMeter::frame(double dt, Draw draw) {
     inputMs_ = 0;
     r.gapMs = measured_ ? static_cast<double>(startNs - lastStartNs_) / 1e6 : 0;
     lastStartNs_ = startNs;
+    r.queuedMs = measured_ ? static_cast<double>(queued - lastQueuedNs_) / 1e6 : 0;
+    lastQueuedNs_ = queued;
     if (render) {
         const eng::FrameStats drawn = platform_.renderer().lastFrame();
         r.drawCalls = drawn.drawCalls;

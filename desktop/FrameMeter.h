@@ -21,7 +21,8 @@ class FrameMeter {
 public:
     using StatsSink = std::function<void(const eng::FrameReport&)>;
 
-    explicit FrameMeter(eng::Platform& platform) : platform_(platform) {}
+    explicit FrameMeter(eng::Platform& platform);
+    ~FrameMeter();
     FrameMeter(const FrameMeter&) = delete;
     FrameMeter& operator=(const FrameMeter&) = delete;
 
@@ -67,6 +68,11 @@ private:
     uint64_t uploadsSeen_ = 0, bytesSeen_ = 0;
     bool measured_ = false;
     int64_t lastStartNs_ = 0;
+    // The main thread's scheduler figures (Linux), read at each frame's
+    // start: how long it has waited for a processor in all.
+    int schedstat_ = -1;
+    int64_t lastQueuedNs_ = 0;
+    int64_t queuedNs() const;
 };
 
 }  // namespace runner

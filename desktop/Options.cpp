@@ -219,7 +219,8 @@ Options:
                  renderMs, touchMs (the input handled since the frame
                  before), gapMs (from the frame before's start: the
                  frame before, the input and anything else between),
-                 draws, vertices, textures, textureBytes, uploads,
+                 queuedMs (of the gap, the time the main thread waited
+                 for a processor: the machine's load), draws, vertices, textures, textureBytes, uploads,
                  uploadBytes (headless runs then draw every frame; a window
                  draws only frames that may show a change)
   --draw-scales FILE

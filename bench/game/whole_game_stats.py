@@ -7,8 +7,12 @@ script (tests/playthrough/playthrough.py) with --stats, every frame drawn:
 - the longest frame, update, render and the input handled before it
   together, and the longest of each part, in ms, with the frame's scene;
 - the longest gap from one frame's start to the next's (the frame before,
-  the input and anything else between), with the later frame and its scene;
-- with --over MS, every frame from the title on whose frame or gap is longer.
+  the input and anything else between), with the later frame and its scene,
+  as measured and less the time the main thread waited in it for a
+  processor (queuedMs: the machine's load, llvmpipe's own threads among it,
+  not work of the game's);
+- with --over MS, every frame from the title on whose frame or gap (less
+  that wait) is longer.
 
     bench/game/whole_game_stats.py [--runner build/desktop/tarvelle] [--window 768x1024] [--over 8]
 
@@ -72,12 +76,21 @@ def main():
     gap = max(played, key=lambda x: x["gapMs"])
     print("from the title on: longest frame %.2f ms, longest gap %.2f ms (frame %d, %s)" %
           (max(whole(l) for l in played), gap["gapMs"], gap["frame"], gap["scene"]))
+
+    def worked(l):
+        return l["gapMs"] - l["queuedMs"]
+
+    gap = max(played, key=worked)
+    print("from the title on: longest gap less its wait for a processor %.2f ms (frame %d, %s; waited %.2f of %.2f)"
+          % (worked(gap), gap["frame"], gap["scene"], gap["queuedMs"], gap["gapMs"]))
+    print("from the title on: waits for a processor over 1 ms: %d, the longest %.2f ms" %
+          (sum(1 for l in played if l["queuedMs"] > 1), max(l["queuedMs"] for l in played)))
     if args.over is not None:
         for l in played:
-            if whole(l) > args.over or l["gapMs"] > args.over:
-                print("  over: frame %d %s: gap %.2f, update %.2f, render %.2f, input %.2f, uploads %d (%.2f MiB)" %
-                      (l["frame"], l["scene"], l["gapMs"], l["updateMs"], l["renderMs"], l["touchMs"], l["uploads"],
-                       l["uploadBytes"] / MIB))
+            if whole(l) > args.over or worked(l) > args.over:
+                print("  over: frame %d %s: gap %.2f (waited %.2f), update %.2f, render %.2f, input %.2f, uploads %d"
+                      " (%.2f MiB)" % (l["frame"], l["scene"], l["gapMs"], l["queuedMs"], l["updateMs"], l["renderMs"],
+                                       l["touchMs"], l["uploads"], l["uploadBytes"] / MIB))
     print("frames %d, uploads %d (%.2f MiB)" % (len(lines), sum(l["uploads"] for l in lines),
                                               sum(l["uploadBytes"] for l in lines) / MIB))
 

@@ -90,6 +90,7 @@ private:
         json.member("renderMs", r.renderMs);
         json.member("touchMs", r.touchMs);
         json.member("gapMs", r.gapMs);
+        json.member("queuedMs", r.queuedMs);
         json.member("draws", r.drawCalls);
         json.member("vertices", r.vertices);
         json.member("textures", r.textures);

@@ -25,7 +25,10 @@ public:
     virtual void begin(Rgba clear = Rgba(0, 0, 0, 0)) = 0;
     virtual void draw(const Drawing& drawing) = 0;
     virtual void end() = 0;
-    virtual Image read() = 0;  // upright RGBA, straight alpha
+    // What was drawn, as the GL holds it; read() makes it an upright image
+    // with straight alpha.
+    virtual FramebufferPixels readPixels() = 0;
+    Image read() { return uprightStraight(readPixels()); }
 };
 
 class Renderer {

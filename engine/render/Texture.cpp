@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/PackIndex.h"
 
@@ -37,6 +40,39 @@ void premultiplyInPlace(std::vector<uint8_t>& rgba) {
         if (a == 255) continue;  // most of a picture: nothing to do
         for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
     }
+}
+
+namespace {
+
+void unpremultiplyRow(uint8_t* row, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = row[i + 3];
+        if (a == 255 || a == 0) continue;
+        for (size_t c = 0; c < 3; ++c) {
+            const unsigned v = (row[i + c] * 255u + a / 2) / a;
+            row[i + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+}  // namespace
+
+Image uprightStraight(FramebufferPixels pixels) {
+    Image out;
+    if (pixels.width <= 0 || pixels.height <= 0) return out;
+    out.width = pixels.width;
+    out.height = pixels.height;
+    out.rgba = std::move(pixels.rgba);
+    const size_t row = static_cast<size_t>(out.width) * 4;
+    out.rgba.resize(row * static_cast<size_t>(out.height));
+    for (int top = 0, bottom = out.height - 1; top <= bottom; ++top, --bottom) {
+        uint8_t* a = &out.rgba[row * static_cast<size_t>(top)];
+        uint8_t* b = &out.rgba[row * static_cast<size_t>(bottom)];
+        if (a != b) std::swap_ranges(a, a + row, b);
+        unpremultiplyRow(a, row);
+        if (a != b) unpremultiplyRow(b, row);
+    }
+    return out;
 }
 
 bool pngSize(const std::string& path, int& width, int& height) {

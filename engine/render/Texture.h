@@ -18,6 +18,17 @@ struct Image {
     std::vector<uint8_t> rgba;  // straight (not premultiplied) alpha, top row first
 };
 
+// Pixels as a GL framebuffer hands them back: premultiplied alpha, the
+// bottom row first. Making an Image of them is a pass over every pixel
+// (3 MiB for a screen), which a caller may leave to a worker thread.
+struct FramebufferPixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// The same pixels upright with straight alpha, converted in place.
+Image uprightStraight(FramebufferPixels pixels);
+
 // Images wider or taller than this are refused before decoding: no device
 // takes them as one texture, and a damaged header could otherwise ask for
 // gigabytes.

@@ -53,6 +53,10 @@ struct FrameReport {
     double updateMs = 0, renderMs = 0;
     double touchMs = 0;  // input handled since the frame before (touches, keys)
     double gapMs = 0;    // from the frame before's start to this one's (0 for the first)
+    // Of the gap, the time the main thread was ready to run and waited for
+    // a processor (the system's figure; 0 where it gives none): the load
+    // of the machine, not work of the game's.
+    double queuedMs = 0;
     int drawCalls = 0, vertices = 0;
     int textures = 0;          // live textures
     int64_t textureBytes = 0;  // their device memory

@@ -190,6 +190,12 @@ void ActivityScene::nextAction() {
     nav::goTo(this, nav::level(facts_.next), nextAd_);
 }
 
+void ActivityScene::setTouchRegister() {
+    GameLayer::setTouchRegister();
+    // The photo's target is made once the scene is up, not in the press.
+    if (camera_) capture_.prepareAsShown();
+}
+
 void ActivityScene::cameraAction() {
     TapButton();
     markBusy(menu_);
@@ -197,21 +203,25 @@ void ActivityScene::cameraAction() {
     pressButton(camera_, nullptr);
     playSound("camera.mp3");
     // The photo is the scene as it stood when the button was pressed,
-    // without the buttons over it; it is written once the flash is over.
-    std::shared_ptr<PendingPhoto> photo;
-    eng::Image image;
-    if (capturePhoto(image)) photo = std::make_shared<PendingPhoto>(std::move(image));
+    // without the buttons over it, drawn now. It is read back after the
+    // flash's first step, when the GL has drawn it, made a picture and
+    // compressed on a worker meanwhile, and written once the flash is over.
+    const bool drawn = drawPhoto();
+    auto photo = std::make_shared<std::unique_ptr<PendingPhoto>>();
     auto flash = eng::make<eng::ColorPane>(eng::Rgb::white(), 255);
     addChild(flash, 1000);
     flash->setScale(5);
-    flash->runTween(tw::chain({tw::fadeOut(0.1), tw::fadeIn(0.05), tw::fadeOut(0.09), tw::fadeIn(0.11),
-                               tw::fadeOut(0.07), tw::fadeIn(0.1), tw::call([photo] {
-                                   if (photo) savePhoto(*photo);
+    flash->runTween(tw::chain({tw::fadeOut(0.1), tw::call([this, drawn, photo] {
+                                   if (drawn) *photo = std::make_unique<PendingPhoto>(capture_.readAsShown());
+                               }),
+                               tw::fadeIn(0.05), tw::fadeOut(0.09), tw::fadeIn(0.11), tw::fadeOut(0.07),
+                               tw::fadeIn(0.1), tw::call([photo] {
+                                   if (*photo) savePhoto(**photo);
                                }),
                                tw::removeSelf()}));
 }
 
-bool ActivityScene::capturePhoto(eng::Image& out) {
+bool ActivityScene::drawPhoto() {
     std::vector<eng::SceneNode*> buttons = {menu_, next_, camera_};
     const std::vector<eng::SceneNode*> own = buttonsOutOfPhotos();
     buttons.insert(buttons.end(), own.begin(), own.end());
@@ -221,7 +231,7 @@ bool ActivityScene::capturePhoto(eng::Image& out) {
         if (b) b->setVisible(false);
     }
     std::string why;
-    const bool captured = capture_.captureAsShown(out, why);
+    const bool captured = capture_.drawAsShown(why);
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]) buttons[i]->setVisible(shown[i]);
     }

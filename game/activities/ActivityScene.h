@@ -44,6 +44,8 @@ public:
     int completionFlag() const { return completed_; }
 
 protected:
+    // Also makes the camera's capture target, where the scene has a camera.
+    void setTouchRegister() override;
     template <class Scene, class... Args>
     friend eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, const ScreenCapture& capture,
                                                   Args&&... args);
@@ -98,9 +100,10 @@ private:
     void menuAction();
     void nextAction();
     void cameraAction();
-    // The running scene without the settings cluster; false (and a
-    // warning) when there is nothing to draw it with.
-    bool capturePhoto(eng::Image& out);
+    // The running scene without the settings cluster drawn into the
+    // capture's target; false (and a warning) when there is nothing to
+    // draw it with.
+    bool drawPhoto();
 
     const ActivityFacts& facts_;
     ScreenCapture capture_;

@@ -43,10 +43,10 @@ std::string photoName(long long number) {
 
 std::string photoDirectory() { return eng::Files::writableDir() + kFolder; }
 
-PendingPhoto::PendingPhoto(eng::Image image)
-    : encoding_(std::async(std::launch::async, [image = std::move(image)] {
+PendingPhoto::PendingPhoto(eng::FramebufferPixels pixels)
+    : encoding_(std::async(std::launch::async, [pixels = std::move(pixels)]() mutable {
           Encoded e;
-          e.ok = eng::encodePng(image, e.bytes, &e.error);
+          e.ok = eng::encodePng(eng::uprightStraight(std::move(pixels)), e.bytes, &e.error);
           return e;
       })) {}
 

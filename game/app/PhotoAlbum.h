@@ -15,13 +15,14 @@ constexpr size_t kKeptPhotos = 50;
 // "<data>/photos/".
 std::string photoDirectory();
 
-// A photo taken and not yet written: its PNG file is compressed on a worker
-// thread from the moment it is taken (on the game thread that would hold
-// up several frames), so writing it later costs the game thread little
-// more than the file. Going away, it waits for the worker.
+// A photo taken and not yet written: its pixels are turned upright and
+// its PNG file compressed on a worker thread from the moment it is taken
+// (on the game thread that would hold up several frames), so writing it
+// later costs the game thread little more than the file. Going away, it
+// waits for the worker.
 class PendingPhoto {
 public:
-    explicit PendingPhoto(eng::Image image);
+    explicit PendingPhoto(eng::FramebufferPixels pixels);
     ~PendingPhoto();
     PendingPhoto(const PendingPhoto&) = delete;
     PendingPhoto& operator=(const PendingPhoto&) = delete;

@@ -8,16 +8,14 @@
 
 namespace {
 
-// The running scene drawn into a target of w x h pixels, the design area
-// stretched over all of it.
-eng::Image drawInto(eng::Renderer& renderer, eng::Stage* scene, int w, int h) {
-    auto target = renderer.createTarget(w, h);
+// The running scene drawn into `target`, the design area stretched over
+// all of it; the GL is handed it now and draws it in its own time.
+void draw(eng::Renderer& renderer, eng::OffscreenTarget& target, eng::Stage* scene) {
     renderer.flush();
-    target->begin();
-    target->draw(eng::treeDrawing(scene, eng::conductor().designSize()));
-    target->end();
+    target.begin();
+    target.draw(eng::treeDrawing(scene, eng::conductor().designSize()));
+    target.end();
     renderer.flush();
-    return target->read();
 }
 
 }  // namespace
@@ -39,19 +37,40 @@ bool ScreenCapture::captureRunningScene(eng::Image& out, std::string& why) const
     const bool landscape = window.w > window.h;
     const float savedScaleY = scene->scaleY();
     scene->setScaleY(1.0f);
-    out = drawInto(*renderer_, scene, landscape ? 1024 : 768, landscape ? 768 : 1024);
+    auto target = renderer_->createTarget(landscape ? 1024 : 768, landscape ? 768 : 1024);
+    draw(*renderer_, *target, scene);
+    out = target->read();
     scene->setScaleY(savedScaleY);
     return true;
 }
 
-bool ScreenCapture::captureAsShown(eng::Image& out, std::string& why) const {
-    eng::Stage* scene = nullptr;
-    if (!ready(scene, why)) return false;
+ScreenCapture::Pixels ScreenCapture::asShownSize() {
     const eng::Extent design = eng::conductor().designSize();
     const eng::Extent shape = eng::conductor().viewport().picture().size;
     const int w = static_cast<int>(design.w);
     const int h =
         shape.w > 0 ? static_cast<int>(std::lround(design.w * shape.h / shape.w)) : static_cast<int>(design.h);
-    out = drawInto(*renderer_, scene, w, h);
+    return {w, h};
+}
+
+bool ScreenCapture::preparedFor(Pixels size) const {
+    return asShown_ && asShown_->width() == size.w && asShown_->height() == size.h;
+}
+
+void ScreenCapture::prepareAsShown() {
+    if (!renderer_) return;
+    const Pixels size = asShownSize();
+    if (!preparedFor(size)) asShown_ = renderer_->createTarget(size.w, size.h);
+}
+
+bool ScreenCapture::drawAsShown(std::string& why) {
+    eng::Stage* scene = nullptr;
+    if (!ready(scene, why)) return false;
+    prepareAsShown();
+    draw(*renderer_, *asShown_, scene);
     return true;
+}
+
+eng::FramebufferPixels ScreenCapture::readAsShown() const {
+    return asShown_ ? asShown_->readPixels() : eng::FramebufferPixels();
 }

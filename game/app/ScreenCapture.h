@@ -3,11 +3,13 @@
 // passed down from the application object); a capture made without one has
 // nothing to draw with.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/render/Texture.h"
 
 namespace eng {
+class OffscreenTarget;
 class Renderer;
 class Stage;
 }
@@ -17,7 +19,7 @@ public:
     ScreenCapture() = default;
     explicit ScreenCapture(eng::Renderer* renderer) : renderer_(renderer) {}
 
-    // Both are false, with what was missing in `why`, when there is no
+    // The captures are false, with what was missing in `why`, when there is no
     // running scene or no renderer to draw it with.
     //
     // At the design size, with the root's y scale undone (the share
@@ -25,11 +27,31 @@ public:
     bool captureRunningScene(eng::Image& out, std::string& why) const;
     // As the window shows it, at the window's proportions and the design's
     // width (768 x 1365 for a 9 : 16 phone): what the player sees, squeeze
-    // and all, never stretched.
-    bool captureAsShown(eng::Image& out, std::string& why) const;
+    // and all, never stretched. Drawn now into a target kept for it, and
+    // read back later by readAsShown(): read at once, it would hold the
+    // game thread until the GL has drawn every frame before it; a frame or
+    // two on, it is drawn.
+    bool drawAsShown(std::string& why);
+    // What drawAsShown() drew last, as the GL holds it (uprightStraight()
+    // makes the picture of it); empty before it has drawn anything. A
+    // context lost in between leaves it transparent.
+    eng::FramebufferPixels readAsShown() const;
+    // Makes the target drawAsShown() draws into now, so that the capture
+    // makes none (a framebuffer of the window's size takes a few
+    // milliseconds to make). It is kept until the window changes shape or
+    // this capture and its copies go; without a renderer it does nothing.
+    void prepareAsShown();
 
 private:
+    struct Pixels {
+        int w, h;
+    };
     bool ready(eng::Stage*& scene, std::string& why) const;
+    static Pixels asShownSize();
+    bool preparedFor(Pixels size) const;
 
     eng::Renderer* renderer_ = nullptr;
+    // Shared by the copies, so that it is made once; it must go before the
+    // renderer, as the scenes holding it do.
+    std::shared_ptr<eng::OffscreenTarget> asShown_;
 };

@@ -5,7 +5,7 @@ import os
 
 from run_script import ScriptTest, asset_root, main
 
-STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "touchMs", "gapMs", "draws", "vertices",
+STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "touchMs", "gapMs", "queuedMs", "draws", "vertices",
              "textures", "textureBytes", "uploads", "uploadBytes"}
 
 
@@ -49,11 +49,16 @@ class Stats(ScriptTest):
         lines = read_stats(run)
         touched = [l["frame"] for l in lines if l["touchMs"] > 0]
         self.assertEqual(touched, [361])
-        # A frame's gap holds the frame before and the input handled after it.
-        self.assertEqual(lines[0]["gapMs"], 0)
+        # A frame's gap holds the frame before and the input handled after
+        # it, and the time the main thread waited for a processor in it.
+        self.assertEqual((lines[0]["gapMs"], lines[0]["queuedMs"]), (0, 0))
         for before, line in zip(lines, lines[1:]):
             self.assertGreaterEqual(line["gapMs"] + 1e-3, before["updateMs"] + before["renderMs"] + line["touchMs"],
                                     "frame %d" % line["frame"])
+            self.assertGreaterEqual(line["queuedMs"], 0, "frame %d" % line["frame"])
+        # The wait is read a moment before each start, so a frame's may
+        # take a little of the next gap; over the run it stays within them.
+        self.assertLessEqual(sum(l["queuedMs"] for l in lines), sum(l["gapMs"] for l in lines) + 50)
 
     def test_texture_bytes_are_the_live_images_pixels(self):
         # The loading picture alone holds what its format takes (768 x 1024:

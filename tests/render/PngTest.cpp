@@ -85,6 +85,28 @@ std::string twoPassPng(const Image& image) {
     return bytes;
 }
 
+TEST(FramebufferPixels, ComeUprightWithStraightAlpha) {
+    // Bottom row first and premultiplied, as the GL hands them back: an
+    // opaque pixel, a half-covered one and a clear one, one to a row.
+    const std::vector<std::vector<uint8_t>> rows = {{10, 20, 30, 255}, {64, 32, 0, 128}, {0, 0, 0, 0}};
+    const std::vector<std::vector<uint8_t>> straight = {{10, 20, 30, 255}, {128, 64, 0, 128}, {0, 0, 0, 0}};
+    for (size_t height = 1; height <= rows.size(); ++height) {
+        SCOPED_TRACE(height);
+        eng::FramebufferPixels pixels;
+        pixels.width = 1;
+        pixels.height = static_cast<int>(height);
+        for (size_t y = 0; y < height; ++y) pixels.rgba.insert(pixels.rgba.end(), rows[y].begin(), rows[y].end());
+        const eng::Image image = eng::uprightStraight(pixels);
+        ASSERT_EQ(image.height, static_cast<int>(height));
+        ASSERT_EQ(image.rgba.size(), height * 4);
+        for (size_t y = 0; y < height; ++y) {
+            const std::vector<uint8_t> got(image.rgba.begin() + static_cast<long>(y * 4),
+                                           image.rgba.begin() + static_cast<long>(y * 4 + 4));
+            EXPECT_EQ(got, straight[height - 1 - y]) << "row " << y;
+        }
+    }
+}
+
 TEST(Png, EncodingGivesTheFileSavingWritesAndLibpngsTwoPassBytes) {
     TempDir dir;
     // A photo-like picture (gradients and noise, which compress unevenly)

@@ -1,8 +1,5 @@
 #include "engine/render/gles2/ColorFramebuffer.h"
 
-#include <cstring>
-#include <vector>
-
 #include "engine/render/gles2/GlTextureCache.h"
 
 namespace eng {
@@ -57,38 +54,23 @@ bool ColorFramebuffer::create(int width, int height, std::string* error) {
     return true;
 }
 
-Image readFramebuffer(GLuint framebuffer, int width, int height) {
-    Image out;
+FramebufferPixels readFramebufferPixels(GLuint framebuffer, int width, int height) {
+    FramebufferPixels out;
     if (width <= 0 || height <= 0) return out;
     out.width = width;
     out.height = height;
-    const size_t row = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> raw(row * static_cast<size_t>(height));
+    out.rgba.resize(static_cast<size_t>(width) * 4 * static_cast<size_t>(height));
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-
-    out.rgba.resize(raw.size());
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* src = &raw[row * static_cast<size_t>(height - 1 - y)];
-        uint8_t* dst = &out.rgba[row * static_cast<size_t>(y)];
-        for (size_t i = 0; i < row; i += 4) {
-            const unsigned a = src[i + 3];
-            if (a == 255 || a == 0) {
-                std::memcpy(dst + i, src + i, 4);
-                continue;
-            }
-            for (size_t c = 0; c < 3; ++c) {
-                const unsigned v = (src[i + c] * 255u + a / 2) / a;
-                dst[i + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-            }
-            dst[i + 3] = static_cast<uint8_t>(a);
-        }
-    }
     return out;
+}
+
+Image readFramebuffer(GLuint framebuffer, int width, int height) {
+    return uprightStraight(readFramebufferPixels(framebuffer, width, height));
 }
 
 FramebufferScope::FramebufferScope() {

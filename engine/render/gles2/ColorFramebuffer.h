@@ -34,8 +34,9 @@ private:
     int width_ = 0, height_ = 0;
 };
 
-// Reads `framebuffer` (premultiplied, rows bottom first as GL keeps them)
-// into an upright straight-alpha image.
+// Reads `framebuffer` as GL keeps it (premultiplied, rows bottom first).
+FramebufferPixels readFramebufferPixels(GLuint framebuffer, int width, int height);
+// The same made an upright straight-alpha image.
 Image readFramebuffer(GLuint framebuffer, int width, int height);
 
 // The framebuffer and viewport bound now, put back when the scope ends.

@@ -37,15 +37,15 @@ void GlOffscreenTarget::draw(const Drawing& drawing) {
 
 void GlOffscreenTarget::end() { outside_.reset(); }
 
-Image GlOffscreenTarget::read() {
+FramebufferPixels GlOffscreenTarget::readPixels() {
     if (!framebuffer_.framebuffer()) {
-        Image blank;
+        FramebufferPixels blank;
         blank.width = width_;
         blank.height = height_;
         blank.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
         return blank;
     }
-    return readFramebuffer(framebuffer_.framebuffer(), width_, height_);
+    return readFramebufferPixels(framebuffer_.framebuffer(), width_, height_);
 }
 
 }  // namespace eng

@@ -29,7 +29,7 @@ public:
     void begin(Rgba clear = Rgba(0, 0, 0, 0)) override;
     void draw(const Drawing& drawing) override;
     void end() override;
-    Image read() override;
+    FramebufferPixels readPixels() override;
 
     // The colour texture (0 if the target could not be made).
     uint32_t texture() const { return framebuffer_.texture(); }

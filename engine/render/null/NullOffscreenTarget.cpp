@@ -1,5 +1,7 @@
 #include "engine/render/null/NullOffscreenTarget.h"
 
+#include <utility>
+
 namespace eng {
 
 Image transparentImage(int width, int height) {
@@ -24,6 +26,13 @@ void NullOffscreenTarget::draw(const Drawing& drawing) {
     if (drawing.draw) drawing.draw(counts_);
 }
 
-Image NullOffscreenTarget::read() { return transparentImage(w_, h_); }
+FramebufferPixels NullOffscreenTarget::readPixels() {
+    Image blank = transparentImage(w_, h_);
+    FramebufferPixels out;
+    out.width = blank.width;
+    out.height = blank.height;
+    out.rgba = std::move(blank.rgba);
+    return out;
+}
 
 }  // namespace eng

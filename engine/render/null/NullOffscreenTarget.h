@@ -13,7 +13,7 @@ public:
     void begin(Rgba clear) override;
     void draw(const Drawing& drawing) override;
     void end() override {}
-    Image read() override;
+    FramebufferPixels readPixels() override;
     const CountingDrawList& counts() const { return counts_; }
 
 private:
