@@ -81,6 +81,7 @@ void FrameMeter::frame(double dt, Draw draw) {
     }
     r.textures = textures.liveCount();
     r.textureBytes = textures.liveBytes();
+    r.targetBytes = platform_.renderer().targetBytes();
     uploadsSeen_ = textures.uploads();
     bytesSeen_ = textures.uploadedBytes();
     measured_ = true;

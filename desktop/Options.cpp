@@ -51,10 +51,8 @@ struct TextOption {
     std::string Options::*field;
 };
 const TextOption kTexts[] = {
-    {"--assets", &Options::assets},
-    {"--data", &Options::data},
-    {"--script", &Options::script},
-    {"--stats", &Options::stats},
+    {"--assets", &Options::assets},          {"--data", &Options::data},
+    {"--script", &Options::script},          {"--stats", &Options::stats},
     {"--draw-scales", &Options::drawScales},
 };
 
@@ -220,8 +218,8 @@ Options:
                  before), gapMs (from the frame before's start: the
                  frame before, the input and anything else between),
                  queuedMs (of the gap, the time the main thread waited
-                 for a processor: the machine's load), draws, vertices, textures, textureBytes, uploads,
-                 uploadBytes (headless runs then draw every frame; a window
+                 for a processor: the machine's load), draws, vertices, textures, textureBytes,
+                 targetBytes (offscreen targets), uploads, uploadBytes (headless runs then draw every frame; a window
                  draws only frames that may show a change)
   --draw-scales FILE
                  at the end, each image drawn and the largest scale it was

@@ -52,13 +52,17 @@ def main():
                        env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
         with open(stats, encoding="utf-8") as f:
             lines = [json.loads(l) for l in f]
-    per_scene = collections.OrderedDict()
+    per_scene, targets = collections.OrderedDict(), {}
     for l in lines:
         if l["scene"] != "Transition":
             per_scene[l["scene"]] = max(per_scene.get(l["scene"], 0), l["textureBytes"])
+            targets[l["scene"]] = max(targets.get(l["scene"], 0), l.get("targetBytes", 0))
     peak = max((l["textureBytes"] for l in lines if l["scene"] == "Transition"), default=0)
     for scene, b in per_scene.items():
-        print("live texture %-16s %6.2f MiB" % (scene, b / MIB))
+        # Offscreen targets (the photo shoot's capture) are device memory
+        # beside the textures: shown apart.
+        extra = "  + %.2f MiB of offscreen targets" % (targets[scene] / MIB) if targets[scene] else ""
+        print("live texture %-16s %6.2f MiB%s" % (scene, b / MIB, extra))
     print("live texture, largest scene  %6.2f MiB" % (max(per_scene.values()) / MIB))
     print("live texture, scene change   %6.2f MiB (peak)" % (peak / MIB))
 

@@ -29,8 +29,8 @@ public:
 
     void installHost(const Options& options) override {
         if (!options.headless) cards_ = std::make_unique<HostCards>();
-        host_ = std::make_unique<RunnerHost>(options.offline ? Connectivity::Offline : Connectivity::Online,
-                                             cards_.get());
+        host_ =
+            std::make_unique<RunnerHost>(options.offline ? Connectivity::Offline : Connectivity::Online, cards_.get());
     }
 
     void removeHost() override {
@@ -95,6 +95,7 @@ private:
         json.member("vertices", r.vertices);
         json.member("textures", r.textures);
         json.member("textureBytes", static_cast<uint64_t>(r.textureBytes));
+        json.member("targetBytes", static_cast<uint64_t>(r.targetBytes));
         json.member("uploads", r.uploads);
         json.member("uploadBytes", static_cast<uint64_t>(r.uploadBytes));
         json.endObject();

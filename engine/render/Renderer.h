@@ -29,6 +29,9 @@ public:
     // with straight alpha.
     virtual FramebufferPixels readPixels() = 0;
     Image read() { return uprightStraight(readPixels()); }
+    // The GL context was lost since the last drawing went in: the target
+    // was made again, transparent, and what was drawn is gone.
+    virtual bool drawingLost() const { return false; }
 };
 
 class Renderer {
@@ -41,6 +44,9 @@ public:
     virtual void renderFrame(const Drawing& frame, Extent windowPixels, Rgba clear = Rgba(0, 0, 0, 1)) = 0;
     virtual Image readFrame() = 0;  // the last frame, upright RGBA
     virtual std::unique_ptr<OffscreenTarget> createTarget(int width, int height) = 0;
+    // Device memory of the offscreen targets that exist (beside the
+    // texture cache's).
+    virtual int64_t targetBytes() const { return 0; }
     virtual void flush() = 0;
     virtual FrameStats lastFrame() const = 0;
 };

@@ -60,6 +60,7 @@ struct FrameReport {
     int drawCalls = 0, vertices = 0;
     int textures = 0;          // live textures
     int64_t textureBytes = 0;  // their device memory
+    int64_t targetBytes = 0;   // that of the offscreen targets (a kept capture)
     int uploads = 0;           // textures made from pixels during the frame
     int64_t uploadBytes = 0;   // file pixels sent to the device during the frame
 };

@@ -212,7 +212,9 @@ void ActivityScene::cameraAction() {
     addChild(flash, 1000);
     flash->setScale(5);
     flash->runTween(tw::chain({tw::fadeOut(0.1), tw::call([this, drawn, photo] {
-                                   if (drawn) *photo = std::make_unique<PendingPhoto>(capture_.readAsShown());
+                                   if (!drawn) return;
+                                   eng::FramebufferPixels pixels = capture_.readAsShown();
+                                   if (!pixels.rgba.empty()) *photo = std::make_unique<PendingPhoto>(std::move(pixels));
                                }),
                                tw::fadeIn(0.05), tw::fadeOut(0.09), tw::fadeIn(0.11), tw::fadeOut(0.07),
                                tw::fadeIn(0.1), tw::call([photo] {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Conductor.h"
 #include "engine/scene/Stage.h"
@@ -72,5 +73,10 @@ bool ScreenCapture::drawAsShown(std::string& why) {
 }
 
 eng::FramebufferPixels ScreenCapture::readAsShown() const {
-    return asShown_ ? asShown_->readPixels() : eng::FramebufferPixels();
+    if (!asShown_) return {};
+    if (asShown_->drawingLost()) {
+        eng::logWarn("photo: the GL context was lost before it was read back; no photo saved");
+        return {};
+    }
+    return asShown_->readPixels();
 }

@@ -12,7 +12,7 @@ namespace eng {
 class OffscreenTarget;
 class Renderer;
 class Stage;
-}
+}  // namespace eng
 
 class ScreenCapture {
 public:
@@ -33,8 +33,9 @@ public:
     // two on, it is drawn.
     bool drawAsShown(std::string& why);
     // What drawAsShown() drew last, as the GL holds it (uprightStraight()
-    // makes the picture of it); empty before it has drawn anything. A
-    // context lost in between leaves it transparent.
+    // makes the picture of it); empty before it has drawn anything, and
+    // when the GL context was lost in between (with one warning: a
+    // transparent photo would pass for one).
     eng::FramebufferPixels readAsShown() const;
     // Makes the target drawAsShown() draws into now, so that the capture
     // makes none (a framebuffer of the window's size takes a few

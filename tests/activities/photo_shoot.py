@@ -1,6 +1,7 @@
 """The photo shoot as the player meets it: the couple as built, the five
 backdrops, mirroring each figure by a tap on it, and the camera, which
 keeps every photo as a numbered file beside the game's data."""
+import json
 import os
 
 from run_script import ScriptTest, main, window_args
@@ -171,6 +172,35 @@ class PhotoShoot(ScriptTest):
             self.assertEqual(px(photo, x, y)[:3], px(screen, x, y)[:3], (x, y))
         self.assertGreater(len({px(photo, x, y) for x in range(0, 768, 32) for y in range(0, 1024, 32)}), 2,
                            "not the white of the flash")
+
+    def test_its_capture_target_is_made_ahead_and_counted(self):
+        # Made once the scene takes touches, so the press makes none; 768 x
+        # 1024 RGBA, counted apart from the textures; the map has none.
+        run = self.run_script(to_level(10) + lines("wait 1", "tap @Setting_Camera.png", "wait 1"),
+                              args=["--stats", "stats.jsonl"])
+        with open(run.path("stats.jsonl"), encoding="utf-8") as f:
+            stats = [json.loads(line) for line in f]
+        by_scene = {}
+        for line in stats:
+            by_scene.setdefault(line["scene"], set()).add(line["targetBytes"])
+        self.assertEqual(by_scene["LevelScreen"], {0})
+        self.assertEqual(stats[-1]["scene"], "PhotoShoot")
+        self.assertEqual(stats[-1]["targetBytes"], 768 * 1024 * 4)
+        self.assertEqual(photos(run), ["photo-0001.png"])
+
+    def test_a_photo_whose_pixels_went_with_the_gl_context_is_not_saved(self):
+        # The context is lost between the press and the read-back, after the
+        # flash's first step: that photo is gone (a transparent one would
+        # pass for it); the next press works again.
+        script = to_level(10) + lines("tap @Setting_Camera.png", "wait 0.05", "context lost", "wait 1.2",
+                                      "tap @Setting_Camera.png", "wait 0.6", "dump after.json")
+        run = self.run_script(script)
+        lost = [w for w in run.warnings() if "photo:" in w]
+        self.assertEqual(len(lost), 1, run.warnings())
+        self.assertIn("context was lost", lost[0])
+        self.assertEqual(photos(run), ["photo-0001.png"])
+        _, _, rows = run.png_pixels(os.path.join(run.data_dir, "photos", "photo-0001.png"))
+        self.assertEqual(min(min(row[3::4]) for row in rows), 255, "the second photo is drawn, not transparent")
 
     def test_on_a_tall_phone_the_photo_has_the_screens_proportions(self):
         # 1080 x 1920: the photo is 768 wide and 1365 tall, the screen's own

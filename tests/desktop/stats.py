@@ -6,7 +6,7 @@ import os
 from run_script import ScriptTest, asset_root, main
 
 STAT_KEYS = {"frame", "scene", "updateMs", "renderMs", "touchMs", "gapMs", "queuedMs", "draws", "vertices",
-             "textures", "textureBytes", "uploads", "uploadBytes"}
+             "textures", "textureBytes", "targetBytes", "uploads", "uploadBytes"}
 
 
 def device_bytes_of(image, width, height, etc1=True):

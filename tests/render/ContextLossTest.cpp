@@ -75,12 +75,16 @@ TEST_F(ContextLossTest, TexturesTargetsAndTheShaderComeBackAndTheFrameIsTheSame)
     const eng::Image before = frame();
     const eng::Image capturedBefore = capture();
     const int live = cache.liveCount();
+    EXPECT_FALSE(target->drawingLost());
 
     ASSERT_TRUE(platform->loseContext());
+    // What it held went with the context, and it says so until drawn into.
+    EXPECT_TRUE(target->drawingLost());
     eng::conductor().frame(1.0 / 60);
     const eng::Image after = frame();
     EXPECT_TRUE(testing_support::compareImages(before, after, {0, 0})) << "the frame after the loss differs";
     EXPECT_TRUE(testing_support::compareImages(capturedBefore, capture(), {0, 0})) << "the target kept differs";
+    EXPECT_FALSE(target->drawingLost());
     EXPECT_EQ(cache.liveCount(), live);
 
     // And again, with textures asked for after the first loss.

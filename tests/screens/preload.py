@@ -5,7 +5,7 @@ tells."""
 import json
 import os
 
-from run_script import ScriptTest, asset_root, main
+from run_script import ScriptTest, asset_root, main, slowdown
 
 from journeys import MAP, level
 
@@ -55,7 +55,8 @@ class Preload(ScriptTest):
 
     def test_every_level_and_the_map_after_it_upload_nothing_in_their_first_frames(self):
         script = MAP + "".join("tap @Level%d.png\nwait 5\nhost back\nwait 5\n" % n for n in ROUND_TRIPS)
-        lines = read_stats(self.run_script(script, args=["--stats", "stats.jsonl"]))
+        # Every frame of ten round trips drawn: long on two cores.
+        lines = read_stats(self.run_script(script, args=["--stats", "stats.jsonl"], timeout=slowdown(900)))
         made = scenes_made(lines)
         levels = [scene for _, scene in made[2:] if scene != "LevelScreen"]
         self.assertEqual(len(levels), len(ROUND_TRIPS), [scene for _, scene in made])

@@ -11,6 +11,7 @@ GlOffscreenTarget::~GlOffscreenTarget() { renderer_.release(this); }
 
 void GlOffscreenTarget::remake() {
     outside_.reset();
+    lost_ = true;
     std::string error;
     if (framebuffer_.framebuffer() && !framebuffer_.remake(&error))
         logWarn("offscreen target %d x %d after a context loss: %s", width_, height_, error.c_str());
@@ -24,6 +25,7 @@ bool GlOffscreenTarget::create(int width, int height, std::string* error) {
 
 void GlOffscreenTarget::begin(Rgba clear) {
     if (!framebuffer_.framebuffer()) return;
+    lost_ = false;
     if (!outside_) outside_ = std::make_unique<FramebufferScope>();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.framebuffer());
     glViewport(0, 0, width_, height_);

@@ -30,6 +30,7 @@ public:
     void draw(const Drawing& drawing) override;
     void end() override;
     FramebufferPixels readPixels() override;
+    bool drawingLost() const override { return lost_; }
 
     // The colour texture (0 if the target could not be made).
     uint32_t texture() const { return framebuffer_.texture(); }
@@ -39,6 +40,7 @@ private:
     ColorFramebuffer framebuffer_;
     std::unique_ptr<FramebufferScope> outside_;  // what begin() found bound
     int width_ = 0, height_ = 0;
+    bool lost_ = false;  // remade after a context loss, not drawn into since
 };
 
 }  // namespace eng

@@ -126,4 +126,11 @@ std::unique_ptr<OffscreenTarget> GlesRenderer::createTarget(int width, int heigh
 
 void GlesRenderer::flush() { glFlush(); }
 
+int64_t GlesRenderer::targetBytes() const {
+    int64_t bytes = 0;
+    for (const GlOffscreenTarget* target : targets_)
+        if (target->texture()) bytes += textureBytes(TextureFormat::Rgba8888, target->width(), target->height());
+    return bytes;
+}
+
 }  // namespace eng

@@ -55,6 +55,7 @@ public:
     // drawing's design area stretched over the viewport.
     void drawMapped(const Drawing& drawing);
     // Offscreen targets alive, remade with everything else after a loss.
+    int64_t targetBytes() const override;
     void adopt(GlOffscreenTarget* target) { targets_.insert(target); }
     void release(GlOffscreenTarget* target) { targets_.erase(target); }
 
