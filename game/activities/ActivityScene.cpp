@@ -190,12 +190,6 @@ void ActivityScene::nextAction() {
     nav::goTo(this, nav::level(facts_.next), nextAd_);
 }
 
-void ActivityScene::setTouchRegister() {
-    GameLayer::setTouchRegister();
-    // The photo's target is made once the scene is up, not in the press.
-    if (camera_) capture_.prepareAsShown();
-}
-
 void ActivityScene::cameraAction() {
     TapButton();
     markBusy(menu_);

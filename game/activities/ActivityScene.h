@@ -44,8 +44,6 @@ public:
     int completionFlag() const { return completed_; }
 
 protected:
-    // Also makes the camera's capture target, where the scene has a camera.
-    void setTouchRegister() override;
     template <class Scene, class... Args>
     friend eng::Ref<eng::Stage> makeActivityScene(const ActivityFacts& facts, const ScreenCapture& capture,
                                                   Args&&... args);

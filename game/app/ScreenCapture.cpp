@@ -54,29 +54,22 @@ ScreenCapture::Pixels ScreenCapture::asShownSize() {
     return {w, h};
 }
 
-bool ScreenCapture::preparedFor(Pixels size) const {
-    return asShown_ && asShown_->width() == size.w && asShown_->height() == size.h;
-}
-
-void ScreenCapture::prepareAsShown() {
-    if (!renderer_) return;
-    const Pixels size = asShownSize();
-    if (!preparedFor(size)) asShown_ = renderer_->createTarget(size.w, size.h);
-}
-
 bool ScreenCapture::drawAsShown(std::string& why) {
     eng::Stage* scene = nullptr;
     if (!ready(scene, why)) return false;
-    prepareAsShown();
+    const Pixels size = asShownSize();
+    if (!asShown_ || asShown_->width() != size.w || asShown_->height() != size.h)
+        asShown_ = renderer_->createTarget(size.w, size.h);
     draw(*renderer_, *asShown_, scene);
     return true;
 }
 
-eng::FramebufferPixels ScreenCapture::readAsShown() const {
+eng::FramebufferPixels ScreenCapture::readAsShown() {
     if (!asShown_) return {};
-    if (asShown_->drawingLost()) {
+    const std::shared_ptr<eng::OffscreenTarget> target = std::move(asShown_);
+    if (target->drawingLost()) {
         eng::logWarn("photo: the GL context was lost before it was read back; no photo saved");
         return {};
     }
-    return asShown_->readPixels();
+    return target->readPixels();
 }

@@ -27,21 +27,17 @@ public:
     bool captureRunningScene(eng::Image& out, std::string& why) const;
     // As the window shows it, at the window's proportions and the design's
     // width (768 x 1365 for a 9 : 16 phone): what the player sees, squeeze
-    // and all, never stretched. Drawn now into a target kept for it, and
+    // and all, never stretched. Drawn now, into a target made for it, and
     // read back later by readAsShown(): read at once, it would hold the
     // game thread until the GL has drawn every frame before it; a frame or
     // two on, it is drawn.
     bool drawAsShown(std::string& why);
     // What drawAsShown() drew last, as the GL holds it (uprightStraight()
-    // makes the picture of it); empty before it has drawn anything, and
-    // when the GL context was lost in between (with one warning: a
-    // transparent photo would pass for one).
-    eng::FramebufferPixels readAsShown() const;
-    // Makes the target drawAsShown() draws into now, so that the capture
-    // makes none (a framebuffer of the window's size takes a few
-    // milliseconds to make). It is kept until the window changes shape or
-    // this capture and its copies go; without a renderer it does nothing.
-    void prepareAsShown();
+    // makes the picture of it), and the target let go: its 3 MiB are held
+    // only between the two. Empty when nothing was drawn, and when the GL
+    // context was lost in between (with one warning: a transparent photo
+    // would pass for one).
+    eng::FramebufferPixels readAsShown();
 
 private:
     struct Pixels {
@@ -49,10 +45,9 @@ private:
     };
     bool ready(eng::Stage*& scene, std::string& why) const;
     static Pixels asShownSize();
-    bool preparedFor(Pixels size) const;
 
     eng::Renderer* renderer_ = nullptr;
-    // Shared by the copies, so that it is made once; it must go before the
-    // renderer, as the scenes holding it do.
+    // Between a drawAsShown() and its read; it must go before the renderer,
+    // as the scenes holding it do.
     std::shared_ptr<eng::OffscreenTarget> asShown_;
 };

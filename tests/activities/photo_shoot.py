@@ -173,19 +173,18 @@ class PhotoShoot(ScriptTest):
         self.assertGreater(len({px(photo, x, y) for x in range(0, 768, 32) for y in range(0, 1024, 32)}), 2,
                            "not the white of the flash")
 
-    def test_its_capture_target_is_made_ahead_and_counted(self):
-        # Made once the scene takes touches, so the press makes none; 768 x
-        # 1024 RGBA, counted apart from the textures; the map has none.
+    def test_the_photos_target_is_held_only_from_the_press_to_its_read_back(self):
+        # 768 x 1024 RGBA, counted apart from the textures, from the press
+        # until the flash's first step (0.1 s) reads the photo back.
         run = self.run_script(to_level(10) + lines("wait 1", "tap @Setting_Camera.png", "wait 1"),
                               args=["--stats", "stats.jsonl"])
         with open(run.path("stats.jsonl"), encoding="utf-8") as f:
             stats = [json.loads(line) for line in f]
-        by_scene = {}
-        for line in stats:
-            by_scene.setdefault(line["scene"], set()).add(line["targetBytes"])
-        self.assertEqual(by_scene["LevelScreen"], {0})
-        self.assertEqual(stats[-1]["scene"], "PhotoShoot")
-        self.assertEqual(stats[-1]["targetBytes"], 768 * 1024 * 4)
+        held = [line["frame"] for line in stats if line["targetBytes"] == 768 * 1024 * 4]
+        self.assertEqual({line["targetBytes"] for line in stats} - {0, 768 * 1024 * 4}, set())
+        self.assertTrue(5 <= len(held) <= 8, held)
+        self.assertEqual(held, list(range(held[0], held[0] + len(held))))
+        self.assertEqual(stats[-1]["targetBytes"], 0)
         self.assertEqual(photos(run), ["photo-0001.png"])
 
     def test_a_photo_whose_pixels_went_with_the_gl_context_is_not_saved(self):

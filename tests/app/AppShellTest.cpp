@@ -638,21 +638,20 @@ TEST_F(AppShell, PhotoCaptureIsReadBackAtTheShapeTheWindowShows) {
         eng::Extent window;
         int width, height;
     };
-    // The first case finds the target made ahead at its shape, the others
-    // one made ahead at the shape before.
     const Case cases[] = {{{768, 1024}, 768, 1024}, {{1080, 1920}, 768, 1365}, {{1920, 1080}, 1024, 576}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.window.w)) + "x" + std::to_string(static_cast<int>(c.window.h)));
         eng::resetConductor();
         TarvelleApp app(nullptr, true);  // the landscape case on the landscape design
         launch(app, c.window);
-        if (&c == cases) capture.prepareAsShown();
         std::string why;
         ASSERT_TRUE(capture.drawAsShown(why)) << why;
         const eng::FramebufferPixels pixels = capture.readAsShown();
         EXPECT_EQ(pixels.width, c.width);
         EXPECT_EQ(pixels.height, c.height);
         EXPECT_EQ(pixels.rgba.size(), static_cast<size_t>(c.width) * c.height * 4);
+        // Read once: the target is let go with its pixels.
+        EXPECT_TRUE(capture.readAsShown().rgba.empty());
     }
     ScreenCapture none;
     std::string why;
