@@ -76,6 +76,9 @@ const BodyRow kFullLength[] = {
 // Drawn in one run with the dress, so taken from its page (the art pack
 // puts them beside each dress).
 const P kAroundDress[] = {P::HairBack, P::LowerBody, P::Hand};
+bool aroundDress(P part) {
+    return std::find(std::begin(kAroundDress), std::end(kAroundDress), part) != std::end(kAroundDress);
+}
 
 // The order in which each build is dressed from the look state.
 const P kCloseUpOrder[] = {P::Hair, P::Blush,    P::Eyeballs, P::EyeLash, P::EyeShadow,
@@ -179,10 +182,9 @@ void BrideFigure::buildFullLength(eng::SceneNode* scene) {
                                                 : std::string(row.picture);
                 // What is drawn with the dress takes its picture from the
                 // dress's page once the dress is made (seatBesideDress).
-                const bool aroundDress =
-                    std::find(std::begin(kAroundDress), std::end(kAroundDress), row.part) != std::end(kAroundDress);
-                parts_[static_cast<size_t>(row.part)] = createSprite(body_, aroundDress ? std::string() : picture,
-                                                                     row.at, static_cast<unsigned>(row.z), row.scale);
+                parts_[static_cast<size_t>(row.part)] =
+                    createSprite(body_, aroundDress(row.part) ? std::string() : picture, row.at,
+                                 static_cast<unsigned>(row.z), row.scale);
                 break;
             }
             case Child::HeadLayer:
@@ -274,9 +276,7 @@ void BrideFigure::seatBesideDress() {
     const eng::ImageNode* dress = sprite(P::Dress);
     if (!dress) return;
     for (const BodyRow& row : kFullLength) {
-        if (row.kind != Child::Sprite ||
-            std::find(std::begin(kAroundDress), std::end(kAroundDress), row.part) == std::end(kAroundDress))
-            continue;
+        if (row.kind != Child::Sprite || !aroundDress(row.part)) continue;
         // Made without a picture: its first one, from the dress's page.
         eng::ImageNode* s = sprite(row.part);
         if (s) s->setImageBeside(s->image().empty() ? std::string(row.picture) : s->image(), *dress);

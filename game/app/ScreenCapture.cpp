@@ -58,8 +58,7 @@ bool ScreenCapture::drawAsShown(std::string& why) {
     eng::Stage* scene = nullptr;
     if (!ready(scene, why)) return false;
     const Pixels size = asShownSize();
-    if (!asShown_ || asShown_->width() != size.w || asShown_->height() != size.h)
-        asShown_ = renderer_->createTarget(size.w, size.h);
+    asShown_ = renderer_->createTarget(size.w, size.h);
     draw(*renderer_, *asShown_, scene);
     return true;
 }

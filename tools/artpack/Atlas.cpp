@@ -281,16 +281,11 @@ std::vector<Page> pack(const std::vector<const Item*>& start, std::vector<std::v
     return pages;
 }
 
-// Two independent 64-bit hashes of the size and pixels: pages that match
-// in both hold the same pixels.
-std::pair<uint64_t, uint64_t> fingerprint(const Pixels& px) {
-    uint64_t fnv = 14695981039346656037ull;
-    const auto mix = [&](uint8_t b) { fnv = (fnv ^ b) * 1099511628211ull; };
-    for (int v : {px.width, px.height})
-        for (int i = 0; i < 4; ++i) mix(static_cast<uint8_t>(v >> (8 * i)));
-    for (uint8_t b : px.rgba) mix(b);
+// Pages of the same size and pixel hash are candidates to share a file;
+// the pixels decide.
+std::tuple<int, int, size_t> fingerprint(const Pixels& px) {
     const std::string_view bytes(reinterpret_cast<const char*>(px.rgba.data()), px.rgba.size());
-    return {fnv, std::hash<std::string_view>{}(bytes) ^ (static_cast<uint64_t>(px.width) << 32 | px.height)};
+    return {px.width, px.height, std::hash<std::string_view>{}(bytes)};
 }
 
 // The page's pixels, premultiplied (rounded to nearest, as the engine does
@@ -470,7 +465,7 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
         "# the stored size, and that size; the files of their own each scene opens with.\n"
         "# Tab-separated.\n";
     std::map<std::string, std::vector<std::pair<std::string, Placed>>> placesOf;
-    std::map<std::pair<uint64_t, uint64_t>, std::string> written;  // a page file by its pixels' fingerprint
+    std::map<std::tuple<int, int, size_t>, std::string> written;  // a page file by its pixels' fingerprint
     for (const Atlas& atlas : atlases) {
         const std::vector<Page> pages = pack(atlas.start, atlas.items, atlas.apart, atlas.besideEach, mostOnStart);
         for (size_t p = 0; p < pages.size(); ++p) {
@@ -478,15 +473,18 @@ AtlasReport writeAtlases(const std::string& dir, const AtlasOptions& options) {
             const Pixels pixels = drawPage(pages[p]);
             // A page of the same pixels as one written before (the dress-up's
             // and the photo shoot's dress pages) names that one's file.
-            const auto [same, isNew] = written.emplace(fingerprint(pixels), pageName);
-            if (isNew && !writePng((fs::path(dir) / pageName).string(), pixels)) {
+            const auto [same, first] = written.emplace(fingerprint(pixels), pageName);
+            Pixels earlier;
+            const bool shares = !first && readPng((fs::path(dir) / same->second).string(), earlier) &&
+                                earlier.width == pixels.width && earlier.rgba == pixels.rgba;
+            if (!shares && !writePng((fs::path(dir) / pageName).string(), pixels)) {
                 report.failed.push_back(pageName + ": could not be written");
                 continue;
             }
-            if (isNew) ++report.pages;
+            if (!shares) ++report.pages;
             index += "page\t" + pageName + "\t" + std::to_string(pages[p].width) + "\t" +
                      std::to_string(pages[p].height) + "\tpremultiplied\t" + atlas.name + "\t" +
-                     (pages[p].start ? "start" : "later") + (isNew ? "" : "\t" + same->second) + "\n";
+                     (pages[p].start ? "start" : "later") + (shares ? "\t" + same->second : "") + "\n";
             for (const Placed& placed : pages[p].items) placesOf[placed.item->name].emplace_back(pageName, placed);
         }
     }

@@ -54,8 +54,8 @@ public:
     // Used by offscreen targets: draws into the bound framebuffer, the
     // drawing's design area stretched over the viewport.
     void drawMapped(const Drawing& drawing);
-    // Offscreen targets alive, remade with everything else after a loss.
     int64_t targetBytes() const override;
+    // Offscreen targets alive, remade with everything else after a loss.
     void adopt(GlOffscreenTarget* target) { targets_.insert(target); }
     void release(GlOffscreenTarget* target) { targets_.erase(target); }
 
